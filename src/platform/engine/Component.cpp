@@ -1,0 +1,47 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+
+void ComponentSlotOf(const Component* component, uint32_t& index, uint32_t& generation) {
+  index = component->slotIndex_;
+  generation = component->slotGeneration_;
+}
+
+Component* ResolveComponentSlot(uint32_t index, uint32_t generation) {
+  Scene* scene = Scene::Current();
+  return scene ? scene->ResolveComponent(index, generation) : nullptr;
+}
+
+bool Component::IsActiveAndEnabled() const {
+  GameObject* o = gameObject();
+  return enabled_ && o && o->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  GameObject* o = gameObject();
+  if (!o || !o->ActiveInHierarchy() || !awoken_) return;
+  if (enabled && !enabledCalled_) {
+    enabledCalled_ = true;
+    OnEnable();
+  } else if (!enabled && enabledCalled_) {
+    enabledCalled_ = false;
+    OnDisable();
+  }
+}
+
+void Component::StartRoutine(Routine routine) {
+  GameObject* o = gameObject();
+  if (!o || !o->ActiveInHierarchy()) {
+    Log::Warning(std::string("Routine not started: the object of ") + TypeName() + " is inactive");
+    return;
+  }
+  o->OwnerScene().StartRoutine(this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+  if (GameObject* o = gameObject()) o->OwnerScene().StopRoutines(this);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Base of every component. The engine calls its steps at fixed moments:
+// Awake (creation: the first time its object is active), OnEnable (switch-on), Start (first
+// frame, once, before the first Update), Update (every frame), LateUpdate (after delayed calls
+// and routines: tweens and layout), OnDisable (switch-off), OnDestroy (destruction, only after
+// Awake ran) and OnApplicationQuit.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Handle.h"
+
+class GameObject;
+class Routine;
+
+class Component {
+ public:
+  Component() = default;
+  // A copy takes the settings, never the lifecycle state or the slot of the original.
+  Component(const Component& other) : owner_(other.owner_), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  /// A fresh copy of this component with the same settings (used when copying a subtree).
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  /// The class name, as written in the code ("GameManager").
+  virtual const char* TypeName() const = 0;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+
+  GameObject* gameObject() const { return owner_.Get(); }
+  ObjectRef Object() const { return owner_; }
+
+  bool Enabled() const { return enabled_; }
+  /// Disabling stops the every-frame steps; enabling resumes them (and runs Start if due).
+  void SetEnabled(bool enabled);
+  /// Enabled and on an object that is active in its hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  /// Runs the routine to its first wait now, then once per frame while this component lives.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  bool HasAwoken() const { return awoken_; }
+  bool HasStarted() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  ObjectRef owner_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  uint32_t slotIndex_ = 0;
+  uint32_t slotGeneration_ = 0;
+  friend void ComponentSlotOf(const Component*, uint32_t&, uint32_t&);
+};
+
+// Declares the copy and type-name plumbing of a concrete component class.
+#define DECLARE_COMPONENT(T)                                                                 \
+ public:                                                                                      \
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(*this); } \
+  const char* TypeName() const override { return #T; }                                     \
+                                                                                              \
+ private:

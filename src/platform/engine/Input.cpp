@@ -1,0 +1,24 @@
+#include "platform/engine/Input.h"
+
+#include "platform/engine/Scene.h"
+
+namespace {
+InputState noInput;
+int screenWidth = 1280;
+int screenHeight = 720;
+}  // namespace
+
+const InputState& Input::State() {
+  Scene* s = Scene::Current();
+  return s ? s->input : noInput;
+}
+
+int Screen::Width() { return screenWidth; }
+int Screen::Height() { return screenHeight; }
+void Screen::SetSize(int w, int h) {
+  if (w > 0 && h > 0) {
+    screenWidth = w;
+    screenHeight = h;
+  }
+}
+float Screen::VirtualWidth() { return kVirtualHeight * screenWidth / screenHeight; }

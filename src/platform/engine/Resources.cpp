@@ -1,0 +1,109 @@
+#include "platform/engine/Resources.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "platform/engine/Log.h"
+
+namespace {
+std::unique_ptr<ImageCodec> codec;
+std::string assetRoot = "assets";
+std::map<std::string, std::shared_ptr<Texture>> textureCache;
+std::map<std::string, std::shared_ptr<AudioClip>> clipCache;
+
+std::string BaseName(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Asset paths come from the game's own scene, but keep them inside the asset folder anyway.
+bool SafePath(const std::string& path) {
+  return !path.empty() && path[0] != '/' && path.find("..") == std::string::npos;
+}
+
+std::string FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
+  std::error_code ec;
+  std::string base = assetRoot + "/" + path;
+  for (const char* ext : extensions) {
+    std::string candidate = base + ext;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  if (std::filesystem::is_regular_file(base, ec)) return base;
+  return {};
+}
+}  // namespace
+
+ImageCodec* ImageCodec::Current() { return codec.get(); }
+void ImageCodec::SetCurrent(std::unique_ptr<ImageCodec> c) { codec = std::move(c); }
+
+void Resources::SetAssetRoot(const std::string& folder) {
+  assetRoot = folder;
+  ClearCache();
+}
+const std::string& Resources::AssetRoot() { return assetRoot; }
+
+void Resources::ClearCache() {
+  textureCache.clear();
+  clipCache.clear();
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
+  auto cached = textureCache.find(path);
+  if (cached != textureCache.end()) return cached->second;
+  std::shared_ptr<Texture> texture;
+  std::string file = SafePath(path) ? FindFile(path, {".svg", ".png"}) : std::string();
+  if (file.empty()) {
+    Log::Warning("Picture \"" + path + "\" not found under " + assetRoot);
+  } else if (!codec) {
+    Log::Warning("Picture \"" + path + "\" not loaded: no image codec");
+  } else {
+    texture = codec->Decode(file);
+    if (texture)
+      texture->SetName(BaseName(path));
+    else
+      Log::Warning("Picture \"" + path + "\" could not be decoded from " + file);
+  }
+  textureCache[path] = texture;  // a missing picture warns once
+  return texture;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
+  auto cached = clipCache.find(path);
+  if (cached != clipCache.end()) return cached->second;
+  std::shared_ptr<AudioClip> clip;
+  std::string file = SafePath(path) ? FindFile(path, {".wav", ".ogg"}) : std::string();
+  if (file.empty()) {
+    Log::Warning("Sound \"" + path + "\" not found under " + assetRoot);
+  } else {
+    clip = AudioBackend::Current().Load(file);
+    if (!clip) {
+      // Without a device the clip still exists, so the game's logic runs the same.
+      clip = std::make_shared<AudioClip>();
+    }
+    clip->name = BaseName(path);
+  }
+  clipCache[path] = clip;
+  return clip;
+}
+
+bool WriteFileBytes(const std::string& file, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    Log::Warning("Cannot write " + file);
+    return false;
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok) Log::Warning("Writing " + file + " failed");
+  return ok;
+}
+
+bool WritePng(const Texture& texture, const std::string& file) {
+  std::vector<uint8_t> bytes;
+  if (!codec || !codec->EncodePng(texture, bytes)) {
+    Log::Warning("Cannot encode a PNG for " + file);
+    return false;
+  }
+  return WriteFileBytes(file, bytes);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Pictures and clips loaded by their path under assets/ ("BunItems/Sauce3", "Sounds/Tap").
+// A missing or broken file gives nothing and one warning line; loads are cached.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Texture.h"
+
+// Decodes and encodes picture files; provided by the drawing backend.
+class ImageCodec {
+ public:
+  virtual ~ImageCodec() = default;
+  /// Decodes a PNG or SVG file (an SVG at its own width and height); nullptr when it cannot.
+  virtual std::shared_ptr<Texture> Decode(const std::string& file) = 0;
+  /// PNG bytes of the texture (RGB or RGBA as the texture is); false when it cannot.
+  virtual bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) = 0;
+  static ImageCodec* Current();
+  static void SetCurrent(std::unique_ptr<ImageCodec> codec);
+};
+
+class Resources {
+ public:
+  /// The picture at `path` (extension optional: .svg, then .png); nullptr if absent.
+  static std::shared_ptr<Texture> LoadTexture(const std::string& path);
+  /// The clip at `path` (extension optional: .wav, then .ogg); nullptr if absent.
+  static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  static void SetAssetRoot(const std::string& folder);
+  static const std::string& AssetRoot();
+  static void ClearCache();
+};
+
+/// Encodes as PNG and writes the file (replacing it); false, with a warning, on failure.
+bool WritePng(const Texture& texture, const std::string& file);
+/// Writes bytes to a file, replacing it; false, with a warning, on failure.
+bool WriteFileBytes(const std::string& file, const std::vector<uint8_t>& bytes);

@@ -1,0 +1,164 @@
+#pragma once
+// The one scene: owns every object (slot + generation), runs the frame loop and the
+// deferred destruction, copies subtrees, and finds objects by tag, name or component type.
+//
+// Frame order: input systems, Start then Update steps, delayed calls and routines due,
+// LateUpdate steps (tweens), draw, end-of-frame routines, destruction flush, present.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/FrameSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  /// The scene handles and static accessors resolve against (the newest live one).
+  static Scene* Current();
+
+  // --- objects ---
+  /// A new active object under `parent` (nullptr: a root), as its last child.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  /// Marks the object and its subtree; they go at the end of the frame. Twice is harmless.
+  void Destroy(GameObject* object);
+  /// Deep copy of `original` under `parent`, handles inside the subtree re-pointed at the
+  /// copy. The copy keeps the original's active flag; Awake runs only once it is active.
+  GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
+                          bool keepWorldPosition = false);
+  /// Keeps a root object (and its subtree) across LoadScene.
+  void DontDestroyOnLoad(GameObject* object);
+  /// Destroys every object not kept across loads (at once), then builds the new scene.
+  void LoadScene(const std::function<void(Scene&)>& build);
+
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+  int CountWithTag(const std::string& tag) const;
+  GameObject* FindByName(const std::string& name) const;
+  /// The first active object (depth first from the roots) with a component of type T.
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    Walk([&](GameObject* o) {
+      if (found || !o->ActiveInHierarchy()) return;
+      found = o->GetComponent<T>();
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    Walk([&](GameObject* o) {
+      if (!o->ActiveInHierarchy()) return;
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
+    });
+    return out;
+  }
+  /// Every live object, depth first in tree order.
+  void Walk(const std::function<void(GameObject*)>& visit) const;
+  const std::vector<ObjectRef>& Roots() const { return roots_; }
+  GameObject* Resolve(uint32_t index, uint32_t generation) const;
+  Component* ResolveComponent(uint32_t index, uint32_t generation) const;
+  int ObjectCount() const { return liveObjects_; }
+
+  // --- frame loop ---
+  /// Runs one frame of `seconds` (unscaled).
+  void Tick(double seconds);
+  /// Runs frames of a fixed step until `seconds` of unscaled time have passed.
+  void RunFor(double seconds, double step = 1.0 / 60.0);
+  void RunFrames(int frames, double step = 1.0 / 60.0);
+  FrameClock clock;
+  InputState input;
+  /// Which phase of the frame runs now; end-of-frame routines wait for `EndOfFrame`.
+  enum class Phase { Idle, Input, Update, Timers, LateUpdate, Draw, EndOfFrame, Flush, Present };
+  Phase CurrentPhase() const { return phase_; }
+
+  void AddSystem(std::unique_ptr<FrameSystem> system);
+  template <class T>
+  T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // --- application ---
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  /// OnApplicationQuit on every component, then everything is destroyed.
+  void Shutdown();
+
+  // --- used by the engine's own classes ---
+  void ScheduleCall(Component* owner, std::function<void(Component*)> call, double seconds);
+  int PendingCalls(const Component* owner) const;
+  void CancelCalls(const Component* owner);
+  void StartRoutine(Component* owner, Routine routine);
+  void StopRoutines(const Component* owner);
+  int RunningRoutines(const Component* owner) const;
+  uint64_t PhaseStamp() const { return phaseStamp_; }
+  void RegisterComponent(Component* component);
+  void Activate(GameObject* object);
+  void Deactivate(GameObject* object);
+
+ private:
+  friend class GameObject;
+  struct ObjectSlot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 1;
+  };
+  struct ComponentSlot {
+    Component* component = nullptr;
+    uint32_t generation = 1;
+  };
+  struct PendingCall {
+    Ref<Component> owner;
+    std::function<void(Component*)> call;
+    double due;
+    uint64_t sequence;
+  };
+  struct RunningRoutine {
+    Ref<Component> owner;
+    Routine::Handle handle;
+  };
+
+  GameObject* NewObject(std::string name);
+  void LinkChild(GameObject* parent, GameObject* child);
+  void UnlinkChild(GameObject* child);
+  void AwakeAndEnable(GameObject* object);
+  void DisableTree(GameObject* object);
+  void FlushDestroyed();
+  void FreeTree(GameObject* object);
+  void FreeComponentSlot(Component* component);
+  GameObject* CopyTree(const GameObject* original, class CopyContext& ctx);
+  void CollectActive(std::vector<Ref<Component>>& out) const;
+  void RunDueCalls();
+  void ResumeRoutines(bool endOfFrame);
+  void Resume(Routine::Handle handle);
+
+  std::vector<ObjectSlot> objectSlots_;
+  std::vector<uint32_t> freeObjectSlots_;
+  std::vector<ComponentSlot> componentSlots_;
+  std::vector<uint32_t> freeComponentSlots_;
+  std::vector<ObjectRef> roots_;
+  std::vector<ObjectRef> destroyQueue_;
+  std::vector<PendingCall> calls_;
+  std::vector<RunningRoutine> routines_;
+  std::vector<Routine::Handle> resuming_;
+  std::vector<Routine::Handle> cancelled_;
+  std::vector<std::unique_ptr<FrameSystem>> systems_;
+  uint64_t callSequence_ = 0;
+  uint64_t phaseStamp_ = 1;
+  int liveObjects_ = 0;
+  Phase phase_ = Phase::Idle;
+  bool quitRequested_ = false;
+  bool shuttingDown_ = false;
+  Scene* previousCurrent_ = nullptr;
+};

@@ -1,0 +1,57 @@
+#include "platform/engine/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/engine/Log.h"
+
+namespace {
+FrameSource* currentFrameSource = nullptr;
+}
+
+FrameSource* FrameSource::Current() { return currentFrameSource; }
+void FrameSource::SetCurrent(FrameSource* source) { currentFrameSource = source; }
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
+  pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(), 0);
+}
+
+Texture::~Texture() {
+  if (backend_.handle && backend_.release) backend_.release(backend_.handle);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat format) {
+  return std::shared_ptr<Texture>(new Texture(width, height, format));
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const uint8_t* p = pixels_.data() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
+  return {p[0], p[1], p[2], format_ == TextureFormat::RGBA32 ? p[3] : uint8_t(255)};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = pixels_.data() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  if (format_ == TextureFormat::RGBA32) p[3] = c.a;
+}
+
+bool Texture::ReadPixels(Rect source, int destX, int destY) {
+  FrameSource* frames = FrameSource::Current();
+  if (!frames) {
+    Log::Warning("ReadPixels: no drawn frame to read from");
+    return false;
+  }
+  return frames->ReadFrame(source, *this, destX, destY);
+}
+
+std::shared_ptr<Texture> Texture::Copy() const {
+  auto copy = Create(width_, height_, format_);
+  std::memcpy(copy->pixels_.data(), pixels_.data(), pixels_.size());
+  copy->name_ = name_;
+  return copy;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A picture in memory: 32-bit RGBA or 24-bit RGB pixels plus what the drawing backend keeps
+// for it. Pixel coordinates put (0, 0) at the bottom-left corner, as texture coordinates do;
+// rows are stored top row first, as image files and the screen store them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+enum class TextureFormat { RGBA32, RGB24 };
+
+class Texture {
+ public:
+  static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  TextureFormat Format() const { return format_; }
+  int BytesPerPixel() const { return format_ == TextureFormat::RGBA32 ? 4 : 3; }
+  /// The resource name it was loaded by, without its folder ("Sauce3"); empty when made at run time.
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  Color32 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color32 color);
+  /// Top row first, tightly packed.
+  uint8_t* Data() { return pixels_.data(); }
+  const uint8_t* Data() const { return pixels_.data(); }
+  size_t Stride() const { return static_cast<size_t>(width_) * BytesPerPixel(); }
+
+  /// Copies the drawn frame's pixels in `source` (window pixels, bottom-left origin) to
+  /// (destX, destY) of this texture. False when no frame has been drawn.
+  bool ReadPixels(Rect source, int destX, int destY);
+  /// Marks the pixels changed so the drawing backend uploads them before the next draw.
+  void Apply() { ++version_; }
+  uint64_t Version() const { return version_; }
+
+  /// An independent copy with the same pixels and name.
+  std::shared_ptr<Texture> Copy() const;
+
+  /// Slot for the drawing backend's own copy (a GPU texture); released with the texture.
+  struct BackendData {
+    void* handle = nullptr;
+    uint64_t version = 0;
+    std::function<void(void*)> release;
+  };
+  BackendData& Backend() const { return backend_; }
+
+ private:
+  Texture(int width, int height, TextureFormat format);
+  int width_, height_;
+  TextureFormat format_;
+  std::vector<uint8_t> pixels_;
+  std::string name_;
+  uint64_t version_ = 1;
+  mutable BackendData backend_;
+};
+
+// Reads the drawn frame; provided by the drawing backend.
+class FrameSource {
+ public:
+  virtual ~FrameSource() = default;
+  /// Copies window pixels (bottom-left origin) into `into` at (destX, destY).
+  virtual bool ReadFrame(Rect source, Texture& into, int destX, int destY) = 0;
+  static FrameSource* Current();
+  static void SetCurrent(FrameSource* source);
+};

@@ -1,0 +1,32 @@
+#pragma once
+// One clock per frame with a time scale. Scaled time stops at time scale 0.
+#include <cstdint>
+
+struct FrameClock {
+  double time = 0;           // scaled seconds since the scene started
+  double unscaledTime = 0;
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  float timeScale = 1;
+  int64_t frameCount = 0;
+
+  void Advance(double unscaledSeconds) {
+    unscaledDeltaTime = static_cast<float>(unscaledSeconds);
+    deltaTime = static_cast<float>(unscaledSeconds * timeScale);
+    time += unscaledSeconds * timeScale;
+    unscaledTime += unscaledSeconds;
+    ++frameCount;
+  }
+};
+
+// Static access to the current scene's clock.
+class Time {
+ public:
+  static float DeltaTime();
+  static float UnscaledDeltaTime();
+  static double Now();
+  static double UnscaledNow();
+  static float TimeScale();
+  static void SetTimeScale(float scale);
+  static int64_t FrameCount();
+};

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/Binding.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace {
+class Panel : public Component {
+  DECLARE_COMPONENT(Panel)
+ public:
+  ObjectRef inside;
+  ObjectRef outside;
+  std::vector<ObjectRef> list;
+  int awakes = 0;
+  std::vector<std::string> taps;
+  void Awake() override { ++awakes; }
+  void OnTap(const std::string& what) { taps.push_back(what + "@" + gameObject()->name); }
+  void OnObject(GameObject* o) { taps.push_back(o ? o->name : "null"); }
+};
+
+class Button : public Component {
+  DECLARE_COMPONENT(Button)
+ public:
+  Binding onClick;
+};
+
+class CopyTest : public ::testing::Test {
+ protected:
+  // template: root(Panel) -> child(Button bound to root's Panel), plus an outside object
+  void SetUp() override {
+    outsider = scene.CreateObject("outsider");
+    templ = scene.CreateObject("template");
+    templ->SetActive(false);
+    child = scene.CreateObject("child", templ);
+    panel = templ->AddComponent<Panel>();
+    panel->inside = child->Ref();
+    panel->outside = outsider->Ref();
+    panel->list = {child->Ref(), outsider->Ref()};
+    auto* button = child->AddComponent<Button>();
+    button->onClick = Binding::Of(panel, &Panel::OnTap, std::string("tap"));
+  }
+  Scene scene;
+  GameObject* outsider;
+  GameObject* templ;
+  GameObject* child;
+  Panel* panel;
+};
+
+TEST_F(CopyTest, HandlesInsideThePointAtTheCopyAndOutsideStay) {
+  GameObject* copy = scene.Instantiate(templ, outsider);
+  copy->name = "copy";
+  auto* p = copy->GetComponent<Panel>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p, panel);
+  GameObject* copiedChild = copy->Child(0);
+  EXPECT_EQ(p->inside.Get(), copiedChild);
+  EXPECT_EQ(p->outside.Get(), outsider);
+  EXPECT_EQ(p->list[0].Get(), copiedChild);
+  EXPECT_EQ(p->list[1].Get(), outsider);
+  EXPECT_EQ(panel->inside.Get(), child);  // the template is untouched
+
+  // The copied button's binding calls the copied panel, not the template's.
+  copiedChild->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(p->taps, std::vector<std::string>{"tap@copy"});
+  EXPECT_TRUE(panel->taps.empty());
+}
+
+TEST_F(CopyTest, CopyOfInactiveTemplateAwakesOnlyWhenSwitchedOn) {
+  GameObject* copy = scene.Instantiate(templ, nullptr);
+  auto* p = copy->GetComponent<Panel>();
+  scene.Tick(0.1);
+  EXPECT_FALSE(copy->ActiveSelf());
+  EXPECT_EQ(p->awakes, 0);
+  copy->SetActive(true);
+  EXPECT_EQ(p->awakes, 1);
+  EXPECT_EQ(panel->awakes, 0);
+}
+
+TEST_F(CopyTest, BindingToDestroyedComponentDoesNothing) {
+  GameObject* copy = scene.Instantiate(templ, nullptr);
+  Binding binding = copy->Child(0)->GetComponent<Button>()->onClick;
+  scene.Destroy(copy);
+  scene.Tick(0.1);
+  EXPECT_EQ(binding.Target(), nullptr);
+  binding.Invoke();  // no crash, no call
+}
+
+TEST_F(CopyTest, ObjectArgumentOfBindingIsRepointed) {
+  child->GetComponent<Button>()->onClick = Binding::Of(panel, &Panel::OnObject, child);
+  GameObject* copy = scene.Instantiate(templ, nullptr);
+  copy->Child(0)->name = "copied child";
+  copy->Child(0)->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(copy->GetComponent<Panel>()->taps, std::vector<std::string>{"copied child"});
+}
+
+TEST_F(CopyTest, CopyingATemplateBeingDestroyedStillGivesAWholeCopy) {
+  Ref<Panel> original(panel);
+  scene.Destroy(templ);
+  GameObject* copy = scene.Instantiate(templ, nullptr);
+  scene.Tick(0.1);
+  EXPECT_FALSE(original);  // the template is gone
+  ASSERT_NE(copy->Ref().Get(), nullptr);
+  EXPECT_FALSE(copy->IsPendingDestroy());
+  EXPECT_EQ(copy->GetComponent<Panel>()->inside.Get(), copy->Child(0));
+}
+
+TEST_F(CopyTest, KeepWorldPositionPlacesCopyWhereTheOriginalStands) {
+  templ->localPosition = {30, 40, 0};
+  outsider->localPosition = {10, 10, 0};
+  GameObject* copy = scene.Instantiate(templ, outsider, true);
+  EXPECT_FLOAT_EQ(copy->WorldPosition().x, 30);
+  EXPECT_FLOAT_EQ(copy->localPosition.x, 20);
+}
+}  // namespace
