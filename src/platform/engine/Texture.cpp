@@ -53,5 +53,7 @@ std::shared_ptr<Texture> Texture::Copy() const {
   auto copy = Create(width_, height_, format_);
   std::memcpy(copy->pixels_.data(), pixels_.data(), pixels_.size());
   copy->name_ = name_;
+  copy->nativeWidth_ = nativeWidth_;
+  copy->nativeHeight_ = nativeHeight_;
   return copy;
 }

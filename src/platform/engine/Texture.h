@@ -27,6 +27,15 @@ class Texture {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
+  /// Size in virtual units when drawn pixel-perfect (an SVG's own width and height, which may
+  /// be rasterised at a higher resolution); the pixel size unless set.
+  float NativeWidth() const { return nativeWidth_ > 0 ? nativeWidth_ : float(width_); }
+  float NativeHeight() const { return nativeHeight_ > 0 ? nativeHeight_ : float(height_); }
+  void SetNativeSize(float w, float h) {
+    nativeWidth_ = w;
+    nativeHeight_ = h;
+  }
+
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 color);
   /// Top row first, tightly packed.
@@ -58,6 +67,7 @@ class Texture {
   TextureFormat format_;
   std::vector<uint8_t> pixels_;
   std::string name_;
+  float nativeWidth_ = 0, nativeHeight_ = 0;
   uint64_t version_ = 1;
   mutable BackendData backend_;
 };

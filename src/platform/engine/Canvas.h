@@ -1,0 +1,38 @@
+#pragma once
+// What the drawing backend offers the UI's draw pass. Coordinates are virtual units of the
+// world: origin at the screen centre, y up, the screen 720 units high.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Texture.h"
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void Clear(Color color) = 0;
+  /// Draws `texture`'s `uv` part (0..1, v up) over `localRect`, placed by `worldFromLocal`,
+  /// tinted by `tint` (alpha included), blended over what is drawn.
+  virtual void DrawTexture(const Texture& texture, const Affine2D& worldFromLocal, Rect localRect,
+                           Rect uv, Color tint) = 0;
+  /// A solid rectangle, for flashes and panels without pictures.
+  virtual void FillRect(const Affine2D& worldFromLocal, Rect localRect, Color color) = 0;
+  /// Restricts drawing to a world rectangle (intersected with the current one) until PopClip.
+  virtual void PushClip(Rect worldRect) = 0;
+  virtual void PopClip() = 0;
+  /// Pixel size of the frame being drawn.
+  virtual int PixelWidth() const = 0;
+  virtual int PixelHeight() const = 0;
+};
+
+// Turns text into a picture; provided by the backend (a font found through fontconfig).
+class TextRasterizer {
+ public:
+  virtual ~TextRasterizer() = default;
+  /// White-on-transparent text at `pixelHeight`, wrapped at `wrapWidthPixels` (0: no wrap);
+  /// nullptr when no font is available.
+  virtual std::shared_ptr<Texture> Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels,
+                                          bool bold) = 0;
+  static TextRasterizer* Current();
+  static void SetCurrent(std::unique_ptr<TextRasterizer> rasterizer);
+};
