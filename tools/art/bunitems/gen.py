@@ -1,0 +1,42 @@
+"""Writes the burger item, bun and category SVGs into assets/. Run: python3 tools/art/bunitems/gen.py"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+
+import layers  # noqa: E402
+
+
+def write(rel, svg):
+    path = os.path.join(ROOT, "assets", rel + ".svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(svg.text())
+
+
+def main():
+    groups = [layers.all_sauces, layers.all_lettuce]
+    for name in ("all_cheese", "all_patties", "all_eggs", "all_veggies", "all_bacon", "all_midbuns"):
+        if hasattr(layers, name):
+            groups.append(getattr(layers, name))
+    for g in groups:
+        for name, svg in g().items():
+            write("BunItems/" + name, svg)
+    try:
+        import buns
+        for name, svg in buns.all_buns().items():
+            write("BunItems/" + name, svg)
+    except ImportError:
+        pass
+    try:
+        import ui
+        for rel, svg in ui.all_ui().items():
+            write("UI/" + rel, svg)
+    except ImportError:
+        pass
+
+
+if __name__ == "__main__":
+    main()

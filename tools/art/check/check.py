@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Checks every game picture renders the same in the game's SVG reader (SDL_image/nanosvg)
+and in a full SVG renderer (rsvg-convert).
+
+Usage: python3 tools/art/check/check.py [--keep DIR] [--limit RMSE] [folders...]
+Exit status 1 when a picture fails to load, renders empty, uses something the game's
+reader ignores, or differs by more than the limit.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+FOLDERS = ["Ads", "BG", "BunItems", "Drinks", "Fries", "Table", "UI"]
+# nanosvg skips these silently, so a picture relying on them looks different in the game
+UNSUPPORTED = re.compile(r"<(filter|text|mask|clipPath|use|symbol|style|pattern|image|foreignObject)\b"
+                         r"|\b(filter|mask|clip-path)=")
+
+
+def build(tmp):
+    exe = os.path.join(tmp, "nanorender")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "SDL2_image", "sdl2"],
+                           check=True, capture_output=True, text=True).stdout.split()
+    subprocess.run(["cc", "-O2", "-o", exe, os.path.join(HERE, "nanorender.c"), *flags], check=True)
+    return exe
+
+
+def svg_size(path):
+    head = open(path).read(600)
+    m = re.search(r'<svg[^>]*\bwidth="([\d.]+)"[^>]*\bheight="([\d.]+)"', head)
+    return (round(float(m.group(1))), round(float(m.group(2)))) if m else None
+
+
+def rmse(a, b):
+    # flatten both on the same grey so transparent areas count, then compare colours
+    flat = []
+    for src in (a, b):
+        dst = src[:-4] + ".flat.png"
+        subprocess.run(["convert", src, "-background", "#808080", "-flatten", dst], check=True)
+        flat.append(dst)
+    r = subprocess.run(["compare", "-metric", "RMSE", *flat, "null:"], capture_output=True, text=True)
+    m = re.search(r"\(([\d.e-]+)\)", r.stderr)
+    return float(m.group(1)) if m else 1.0
+
+
+def coverage(png):
+    out = subprocess.run(["convert", png, "-alpha", "extract", "-format", "%[fx:mean]", "info:"],
+                         capture_output=True, text=True).stdout
+    try:
+        return float(out)
+    except ValueError:
+        return 0.0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--keep", help="folder to keep the renderings in")
+    ap.add_argument("--limit", type=float, default=0.06, help="largest RMSE (0..1) accepted")
+    ap.add_argument("folders", nargs="*", default=FOLDERS)
+    args = ap.parse_args()
+    tmp = args.keep or tempfile.mkdtemp()
+    os.makedirs(tmp, exist_ok=True)
+    exe = build(tmp)
+    files = []
+    for f in args.folders:
+        base = os.path.join(ROOT, "assets", f)
+        for dp, _, names in os.walk(base):
+            files += [os.path.join(dp, n) for n in sorted(names) if n.endswith(".svg")]
+    pairs = []
+    for p in files:
+        rel = os.path.relpath(p, os.path.join(ROOT, "assets"))[:-4]
+        key = rel.replace("/", "__")
+        pairs.append((p, rel, os.path.join(tmp, key + ".nano.png"), os.path.join(tmp, key + ".rsvg.png")))
+    args_n = [x for p, _, n, _ in pairs for x in (p, n)]
+    out = subprocess.run([exe, *args_n], capture_output=True, text=True).stdout
+    loaded = {}
+    for line in out.splitlines():
+        parts = line.split()
+        if parts[0] == "OK":
+            loaded[parts[1]] = (int(parts[2]), int(parts[3]))
+    bad = 0
+    rows = []
+    for p, rel, nano, rs in pairs:
+        problems = []
+        size = svg_size(p)
+        text = open(p).read()
+        if UNSUPPORTED.search(text):
+            problems.append("unsupported:" + UNSUPPORTED.search(text).group(0))
+        if p not in loaded:
+            problems.append("load failed")
+            rows.append((rel, size, None, None, problems))
+            bad += 1
+            continue
+        if size and loaded[p] != size:
+            problems.append(f"size {loaded[p]} != {size}")
+        subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", rs, p], check=True)
+        err = rmse(nano, rs)
+        cov = coverage(nano)
+        if cov < 0.01:
+            problems.append("empty")
+        if err > args.limit:
+            problems.append("differs")
+        bad += bool(problems)
+        rows.append((rel, size, err, cov, problems))
+    rows.sort(key=lambda r: -(r[2] or 9))
+    for rel, size, err, cov, problems in rows:
+        e = f"{err:.3f}" if err is not None else "-"
+        c = f"{cov:.2f}" if cov is not None else "-"
+        print(f"{rel:28s} {str(size):12s} rmse {e}  cover {c}  {' '.join(problems)}")
+    print(f"{len(rows)} pictures, {bad} with problems; renderings in {tmp}")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
