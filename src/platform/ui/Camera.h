@@ -1,0 +1,17 @@
+#pragma once
+// Maps between window pixels (bottom-left origin) and world units through the camera object's
+// transform: the main camera sits at the origin unturned, so world = virtual screen units.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+class Camera : public Component {
+  DECLARE_COMPONENT(Camera)
+ public:
+  /// Half the view's height in world units.
+  float orthographicSize = 360;
+
+  Vector2 ScreenToWorld(Vector2 pixel) const;
+  Vector2 WorldToScreen(Vector2 world) const;
+  /// World units per window pixel.
+  float UnitsPerPixel() const;
+};

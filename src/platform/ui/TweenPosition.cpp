@@ -1,0 +1,21 @@
+#include "platform/ui/TweenPosition.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+void TweenPosition::OnUpdate(float e, bool) {
+  if (GameObject* o = gameObject()) o->localPosition = from + (to - from) * e;
+}
+
+TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 to) {
+  if (!go) {
+    Log::Warning("TweenPosition::Begin called without an object");
+    return nullptr;
+  }
+  auto* t = go->GetComponent<TweenPosition>();
+  if (!t) t = go->AddComponent<TweenPosition>();
+  t->from = go->localPosition;
+  t->to = to;
+  t->Restart(duration);
+  return t;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A tappable button: calls its bindings on a click, shows a sprite per state on the UISprite
+// of its object, darkens while held and gives a small press bounce.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Binding.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/PointerReceiver.h"
+
+class UIButton : public Component, public PointerReceiver {
+  DECLARE_COMPONENT(UIButton)
+ public:
+  enum class State { Normal, Hover, Pressed, Disabled };
+
+  std::vector<Binding> onClick;
+  /// A disabled button shows disabledSprite and ignores presses and clicks.
+  bool isEnabled = true;
+  /// Sprite names per state; an empty one leaves the sprite as it is.
+  std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
+  /// Multiplies the widget's colour while held.
+  Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+  /// Scale factor while held; 1 turns the bounce off (for buttons a scale tween animates).
+  float pressedScale = 0.9f;
+  /// How fast the bounce follows the press and springs back.
+  float bounceStrength = 25;
+
+  UIButton() = default;
+  UIButton(const UIButton& other);
+
+  /// Shows the state at once: its sprite and tint (the bounce follows in the next frames).
+  void SetState(State state);
+  State GetState() const { return state_; }
+  bool IsHeld() const { return held_; }
+
+  void OnPress(bool isPressed) override;
+  void OnClick() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  State DesiredState() const;
+  void ApplySprite(State state);
+  void ApplyTint(bool tinted);
+  void StepBounce(float dt);
+
+  State state_ = State::Normal;
+  bool held_ = false;
+  bool tinted_ = false;
+  Color untinted_;
+  bool bouncing_ = false;
+  Vector3 restScale_;  // the scale before the press: the bounce always returns to it
+};

@@ -1,0 +1,103 @@
+#include "platform/ui/UIInputSystem.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/PointerReceiver.h"
+#include "platform/ui/UIScrollView.h"
+
+namespace {
+// Receivers are gathered before any is called, so a handler adding components changes nothing.
+std::vector<PointerReceiver*> ReceiversOn(GameObject* o) {
+  std::vector<PointerReceiver*> out;
+  if (!o) return out;
+  for (Component* c : o->GetComponents<Component>())
+    if (c->Enabled())
+      if (auto* r = dynamic_cast<PointerReceiver*>(c)) out.push_back(r);
+  return out;
+}
+}  // namespace
+
+BoxCollider* UIInputSystem::HitCollider(Vector2 p) const {
+  Scene* scene = Scene::Current();
+  if (!scene) return nullptr;
+  order_.Collect(*scene);
+  BoxCollider* best = nullptr;
+  UIOrderKey bestKey;
+  for (const auto& info : order_.Objects()) {
+    if (best && info.key < bestKey) continue;
+    for (BoxCollider* c : info.object->GetComponents<BoxCollider>()) {
+      if (!c->Enabled() || !c->ContainsWorld(p) || !order_.InsideClips(info.clip, p.x, p.y)) continue;
+      best = c;
+      bestKey = info.key;
+      break;
+    }
+  }
+  return best;
+}
+
+GameObject* UIInputSystem::HitTest(Vector2 p) const {
+  BoxCollider* c = HitCollider(p);
+  return c ? c->gameObject() : nullptr;
+}
+
+void UIInputSystem::OnInput(Scene& scene) {
+  const InputState& in = scene.input;
+  if (in.pointerDown) {
+    if (tracking_) Release(last_, false);  // the last release never arrived
+    Press(in.pointerPosition);
+  } else if (tracking_ && (in.pointerHeld || in.pointerUp)) {
+    Drag(in.pointerPosition);
+  }
+  if (in.pointerUp && tracking_) Release(in.pointerPosition, true);
+}
+
+void UIInputSystem::Press(Vector2 position) {
+  BoxCollider* collider = HitCollider(position);
+  GameObject* hit = collider ? collider->gameObject() : nullptr;
+  tracking_ = hit != nullptr;
+  pressed_ = hit;
+  collider_ = collider;
+  scrollView_ = nullptr;
+  last_ = position;
+  travelled_ = 0;
+  if (!hit) return;
+  // A scroll view on the pressed object hears it as a receiver already.
+  for (GameObject* o = hit->ParentObject(); o; o = o->ParentObject())
+    if (auto* view = o->GetComponent<UIScrollView>()) {
+      scrollView_ = view;
+      break;
+    }
+  for (PointerReceiver* r : ReceiversOn(hit)) r->OnPress(true);
+  if (UIScrollView* view = scrollView_.Get()) view->OnPress(true);
+}
+
+void UIInputSystem::Drag(Vector2 position) {
+  Vector2 delta = position - last_;
+  if (delta.x == 0 && delta.y == 0) return;
+  last_ = position;
+  travelled_ += std::sqrt(delta.x * delta.x + delta.y * delta.y);
+  GameObject* o = pressed_.Get();
+  if (o && o->ActiveInHierarchy())
+    for (PointerReceiver* r : ReceiversOn(o)) r->OnDrag(delta);
+  if (UIScrollView* view = scrollView_.Get()) view->OnDrag(delta);
+}
+
+void UIInputSystem::Release(Vector2 position, bool allowClick) {
+  tracking_ = false;
+  ObjectRef pressed = pressed_;
+  pressed_ = nullptr;
+  bool scrolled = (scrollView_.Get() || (pressed.Get() && pressed->GetComponent<UIScrollView>())) &&
+                  travelled_ > clickDragLimit;
+  for (PointerReceiver* r : ReceiversOn(pressed.Get())) r->OnPress(false);
+  if (UIScrollView* view = scrollView_.Get()) view->OnPress(false);
+  scrollView_ = nullptr;
+  GameObject* o = pressed.Get();
+  BoxCollider* c = collider_.Get();
+  collider_ = nullptr;
+  if (!allowClick || scrolled || !o || !c || !o->ActiveInHierarchy() || !c->Enabled() || !c->ContainsWorld(position))
+    return;
+  for (PointerReceiver* r : ReceiversOn(o)) r->OnClick();
+}

@@ -1,0 +1,30 @@
+#include "platform/ui/UISprite.h"
+
+#include "platform/engine/Resources.h"
+
+void UISprite::Resolve() {
+  if (resolved_ && loadedName_ == spriteName) return;
+  resolved_ = true;
+  loadedName_ = spriteName;
+  texture_ = spriteName.empty() ? nullptr : Resources::LoadTexture(kFolder + spriteName);
+}
+
+std::shared_ptr<Texture> UISprite::SpriteTexture() {
+  Resolve();
+  return texture_;
+}
+
+void UISprite::MakePixelPerfect() {
+  if (auto t = SpriteTexture()) {
+    width = t->NativeWidth();
+    height = t->NativeHeight();
+  }
+}
+
+void UISprite::Draw(Canvas& canvas, float inheritedAlpha) {
+  auto t = SpriteTexture();
+  if (!t) return;
+  Color tint = color;
+  tint.a *= inheritedAlpha;
+  canvas.DrawTexture(*t, WorldMatrix(), LocalRect(), {0, 0, 1, 1}, tint);
+}

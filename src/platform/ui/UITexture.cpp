@@ -1,0 +1,18 @@
+#include "platform/ui/UITexture.h"
+
+#include "platform/engine/Resources.h"
+
+void UITexture::SetPicture(const std::string& path) { mainTexture = Resources::LoadTexture(path); }
+
+void UITexture::MakePixelPerfect() {
+  if (!mainTexture) return;
+  width = mainTexture->NativeWidth();
+  height = mainTexture->NativeHeight();
+}
+
+void UITexture::Draw(Canvas& canvas, float inheritedAlpha) {
+  if (!mainTexture) return;
+  Color tint = color;
+  tint.a *= inheritedAlpha;
+  canvas.DrawTexture(*mainTexture, WorldMatrix(), LocalRect(), uvRect, tint);
+}

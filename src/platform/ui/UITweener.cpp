@@ -1,0 +1,72 @@
+#include "platform/ui/UITweener.h"
+
+#include <cmath>
+
+#include "platform/engine/Time.h"
+
+void UITweener::Play(bool forward) {
+  forward_ = forward;
+  delayArmed_ = true;
+  SetEnabled(true);
+}
+
+void UITweener::ResetToBeginning() {
+  delayArmed_ = true;
+  Sample(forward_ ? 0.0f : 1.0f, false);
+}
+
+void UITweener::Sample(float factor, bool isFinished) {
+  factor_ = factor < 0 ? 0 : (factor > 1 ? 1 : factor);
+  OnUpdate(Ease(easing, factor_), isFinished);
+}
+
+void UITweener::Restart(float newDuration) {
+  duration = newDuration;
+  forward_ = true;
+  delayArmed_ = true;
+  Sample(0, false);
+  SetEnabled(true);
+}
+
+void UITweener::Start() { Sample(factor_, false); }
+
+void UITweener::LateUpdate() { Advance(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+
+void UITweener::Advance(float dt) {
+  if (delayArmed_) {
+    delayArmed_ = false;
+    delayLeft_ = delay;
+  }
+  if (delayLeft_ > 0) {
+    delayLeft_ -= dt;
+    if (delayLeft_ > 0) return;
+    dt = -delayLeft_;  // the rest of this frame already counts
+    delayLeft_ = 0;
+  }
+  float step = duration > 0 ? dt / duration : 1.0f;
+  float f = factor_ + (forward_ ? step : -step);
+  switch (style) {
+    case Style::Once:
+      if (forward_ ? f >= 1 : f <= 0) {
+        Sample(forward_ ? 1.0f : 0.0f, true);
+        SetEnabled(false);
+        // A handler may edit the list (or replay the tween): call from a copy.
+        for (const Binding& b : std::vector<Binding>(onFinished)) b.Invoke();
+        return;
+      }
+      break;
+    case Style::Loop:
+      f -= std::floor(f);
+      break;
+    case Style::PingPong:
+      if (f > 1) {
+        f = 2 - f;
+        forward_ = false;
+      } else if (f < 0) {
+        f = -f;
+        forward_ = true;
+      }
+      break;
+  }
+  Sample(f, false);
+}
