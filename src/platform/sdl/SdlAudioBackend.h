@@ -1,0 +1,29 @@
+#pragma once
+// Sound through SDL_mixer: WAV and OGG clips decoded into memory, one mixer channel per voice,
+// so one-shots play over loops and over each other.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Audio.h"
+
+class SdlAudioBackend : public AudioBackend {
+ public:
+  /// Opens the sound device; nullptr with one warning when there is none (the caller then
+  /// keeps the silent backend, which still records what would have played).
+  static std::unique_ptr<SdlAudioBackend> Open();
+  ~SdlAudioBackend() override;
+
+  int Play(const AudioClip& clip, bool loop, float gain) override;
+  void Stop(int voice) override;
+  bool IsPlaying(int voice) const override;
+  void SetGain(int voice, float gain) override;
+  void SetMasterVolume(float volume) override;
+  std::shared_ptr<AudioClip> Load(const std::string& file) override;
+
+ private:
+  SdlAudioBackend() = default;
+  int ChannelOf(int voice) const;
+  std::vector<int> channelVoice_;  // voice id playing on each mixer channel, 0 when none
+  int nextVoice_ = 0;
+  int frequency_ = 44100, channels_ = 2, bytesPerSample_ = 2;
+};

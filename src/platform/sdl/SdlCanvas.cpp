@@ -1,0 +1,180 @@
+#include "platform/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Input.h"
+
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+bool Near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, bool software)
+    : renderer_(renderer), textures_(renderer), software_(software) {
+  RefreshSize();
+}
+
+void SdlCanvas::RefreshSize() {
+  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  pixelsPerUnit_ = height_ > 0 ? height_ / Screen::kVirtualHeight : 1.0f;
+}
+
+int SdlCanvas::PixelWidth() const { return width_; }
+int SdlCanvas::PixelHeight() const { return height_; }
+
+Vector2 SdlCanvas::ToPixels(Vector2 world) const {
+  return {width_ * 0.5f + world.x * pixelsPerUnit_, height_ * 0.5f - world.y * pixelsPerUnit_};
+}
+
+void SdlCanvas::Clear(Color color) {
+  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
+  SDL_RenderClear(renderer_);
+  hasFrame_ = true;
+}
+
+void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect local, Rect uv, Color tint) {
+  if (tint.a <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return;
+  SDL_Texture* sdl = textures_.Get(texture);
+  if (!sdl) return;
+  hasFrame_ = true;
+  Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
+  const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+
+  // Source texels; texture v runs up, SDL rows run down.
+  float sx = uv.x * tw, sy = (1.0f - uv.y - uv.height) * th, sw = uv.width * tw, sh = uv.height * th;
+  bool axisAligned = Near(m.b, 0, 1e-5f) && Near(m.c, 0, 1e-5f) && m.a > 0 && m.d > 0;
+  bool wholeTexels = Near(sx, std::round(sx), 1e-3f) && Near(sy, std::round(sy), 1e-3f) &&
+                     Near(sw, std::round(sw), 1e-3f) && Near(sh, std::round(sh), 1e-3f) && sw > 0 && sh > 0;
+  if (axisAligned && wholeTexels) {
+    // The common case: a plain copy, which SDL's blitters do far faster than triangles.
+    Vector3 lo = m.Apply({local.x, local.y + local.height, 0});
+    Vector3 hi = m.Apply({local.x + local.width, local.y, 0});
+    Vector2 p0 = ToPixels({lo.x, lo.y}), p1 = ToPixels({hi.x, hi.y});
+    int x0 = static_cast<int>(std::lround(p0.x)), y0 = static_cast<int>(std::lround(p0.y));
+    int x1 = static_cast<int>(std::lround(p1.x)), y1 = static_cast<int>(std::lround(p1.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                 static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    bool scaled = dst.w != src.w || dst.h != src.h;
+    SDL_ScaleMode wanted = scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode current;
+    if (SDL_GetTextureScaleMode(sdl, &current) == 0 && current != wanted) {
+      SDL_RenderFlush(renderer_);  // the mode is read when queued draws run, not when queued
+      SDL_SetTextureScaleMode(sdl, wanted);
+    }
+    SDL_SetTextureColorMod(sdl, r, g, b);
+    SDL_SetTextureAlphaMod(sdl, a);
+    SDL_RenderCopy(renderer_, sdl, &src, &dst);
+    return;
+  }
+
+  // Rotated, mirrored or a fractional part of the picture: two textured triangles.
+  SDL_ScaleMode wanted = software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current;
+  if (SDL_GetTextureScaleMode(sdl, &current) == 0 && current != wanted) {
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(sdl, wanted);
+  }
+  if (wholeTexels && Near(m.a, 0, 1e-5f) && Near(m.d, 0, 1e-5f)) {
+    // A quarter turn gives an upright quad on screen, which SDL's software renderer turns into
+    // a plain copy with the texture's axes swapped the wrong way; a rotated copy is exact.
+    float sxScale = std::sqrt(m.a * m.a + m.b * m.b);
+    float syScale = (m.a * m.d - m.b * m.c) / sxScale;
+    Vector3 centre = m.Apply({local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0});
+    Vector2 c = ToPixels({centre.x, centre.y});
+    float w = local.width * sxScale * pixelsPerUnit_, hgt = local.height * std::fabs(syScale) * pixelsPerUnit_;
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                 static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    SDL_FRect dst{c.x - w * 0.5f, c.y - hgt * 0.5f, w, hgt};
+    double angle = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
+    SDL_SetTextureColorMod(sdl, r, g, b);
+    SDL_SetTextureAlphaMod(sdl, a);
+    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, syScale < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
+  const float cx[4] = {local.x, local.x + local.width, local.x + local.width, local.x};
+  const float cy[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
+  const float u[4] = {uv.x, uv.x + uv.width, uv.x + uv.width, uv.x};
+  const float v[4] = {uv.y, uv.y, uv.y + uv.height, uv.y + uv.height};
+  SDL_Vertex verts[4];
+  for (int i = 0; i < 4; ++i) {
+    Vector3 w = m.Apply({cx[i], cy[i], 0});
+    Vector2 p = ToPixels({w.x, w.y});
+    verts[i].position = {p.x, p.y};
+    verts[i].color = {r, g, b, a};
+    verts[i].tex_coord = {u[i], 1.0f - v[i]};
+  }
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(sdl, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdl, 255);
+  SDL_RenderGeometry(renderer_, sdl, verts, 4, indices, 6);
+}
+
+void SdlCanvas::FillRect(const Affine2D& m, Rect local, Color color) {
+  if (color.a <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return;
+  hasFrame_ = true;
+  Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
+  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (Near(m.b, 0, 1e-5f) && Near(m.c, 0, 1e-5f)) {
+    Vector3 c0 = m.Apply({local.x, local.y, 0}), c1 = m.Apply({local.x + local.width, local.y + local.height, 0});
+    Vector2 p0 = ToPixels({c0.x, c0.y}), p1 = ToPixels({c1.x, c1.y});
+    int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x))), x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
+    int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y))), y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
+  const float cx[4] = {local.x, local.x + local.width, local.x + local.width, local.x};
+  const float cy[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
+  SDL_Vertex verts[4];
+  for (int i = 0; i < 4; ++i) {
+    Vector3 w = m.Apply({cx[i], cy[i], 0});
+    Vector2 p = ToPixels({w.x, w.y});
+    verts[i].position = {p.x, p.y};
+    verts[i].color = {r, g, b, a};
+    verts[i].tex_coord = {0, 0};
+  }
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, verts, 4, indices, 6);
+}
+
+void SdlCanvas::PushClip(Rect world) {
+  Vector2 p0 = ToPixels({world.x, world.y + world.height});
+  Vector2 p1 = ToPixels({world.x + world.width, world.y});
+  PixelRect rect{static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), 0, 0};
+  rect.w = static_cast<int>(std::lround(p1.x)) - rect.x;
+  rect.h = static_cast<int>(std::lround(p1.y)) - rect.y;
+  if (!clips_.empty()) {
+    const PixelRect& outer = clips_.back();
+    int x0 = std::max(rect.x, outer.x), y0 = std::max(rect.y, outer.y);
+    int x1 = std::min(rect.x + rect.w, outer.x + outer.w), y1 = std::min(rect.y + rect.h, outer.y + outer.h);
+    rect = {x0, y0, x1 - x0, y1 - y0};
+  }
+  // An empty clip is kept as such: drawing skips it rather than SDL treating it as "no clip".
+  if (rect.w <= 0 || rect.h <= 0) rect.w = rect.h = 0;
+  clips_.push_back(rect);
+  ApplyClip();
+}
+
+void SdlCanvas::PopClip() {
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlCanvas::ApplyClip() {
+  if (clips_.empty() || clips_.back().w <= 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const PixelRect& c = clips_.back();
+  SDL_Rect rect{c.x, c.y, c.w, c.h};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The engine's Canvas over an SDL renderer. World coordinates are virtual units (origin at
+// the screen centre, y up, 720 units high) mapped onto the renderer's pixels.
+#include <vector>
+
+#include "platform/engine/Canvas.h"
+#include "platform/sdl/SdlTextureCache.h"
+
+struct SDL_Renderer;
+
+class SdlCanvas : public Canvas {
+ public:
+  /// `software`: SDL's software renderer draws, which filters rotated copies only at great cost.
+  SdlCanvas(SDL_Renderer* renderer, bool software);
+
+  void Clear(Color color) override;
+  void DrawTexture(const Texture& texture, const Affine2D& worldFromLocal, Rect localRect, Rect uv,
+                   Color tint) override;
+  void FillRect(const Affine2D& worldFromLocal, Rect localRect, Color color) override;
+  void PushClip(Rect worldRect) override;
+  void PopClip() override;
+  int PixelWidth() const override;
+  int PixelHeight() const override;
+
+  /// World position to renderer pixels (origin top-left, y down, as SDL counts).
+  Vector2 ToPixels(Vector2 world) const;
+  /// Whether anything was drawn since the canvas was made (a frame exists to read back).
+  bool HasFrame() const { return hasFrame_; }
+  /// Re-reads the renderer's output size (after the window changed size).
+  void RefreshSize();
+  SdlTextureCache& Textures() { return textures_; }
+
+ private:
+  struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  void ApplyClip();
+  SDL_Renderer* renderer_;
+  SdlTextureCache textures_;
+  bool software_;
+  int width_ = 0, height_ = 0;
+  float pixelsPerUnit_ = 1;
+  std::vector<PixelRect> clips_;
+  bool hasFrame_ = false;
+};

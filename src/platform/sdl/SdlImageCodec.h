@@ -1,0 +1,21 @@
+#pragma once
+// Picture files through SDL_image: PNG, and SVG rasterised above its own size for crisp
+// edges. Encoding is ours (PngEncoder). Failures return nothing and stay quiet: Resources
+// writes the one warning for a picture it could not load.
+#include "platform/engine/Resources.h"
+
+class SdlImageCodec : public ImageCodec {
+ public:
+  /// `svgRasterScale`: pixels per SVG unit (an SVG's native size stays its own width/height).
+  explicit SdlImageCodec(float svgRasterScale = 2.0f) { SetSvgRasterScale(svgRasterScale); }
+
+  std::shared_ptr<Texture> Decode(const std::string& file) override;
+  bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) override;
+
+  void SetSvgRasterScale(float scale);
+  float SvgRasterScale() const { return svgRasterScale_; }
+
+ private:
+  std::shared_ptr<Texture> DecodeSvg(const std::string& file);
+  float svgRasterScale_ = 2.0f;
+};

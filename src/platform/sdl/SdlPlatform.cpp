@@ -1,0 +1,119 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlFrameSource.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+
+SdlPlatform::SdlPlatform() : input_(std::make_unique<SdlInput>()) {}
+
+SdlPlatform::~SdlPlatform() { Shutdown(); }
+
+bool SdlPlatform::Init(const SdlPlatformOptions& options) {
+  Shutdown();
+  if (options.headless) {
+    // Forced over the environment: headless runs must never look for a display or a speaker.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
+    return false;
+  }
+  SdlWindowOptions windowOptions;
+  windowOptions.width = std::max(1, options.width);
+  windowOptions.height = std::max(1, options.height);
+  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.headless = options.headless;
+  if (!window_.Open(windowOptions)) {
+    SDL_Quit();
+    return false;
+  }
+  running_ = true;
+  canvas_ = std::make_unique<SdlCanvas>(window_.Renderer(), window_.Software());
+  frameSource_ = std::make_unique<SdlFrameSource>(window_.Renderer(), *canvas_);
+  FrameSource::SetCurrent(frameSource_.get());
+  SizeChanged();
+
+  IMG_Init(IMG_INIT_PNG);
+  // Pictures rasterise at the screen's own scale where SDL's software renderer draws (every
+  // frame would otherwise pay for scaling them down), and at least 2x where a GPU scales.
+  float perUnit = Screen::PixelsPerUnit();
+  float svgScale = window_.Software() ? std::clamp(perUnit, 1.0f, 3.0f) : std::clamp(perUnit, 2.0f, 3.0f);
+  ImageCodec::SetCurrent(std::make_unique<SdlImageCodec>(svgScale));
+
+  ttf_ = TTF_Init() == 0;
+  if (ttf_)
+    TextRasterizer::SetCurrent(std::make_unique<SdlTextRasterizer>());
+  else
+    Log::Warning(std::string("Text cannot be drawn: ") + TTF_GetError());
+
+  if (options.sound) {
+    AudioBackend::SetCurrent(SdlAudioBackend::Open());
+  } else {
+    Log::Warning("Sound is off (--nosound): the game runs silent");
+    AudioBackend::SetCurrent(nullptr);
+  }
+  return true;
+}
+
+Canvas& SdlPlatform::FrameCanvas() { return *canvas_; }
+SdlCanvas& SdlPlatform::BackendCanvas() { return *canvas_; }
+
+void SdlPlatform::SizeChanged() {
+  Screen::SetSize(window_.PixelWidth(), window_.PixelHeight());
+  canvas_->RefreshSize();
+  input_->SetSizes(window_.PixelWidth(), window_.PixelHeight(), window_.PointWidth(), window_.PointHeight());
+}
+
+void SdlPlatform::PollInput(InputState& state) {
+  input_->BeginFrame(state);
+  if (!running_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (window_.HandleEvent(event)) {
+      SizeChanged();
+      continue;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+      window_.ToggleFullscreen();
+      SizeChanged();
+      continue;
+    }
+    input_->Handle(event, state);
+  }
+}
+
+void SdlPlatform::Present() {
+  if (running_) window_.Present();
+}
+
+void SdlPlatform::Shutdown() {
+  if (!running_) return;
+  running_ = false;
+  // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
+  Resources::ClearCache();
+  AudioBackend::SetCurrent(nullptr);
+  TextRasterizer::SetCurrent(nullptr);
+  ImageCodec::SetCurrent(nullptr);
+  if (FrameSource::Current() == frameSource_.get()) FrameSource::SetCurrent(nullptr);
+  frameSource_.reset();
+  canvas_.reset();
+  window_.Close();
+  if (ttf_) TTF_Quit();
+  ttf_ = false;
+  IMG_Quit();
+  SDL_Quit();
+}

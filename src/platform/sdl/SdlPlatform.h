@@ -1,0 +1,52 @@
+#pragma once
+// The SDL backend as main() sees it: opens the window (or the headless frame), installs the
+// picture codec, text rasteriser, sound and frame reader into the engine, and runs the
+// per-frame input, drawing surface and present.
+#include <memory>
+
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Input.h"
+#include "platform/sdl/SdlWindow.h"
+
+class SdlCanvas;
+class SdlFrameSource;
+class SdlInput;
+
+struct SdlPlatformOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  /// Offscreen frame with SDL's dummy video and audio drivers: no display needed.
+  bool headless = false;
+  bool sound = true;
+};
+
+class SdlPlatform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  /// False, with one error line, when SDL or the window cannot start.
+  bool Init(const SdlPlatformOptions& options);
+  Canvas& FrameCanvas();
+  /// This frame's events into `state` (call before the Tick; SdlInput::EndFrame after it).
+  void PollInput(InputState& state);
+  void Present();
+  /// Releases everything in reverse order; safe to call twice.
+  void Shutdown();
+
+  bool Running() const { return running_; }
+  SdlWindow& Window() { return window_; }
+  SdlCanvas& BackendCanvas();
+
+ private:
+  void SizeChanged();
+  SdlWindow window_;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<SdlFrameSource> frameSource_;
+  std::unique_ptr<SdlInput> input_;
+  bool running_ = false;
+  bool ttf_ = false;
+};

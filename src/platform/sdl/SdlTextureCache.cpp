@@ -1,0 +1,103 @@
+#include "platform/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+struct CacheEntry;
+
+struct SdlTextureCache::Owner {
+  SDL_Renderer* renderer = nullptr;  // null once the cache is gone
+  std::unordered_set<CacheEntry*> live;
+};
+
+// What a texture's backend slot points at. It knows its cache, so a texture drawn by a later
+// renderer (a new window, the next test) is uploaded afresh instead of using a dead copy.
+struct CacheEntry {
+  SDL_Texture* sdl = nullptr;
+  std::shared_ptr<SdlTextureCache::Owner> owner;
+  int width = 0, height = 0;
+};
+
+namespace {
+void ReleaseEntry(void* handle) {
+  auto* entry = static_cast<CacheEntry*>(handle);
+  if (entry->owner->renderer && entry->sdl) {
+    SDL_DestroyTexture(entry->sdl);
+    entry->owner->live.erase(entry);
+  }
+  delete entry;
+}
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : owner_(std::make_shared<Owner>()) {
+  owner_->renderer = renderer;
+}
+
+SdlTextureCache::~SdlTextureCache() {
+  for (CacheEntry* entry : owner_->live) {
+    SDL_DestroyTexture(entry->sdl);
+    entry->sdl = nullptr;
+  }
+  owner_->live.clear();
+  owner_->renderer = nullptr;
+}
+
+int SdlTextureCache::LiveCopies() const { return static_cast<int>(owner_->live.size()); }
+
+SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
+  if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
+  Texture::BackendData& slot = texture.Backend();
+  auto* entry = static_cast<CacheEntry*>(slot.handle);
+  if (entry && entry->owner != owner_) {
+    slot.release(slot.handle);
+    slot.handle = nullptr;
+    entry = nullptr;
+  }
+  if (entry && entry->sdl && entry->width == texture.Width() && entry->height == texture.Height()) {
+    if (slot.version != texture.Version()) {
+      if (!Upload(texture, entry->sdl)) return nullptr;
+      slot.version = texture.Version();
+    }
+    return entry->sdl;
+  }
+  if (entry) {  // resized: the old copy cannot hold the new pixels
+    slot.release(slot.handle);
+    slot.handle = nullptr;
+  }
+  SDL_Texture* sdl = SDL_CreateTexture(owner_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       texture.Width(), texture.Height());
+  if (!sdl) {
+    Log::Warning("Cannot upload picture \"" + texture.Name() + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  if (!Upload(texture, sdl)) {
+    SDL_DestroyTexture(sdl);
+    return nullptr;
+  }
+  entry = new CacheEntry{sdl, owner_, texture.Width(), texture.Height()};
+  owner_->live.insert(entry);
+  slot.handle = entry;
+  slot.release = ReleaseEntry;
+  slot.version = texture.Version();
+  return sdl;
+}
+
+bool SdlTextureCache::Upload(const Texture& texture, SDL_Texture* target) {
+  // ARGB8888 is what SDL's blitters have fast paths for; convert once here, not per draw.
+  Uint32 from = texture.Format() == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  std::vector<Uint32> pixels(static_cast<size_t>(texture.Width()) * texture.Height());
+  if (SDL_ConvertPixels(texture.Width(), texture.Height(), from, texture.Data(), static_cast<int>(texture.Stride()),
+                        SDL_PIXELFORMAT_ARGB8888, pixels.data(), texture.Width() * 4) != 0 ||
+      SDL_UpdateTexture(target, nullptr, pixels.data(), texture.Width() * 4) != 0) {
+    Log::Warning("Cannot upload picture \"" + texture.Name() + "\": " + SDL_GetError());
+    return false;
+  }
+  ++uploads_;
+  return true;
+}

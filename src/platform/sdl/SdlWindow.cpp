@@ -1,0 +1,122 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Log.h"
+
+namespace {
+// Mesa's software OpenGL costs about three times the start-up and seven times the memory of
+// SDL's own software renderer, so a GPU renderer is only worth it where a GPU exists.
+bool GpuPresent() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+}  // namespace
+
+SdlWindow::~SdlWindow() { Close(); }
+
+bool SdlWindow::Open(const SdlWindowOptions& options) {
+  Close();
+  headless_ = options.headless;
+  fullscreen_ = options.fullscreen && !options.headless;
+  if (headless_) {
+    // RGB888 like a real framebuffer: the frame is opaque and blits take SDL's fast path.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGB888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+      Log::Error(std::string("Cannot make the offscreen frame: ") + SDL_GetError());
+      Close();
+      return false;
+    }
+    software_ = true;
+    RefreshSize();
+    return true;
+  }
+
+  bool userChoseDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  software_ = !userChoseDriver && !GpuPresent();
+  if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  if (software_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
+  if (!renderer_) {
+    Log::Error(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
+    Close();
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("Renderer: ") + info.name + (vsync_ ? " (vsync)" : ""));
+  }
+  RefreshSize();
+  return true;
+}
+
+void SdlWindow::Close() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+  window_ = nullptr;
+  pixelWidth_ = pixelHeight_ = pointWidth_ = pointHeight_ = 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (!window_ || fullscreen == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
+  RefreshSize();
+}
+
+bool SdlWindow::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return RefreshSize();
+    default: return false;
+  }
+}
+
+bool SdlWindow::RefreshSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (window_) {
+    SDL_GetWindowSize(window_, &pointWidth_, &pointHeight_);
+  } else {
+    pointWidth_ = w;
+    pointHeight_ = h;
+  }
+  bool changed = w != pixelWidth_ || h != pixelHeight_;
+  pixelWidth_ = w;
+  pixelHeight_ = h;
+  return changed;
+}
+
+void SdlWindow::Present() {
+  if (renderer_) SDL_RenderPresent(renderer_);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The window and its renderer, or in headless mode an offscreen surface with SDL's software
+// renderer, so tests and automation draw exactly what a player sees without a display.
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+union SDL_Event;
+
+struct SdlWindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool headless = false;
+  std::string title = "Zestora";
+};
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  /// Opens the window (SDL's video subsystem must be up); false with one error line.
+  bool Open(const SdlWindowOptions& options);
+  void Close();
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+  bool Headless() const { return headless_; }
+  /// SDL's software renderer draws (no GPU, or headless): no vsync, rotate sparingly.
+  bool Software() const { return software_; }
+  bool VSync() const { return vsync_; }
+  /// Drawable size in pixels (larger than the window's size in points on high-DPI screens).
+  int PixelWidth() const { return pixelWidth_; }
+  int PixelHeight() const { return pixelHeight_; }
+  /// Window size in points, the unit of mouse events.
+  int PointWidth() const { return pointWidth_; }
+  int PointHeight() const { return pointHeight_; }
+
+  bool Fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool fullscreen);
+  void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+
+  /// Follows size changes; true when the drawable size changed.
+  bool HandleEvent(const SDL_Event& event);
+  void Present();
+
+ private:
+  bool RefreshSize();
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool headless_ = false;
+  bool software_ = false;
+  bool vsync_ = false;
+  bool fullscreen_ = false;
+  int pixelWidth_ = 0, pixelHeight_ = 0;
+  int pointWidth_ = 0, pointHeight_ = 0;
+};

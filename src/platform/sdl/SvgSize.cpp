@@ -1,0 +1,76 @@
+#include "platform/sdl/SvgSize.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+// The value of attribute `name` inside the tag text, or an empty view.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+  size_t at = 0;
+  while ((at = tag.find(name, at)) != std::string_view::npos) {
+    bool startsWord = at == 0 || tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r';
+    size_t p = at + name.size();
+    while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\n' || tag[p] == '\r')) ++p;
+    if (startsWord && p < tag.size() && tag[p] == '=') {
+      ++p;
+      while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\n' || tag[p] == '\r')) ++p;
+      if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+        size_t end = tag.find(tag[p], p + 1);
+        if (end != std::string_view::npos) return tag.substr(p + 1, end - p - 1);
+      }
+      return {};
+    }
+    at = p;
+  }
+  return {};
+}
+
+// A length in user units; percentages and relative units are no size of their own.
+float Length(std::string_view value) {
+  std::string s(value);
+  char* end = nullptr;
+  float v = std::strtof(s.c_str(), &end);
+  if (end == s.c_str() || v <= 0) return 0;
+  std::string_view unit(end);
+  if (unit.empty() || unit == "px") return v;
+  if (unit == "pt") return v * 4.0f / 3.0f;
+  if (unit == "in") return v * 96.0f;
+  if (unit == "cm") return v * 96.0f / 2.54f;
+  if (unit == "mm") return v * 96.0f / 25.4f;
+  return 0;
+}
+}  // namespace
+
+std::optional<SvgSize> ReadSvgSize(std::string_view text) {
+  size_t open = text.find("<svg");
+  while (open != std::string_view::npos && open + 4 < text.size() && text[open + 4] != ' ' &&
+         text[open + 4] != '\n' && text[open + 4] != '\t' && text[open + 4] != '\r' && text[open + 4] != '>')
+    open = text.find("<svg", open + 4);
+  if (open == std::string_view::npos) return std::nullopt;
+  size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return std::nullopt;
+  std::string_view tag = text.substr(open + 4, close - open - 4);
+
+  SvgSize size{Length(Attribute(tag, "width")), Length(Attribute(tag, "height"))};
+  std::string viewBox(Attribute(tag, "viewBox"));
+  float vb[4] = {0, 0, 0, 0};
+  const char* p = viewBox.c_str();
+  int n = 0;
+  for (; n < 4; ++n) {
+    char* end = nullptr;
+    vb[n] = std::strtof(p, &end);
+    if (end == p) break;
+    p = end;
+    while (*p == ' ' || *p == ',') ++p;
+  }
+  bool hasViewBox = n == 4 && vb[2] > 0 && vb[3] > 0;
+  if (size.width <= 0 && size.height <= 0) {
+    if (!hasViewBox) return std::nullopt;
+    size = {vb[2], vb[3]};
+  } else if (size.width <= 0 || size.height <= 0) {
+    if (!hasViewBox) return std::nullopt;
+    if (size.width <= 0) size.width = size.height * vb[2] / vb[3];
+    else size.height = size.width * vb[3] / vb[2];
+  }
+  return size;
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "HeadlessPlatform.h"
+#include "platform/engine/Resources.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SvgSize.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class SdlImageCodecTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("zestora-codec-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "Pics");
+    previousRoot = Resources::AssetRoot();
+    Resources::SetAssetRoot(folder.string());
+  }
+  void TearDown() override {
+    Resources::SetAssetRoot(previousRoot);
+    fs::remove_all(folder);
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+  }
+  fs::path folder;
+  std::string previousRoot;
+};
+
+const char* kBadge =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+    R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/></svg>)";
+}  // namespace
+
+TEST(SvgSize, ReadsTheRootElementsOwnSize) {
+  struct Case {
+    const char* text;
+    float width, height;
+  } cases[] = {
+      {R"(<svg width="240" height="120">)", 240, 120},
+      {R"(<?xml version="1.0"?><svg xmlns="x" width='30px' height='10px'>)", 30, 10},
+      {R"(<svg viewBox="0 0 1600 720">)", 1600, 720},
+      {R"(<svg width="100" viewBox="0,0,200,50">)", 100, 25},
+      {R"(<svg stroke-width="9" width="12pt" height="3in">)", 16, 288},
+      {R"(<svgx width="1" height="1"></svgx><svg
+           width="7" height="8">)", 7, 8},
+  };
+  for (const Case& c : cases) {
+    auto size = ReadSvgSize(c.text);
+    ASSERT_TRUE(size) << c.text;
+    EXPECT_FLOAT_EQ(size->width, c.width) << c.text;
+    EXPECT_FLOAT_EQ(size->height, c.height) << c.text;
+  }
+  for (const char* bad : {"", "PNG", "<svg>", R"(<svg width="50%" height="50%">)", R"(<svg width="10")"})
+    EXPECT_FALSE(ReadSvgSize(bad)) << bad;
+}
+
+// An SVG keeps its own width and height as native size and is rasterised at the codec's scale.
+TEST_F(SdlImageCodecTest, SvgKeepsItsNativeSizeAtAnyRasterScale) {
+  Write("Pics/Badge.svg", kBadge);
+  for (float scale : {1.0f, 2.0f}) {
+    SdlImageCodec codec(scale);
+    auto t = codec.Decode((folder / "Pics/Badge.svg").string());
+    ASSERT_TRUE(t);
+    EXPECT_FLOAT_EQ(t->NativeWidth(), 40);
+    EXPECT_FLOAT_EQ(t->NativeHeight(), 20);
+    EXPECT_EQ(t->Width(), int(40 * scale));
+    EXPECT_EQ(t->Height(), int(20 * scale));
+    EXPECT_EQ(t->GetPixel(int(5 * scale), int(10 * scale)), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(t->GetPixel(int(35 * scale), int(10 * scale)).a, 0) << "right half is transparent";
+  }
+}
+
+// PNGs round-trip through our encoder in the format they have.
+TEST_F(SdlImageCodecTest, PngRoundTripKeepsFormatAndPixels) {
+  SdlImageCodec codec;
+  for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+    auto t = Texture::Create(5, 3, format);
+    t->SetPixel(0, 0, {10, 20, 30, 40});
+    t->SetPixel(4, 2, {200, 100, 50, 255});
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(codec.EncodePng(*t, png));
+    ASSERT_TRUE(WriteFileBytes((folder / "Pics/Round.png").string(), png));
+    auto back = codec.Decode((folder / "Pics/Round.png").string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Format(), format);
+    EXPECT_EQ(back->GetPixel(0, 0), t->GetPixel(0, 0));
+    EXPECT_EQ(back->GetPixel(4, 2), t->GetPixel(4, 2));
+    EXPECT_EQ(back->GetPixel(2, 1), t->GetPixel(2, 1));
+  }
+}
+
+// A missing or broken picture gives nothing and exactly one warning, also when asked again.
+TEST_F(SdlImageCodecTest, MissingOrCorruptPictureWarnsOnce) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  Write("Pics/Broken.png", "\x89PNG\r\n\x1a\n not really");
+  Write("Pics/NoSize.svg", "<html></html>");
+  for (const char* path : {"Pics/Missing", "Pics/Broken", "Pics/NoSize"}) {
+    Log::Clear();
+    EXPECT_EQ(Resources::LoadTexture(path), nullptr) << path;
+    EXPECT_EQ(Resources::LoadTexture(path), nullptr) << path;
+    EXPECT_EQ(Log::Count(path, LogLevel::Warning), 1) << path;
+    EXPECT_EQ(Log::Lines().size(), 1u) << path;
+  }
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/sdl/SdlInput.h"
+
+namespace {
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = which;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id = 7) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event Key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  return e;
+}
+}  // namespace
+
+// A touch arrives both as a finger and as a synthetic mouse press; it counts once, at the
+// finger's normalised position.
+TEST(SdlInput, TouchCountsOnceAtTheFingersPosition) {
+  SdlInput input;
+  input.SetSizes(1280, 720, 1280, 720);
+  InputState state;
+  input.BeginFrame(state);
+  input.Handle(Finger(SDL_FINGERDOWN, 0.75f, 0.25f), state);
+  input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_TOUCH_MOUSEID), state);
+  input.Handle(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 8), state);  // a second finger is ignored
+  EXPECT_TRUE(state.pointerDown && state.pointerHeld);
+  EXPECT_FLOAT_EQ(state.pointerPosition.x, 320);   // 0.75 of the width, from the centre
+  EXPECT_FLOAT_EQ(state.pointerPosition.y, 180);   // a quarter down is 180 units above centre
+  EXPECT_FLOAT_EQ(state.pointerPixel.x, 960);
+  EXPECT_FLOAT_EQ(state.pointerPixel.y, 540);      // bottom-left origin
+  SdlInput::EndFrame(state);
+
+  input.BeginFrame(state);
+  input.Handle(Mouse(SDL_MOUSEBUTTONUP, 100, 100, SDL_TOUCH_MOUSEID), state);
+  EXPECT_FALSE(state.pointerUp) << "the synthetic mouse release must not end the touch";
+  input.Handle(Finger(SDL_FINGERUP, 0.1f, 0.1f, 8), state);
+  EXPECT_FALSE(state.pointerUp) << "nor the other finger";
+  input.Handle(Finger(SDL_FINGERUP, 0.75f, 0.25f), state);
+  EXPECT_TRUE(state.pointerUp);
+  EXPECT_FALSE(state.pointerHeld);
+}
+
+// Mouse points map to drawable pixels on high-DPI screens; a click inside one frame becomes a
+// press on that frame and a release on the next, so buttons see a whole tap.
+TEST(SdlInput, HighDpiMouseAndOneFrameClicks) {
+  SdlInput input;
+  input.SetSizes(2048, 1536, 1024, 768);  // 2x drawable
+  InputState state;
+  input.BeginFrame(state);
+  input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 512, 0), state);
+  input.Handle(Mouse(SDL_MOUSEBUTTONUP, 512, 0), state);
+  EXPECT_TRUE(state.pointerDown);
+  EXPECT_FALSE(state.pointerUp);
+  EXPECT_FLOAT_EQ(state.pointerPixel.x, 1024);
+  EXPECT_FLOAT_EQ(state.pointerPixel.y, 1536);
+  EXPECT_FLOAT_EQ(state.pointerPosition.x, 0);
+  EXPECT_FLOAT_EQ(state.pointerPosition.y, 360);
+  SdlInput::EndFrame(state);
+  EXPECT_FALSE(state.pointerDown);
+
+  input.BeginFrame(state);
+  EXPECT_TRUE(state.pointerUp);
+  EXPECT_FALSE(state.pointerDown || state.pointerHeld);
+  SdlInput::EndFrame(state);
+  input.BeginFrame(state);
+  EXPECT_FALSE(state.pointerUp);
+}
+
+TEST(SdlInput, BackKeysAndQuit) {
+  SdlInput input;
+  InputState state;
+  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    input.BeginFrame(state);
+    input.Handle(Key(key), state);
+    EXPECT_TRUE(state.backKeyDown);
+    SdlInput::EndFrame(state);
+    EXPECT_FALSE(state.backKeyDown);
+  }
+  input.Handle(Key(SDLK_SPACE), state);
+  EXPECT_FALSE(state.backKeyDown);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  input.Handle(quit, state);
+  EXPECT_TRUE(state.quitRequested);
+}
