@@ -8,8 +8,14 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 
 import layers  # noqa: E402
 
+# Layers are drawn on a 300-unit canvas and shipped smaller, so a burger is about a third of
+# the 720-unit screen high and leaves room for the item grids beside it.
+LAYER_SCALE = 260 / 300
+
 
 def write(rel, svg):
+    if rel.startswith("BunItems/"):
+        svg.out = (round(svg.w * LAYER_SCALE), round(svg.h * LAYER_SCALE))
     path = os.path.join(ROOT, "assets", rel + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:

@@ -128,6 +128,7 @@ def rrect_pts(x0, y0, x1, y1, r, step, jitter=0.0, rng=None):
 class Svg:
     def __init__(self, w, h):
         self.w, self.h = w, h
+        self.out = None  # native size when it differs from the drawing's own units
         self.defs = []
         self.body = []
         self.n = 0
@@ -159,9 +160,9 @@ class Svg:
         return self._grad("linearGradient", f'x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}"', stops)
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+        # no focal point: the game's SVG reader ignores fx/fy
+        assert fx is None and fy is None
         geo = f'cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}"'
-        if fx is not None:
-            geo += f' fx="{pct(fx)}" fy="{pct(fy)}"'
         return self._grad("radialGradient", geo, stops)
 
     def el(self, tag, **a):
@@ -211,5 +212,6 @@ class Svg:
 
     def text(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+        ow, oh = self.out or (self.w, self.h)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ow}" height="{oh}" '
                 f'viewBox="0 0 {self.w} {self.h}">{defs}{"".join(self.body)}</svg>\n')

@@ -276,8 +276,9 @@ def fries_curly():
         zig.append(polygon([(x0, 124), (x0 + 8.5, 92 + (i % 3) * 4), (x0 + 17, 124)], fill=c, stroke="#a02020",
                            stroke_width=3, stroke_linejoin="round"))
     d.add(zig)
-    for x, y, ang, n, c in ((34, 118, -112, 1.5, FRY), (146, 118, -68, 1.5, FRY), (58, 120, -100, 2.1, "#ffbe30"),
-                            (122, 120, -80, 2.1, "#ffbe30"), (90, 122, -90, 2.4, FRY), (24, 112, -20, 2.0, "#ffbe30")):
+    # every curl stays inside the picture: one loop climbs about 47 units
+    for x, y, ang, n, c in ((38, 118, -104, 1.6, FRY), (138, 118, -78, 1.6, FRY), (62, 120, -96, 2.1, "#ffbe30"),
+                            (114, 120, -84, 2.1, "#ffbe30"), (88, 122, -90, 2.4, FRY)):
         d.add(curly(x, y, ang, n, 7.5, 11, c))
     brown = "#c98a4a"
     bask = P("M", 10, 118, "L", 170, 118, "Q", 164, 200, 132, 208, "L", 48, 208, "Q", 16, 200, 10, 118, "Z")

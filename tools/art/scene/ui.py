@@ -201,6 +201,123 @@ def delete_button():
     d.save("UI/Delete.svg")
 
 
+# ---------------------------------------------------------------- dressing and menu icons
+def i_drink(d, o, c):
+    return [path("M76 22 L70 44", **sk(o, 11)), path("M76 22 L70 44", **sk(WHITE, 5)),
+            path("M76 22 L88 18", **sk(o, 11)), path("M76 22 L88 18", **sk(WHITE, 5)),
+            path("M42 46 L86 46 L80 98 Q79 102 75 102 L53 102 Q49 102 48 98 Z", **wl(o)),
+            rect(36, 38, 56, 12, 6, **wl(o)),
+            path("M47 64 Q64 72 81 64 L79 80 Q64 86 49 80 Z", fill=c, fill_opacity=0.75)]
+
+
+def i_fries(d, o, c):
+    out = []
+    for x, y, a in ((48, 50, -12), (60, 42, -4), (72, 44, 6), (84, 52, 14)):
+        out.append(g(rect(-6, -24, 12, 48, 5, **wl(o, 4)), transform=f"translate({x},{y}) rotate({a})"))
+    out.append(path("M34 58 L94 58 L86 102 Q85 104 82 104 L46 104 Q43 104 42 102 Z", **wl(o)))
+    out.append(path("M44 70 Q64 80 84 70", **sk(c, 5)))
+    return out
+
+
+def i_table(d, o, c):
+    # side view: two legs under a table with a cloth hanging in scallops
+    cloth = ["M", 22, 44, "L", 106, 44, "L", 106, 66]
+    for i in range(6):
+        x = 106 - i * 14
+        cloth += ["Q", x - 7, 78, x - 14, 66]
+    cloth += ["Z"]
+    return [rect(34, 60, 11, 40, 4, **wl(o, 4)), rect(83, 60, 11, 40, 4, **wl(o, 4)),
+            path(P(*cloth), **wl(o)),
+            circle(43, 56, 4, fill=c), circle(64, 56, 4, fill=c), circle(85, 56, 4, fill=c),
+            path("M50 40 Q64 26 78 40 Z", **wl(o, 4)), circle(64, 27, 4, **wl(o, 3))]
+
+
+def i_background(d, o, c):
+    return [rect(26, 32, 76, 60, 10, **wl(o)),
+            path("M32 86 L54 58 L68 74 L78 64 L96 86 Z", fill=c, stroke=o, stroke_width=3.5,
+                 stroke_linejoin="round"),
+            circle(82, 48, 8, fill="#ffd23f", stroke=o, stroke_width=3.5)]
+
+
+def i_save(d, o, c):
+    return [path("M30 74 V92 Q30 98 36 98 H92 Q98 98 98 92 V74", **sk(o, 19)),
+            path("M30 74 V92 Q30 98 36 98 H92 Q98 98 98 92 V74", **sk(WHITE, 9)),
+            path("M56 26 H72 V56 H86 L64 80 L42 56 H56 Z", **wl(o))]
+
+
+def i_menu(d, o, c):
+    out = []
+    for y in (42, 62, 82):
+        out += [line(38, y, 90, y, **sk(o, 21)), line(38, y, 90, y, **sk(WHITE, 11))]
+    return out
+
+
+def i_heart(d, o, c):
+    return [path("M64 96 C30 74 26 56 30 46 C36 30 58 30 64 46 C70 30 92 30 98 46 C102 56 98 74 64 96 Z",
+                 **wl(o, 5))]
+
+
+def pill(name, col, icon_paths):
+    """Wide answer button (yes, no, rate) with the icon in the middle."""
+    d = Doc(220, 100)
+    o = dark(col, 0.45)
+    gr = d.lin([(0, light(col, 0.3)), (0.6, col), (1, dark(col, 0.15))])
+    d.add(rect(8, 12, 204, 84, 42, fill=dark(col, 0.6), fill_opacity=0.3),
+          rect(8, 6, 204, 82, 41, fill=gr, stroke=o, stroke_width=5),
+          rect(30, 14, 110, 14, 7, fill=WHITE, fill_opacity=0.3))
+    d.add(icon_paths(o))
+    d.save(f"UI/{name}.svg")
+
+
+def cross_pill_icon(o):
+    out = []
+    for w, col in ((24, o), (14, WHITE)):
+        out += [line(92, 28, 128, 64, **sk(col, w)), line(128, 28, 92, 64, **sk(col, w))]
+    return out
+
+
+def rate_pill_icon(o):
+    sp = star_pts(110, 48, 30, 14)
+    return [polygon(sp, fill="#ffe066", stroke=o, stroke_width=5, stroke_linejoin="round"),
+            polygon(star_pts(110, 48, 17, 8), fill="#fff6b0", fill_opacity=0.7)]
+
+
+def sparkle():
+    """One shine particle: a four-pointed star with a soft glow."""
+    d = Doc(64, 64)
+    glow = d.rad([(0, "#fffbe0", 0.9), (0.5, "#ffe066", 0.35), (1, "#ffe066", 0)])
+    d.add(circle(32, 32, 30, fill=glow))
+    pts = []
+    for i in range(8):
+        a = math.radians(i * 45 - 90)
+        r = 29 if i % 2 == 0 else 7
+        pts.append((32 + r * math.cos(a), 32 + r * math.sin(a)))
+    d.add(polygon(pts, fill="#fff3a0", stroke="#ffb320", stroke_width=2.5, stroke_linejoin="round"))
+    d.add(circle(32, 32, 6, fill=WHITE))
+    d.save("UI/Sparkle.svg")
+
+
+def alarm_red():
+    """Red glow around the screen edges for a refused tap; the middle stays clear for the burger."""
+    d = Doc(1600, 720)
+    glow = d.rad([(0, "#ff2a2a", 0), (0.62, "#ff2a2a", 0), (1, "#ff2a2a", 0.75)], r=0.72)
+    d.add(rect(0, 0, 1600, 720, fill=glow))
+    d.save("UI/Red.svg")
+
+
+def check_box():
+    d = Doc(96, 96)
+    d.add(rect(10, 14, 76, 76, 18, fill="#3a2430", fill_opacity=0.18),
+          rect(10, 8, 76, 76, 18, fill=WHITE, stroke="#4a9a38", stroke_width=6),
+          rect(20, 18, 56, 56, 11, fill="none", stroke="#c8ecc0", stroke_width=3))
+    d.save("UI/CheckBox.svg")
+    d = Doc(96, 96)
+    ck = "M24 50 L42 68 L78 26"
+    d.add(path(ck, **sk("#1f6a2a", 22)), path(ck, **sk("#4fd06a", 12)),
+          path("M27 49 L42 63", **sk("#b8f5b0", 4, stroke_opacity=0.8)))
+    d.save("UI/TickMark.svg")
+
+
 # ---------------------------------------------------------------- other pieces
 def play():
     d = Doc(240, 240)
@@ -471,19 +588,27 @@ def build():
                ("Privacy", "#4a7ae0", i_privacy), ("Feedback", "#ff6fa8", i_feedback),
                ("MoreGames", "#8a5ae8", i_moregames), ("Share", "#21a8d8", i_share), ("Camera", "#ff7a59", i_camera),
                ("Next", "#3cc45a", i_next), ("Prev", "#3cc45a", i_prev), ("Close", "#ff4d5e", i_close),
-               ("Tick", "#3cc45a", i_tick), ("Settings", "#7a8aa8", i_settings), ("Consent", "#2bb38a", i_consent)]
+               ("Tick", "#3cc45a", i_tick), ("Settings", "#7a8aa8", i_settings), ("Consent", "#2bb38a", i_consent),
+               ("DrinkButton", "#ff5a6e", i_drink), ("FriesButton", "#ffb020", i_fries),
+               ("TableButton", "#b8743a", i_table), ("BGButton", "#3ec0e0", i_background),
+               ("Save", "#4a7ae0", i_save), ("Menu", "#ff9a2e", i_menu), ("Rate", "#ff6fa8", i_heart)]
     for name, col, icon in buttons:
         button(name, col, icon)
     delete_button()
     play()
     ok_button()
+    pill("Cross", "#ff4d5e", cross_pill_icon)
+    pill("RateStar", "#ffa81f", rate_pill_icon)
+    sparkle()
+    alarm_red()
+    check_box()
     stars()
     gesture()
     bite_brush()
     plain_white()
     panel("PopupPanel", 900, 560, 52, "#fff7e6", "#f0a040", 12, 14)
     panel("GridPanel", 420, 560, 40, "#fffaf0", "#f0a040", 9, 10)
-    ribbon("Title", 700, 200, "#ff6b4a", "#e0442e", "#a82a1a", "#ffe0a0")
+    ribbon("Ribbon", 700, 200, "#ff6b4a", "#e0442e", "#a82a1a", "#ffe0a0")
     ribbon("Banner", 1000, 150, "#3ea0ff", "#2a7ad8", "#1a4a9a", "#d0ecff")
     settings_bar()
     category_strip()

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Contact sheets of every picture folder, rendered by the game's SVG reader.
+
+Usage: python3 tools/art/check/sheets.py [OUTDIR]   (default /tmp/zestora_sheets)
+Writes OUTDIR/<Folder>.png, each picture labelled with its name and native size.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check  # noqa: E402
+
+SHEETS = {  # folder -> (pictures per row, largest side of a tile in pixels)
+    "BunItems": (6, 300), "UI": (8, 160), "UI/Category": (8, 160), "Drinks": (5, 260),
+    "Fries": (4, 260), "Table": (2, 640), "BG": (2, 640), "Ads": (2, 500),
+}
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/zestora_sheets"
+    os.makedirs(out, exist_ok=True)
+    tmp = tempfile.mkdtemp()
+    exe = check.build(tmp)
+    for folder, (cols, tile) in SHEETS.items():
+        base = os.path.join(check.ROOT, "assets", folder)
+        names = sorted((n[:-4] for n in os.listdir(base) if n.endswith(".svg")),
+                       key=lambda n: (n.rstrip("0123456789."), len(n), n))
+        args, labelled = [], []
+        for n in names:
+            png = os.path.join(tmp, folder.replace("/", "_") + "_" + n + ".png")
+            args += [os.path.join(base, n + ".svg"), png]
+        subprocess.run([exe, *args], check=True, capture_output=True)
+        for n in names:
+            png = os.path.join(tmp, folder.replace("/", "_") + "_" + n + ".png")
+            w, h = check.svg_size(os.path.join(base, n + ".svg"))
+            labelled += ["-label", f"{n} {w}x{h}", png]
+        sheet = os.path.join(out, folder.replace("/", "_") + ".png")
+        subprocess.run(["montage", *labelled, "-tile", f"{cols}x", "-geometry", f"{tile}x{tile}>+8+8",
+                        "-background", "#d7e9f2", "-pointsize", "13", sheet], check=True)
+        print(sheet)
+
+
+if __name__ == "__main__":
+    main()
