@@ -1,15 +1,20 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-#include "platform/engine/Log.h"
+#include "app/CommandLine.h"
+#include "app/ZestoraApp.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--version")) {
-      std::printf("zestora %s\n", ZESTORA_VERSION);
-      return 0;
-    }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine command = CommandLine::Parse(args);
+  switch (command.action) {
+    case CommandLine::Action::Help: std::fputs(CommandLine::Usage().c_str(), stdout); return 0;
+    case CommandLine::Action::Version: std::printf("zestora %s\n", ZESTORA_VERSION); return 0;
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "zestora: %s\nTry zestora --help.\n", command.error.c_str());
+      return 2;
+    case CommandLine::Action::Run: break;
   }
-  Log::Info("Zestora starting");
-  return 0;
+  return ZestoraApp::Run(command.options);
 }

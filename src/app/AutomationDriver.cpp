@@ -1,0 +1,169 @@
+#include "app/AutomationDriver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/AutomationTargets.h"
+#include "app/SceneDump.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "scene/GameScene.h"
+
+AutomationDriver::AutomationDriver(Scene& scene, SdlPlatform& platform, bool fixedStep)
+    : scene_(scene), platform_(platform), fixedStep_(fixedStep) {}
+
+int AutomationDriver::Run(const AutomationScript& script) {
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "%s\n", script.error.c_str());
+    return 1;
+  }
+  FramePacer realTime(platform_.Window().VSync());
+  pacer_ = fixedStep_ ? nullptr : &realTime;
+  int result = 0;
+  for (const AutomationCommand& command : script.commands) {
+    std::string why;
+    if (!Execute(command, why)) {
+      std::fprintf(stderr, "script line %d: %s failed: %s\n", command.line, command.text.c_str(), why.c_str());
+      result = 1;
+      break;
+    }
+    if (quit_) {
+      Log::Info("The game quit during line " + std::to_string(command.line) + " of the script");
+      break;
+    }
+  }
+  pacer_ = nullptr;
+  return result;
+}
+
+void AutomationDriver::Frame(const std::function<void()>& afterDraw) {
+  // Real events still count for quitting and window changes; the pointer is the script's.
+  platform_.PollInput(polled_);
+  scene_.input = scripted_;
+  scene_.Tick(pacer_ ? pacer_->NextFrame() : kStep);
+  if (afterDraw) afterDraw();
+  platform_.Present();
+  SdlInput::EndFrame(scripted_);
+  if (polled_.quitRequested || scene_.QuitRequested()) quit_ = true;
+}
+
+void AutomationDriver::PointerTo(Vector2 position) {
+  scripted_.pointerPosition = position;
+  float perUnit = Screen::PixelsPerUnit();
+  scripted_.pointerPixel = {Screen::Width() * 0.5f + position.x * perUnit, Screen::Height() * 0.5f + position.y * perUnit};
+}
+
+void AutomationDriver::Tap(Vector2 position) {
+  PointerTo(position);
+  scripted_.pointerDown = scripted_.pointerHeld = true;
+  Frame();
+  scripted_.pointerHeld = false;
+  scripted_.pointerUp = true;
+  Frame();
+}
+
+bool AutomationDriver::Screenshot(const std::string& file, std::string& why) {
+  bool written = false;
+  Frame([&] {
+    auto frame = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
+    if (!frame->ReadPixels({0, 0, float(frame->Width()), float(frame->Height())}, 0, 0)) {
+      why = "the frame could not be read";
+      return;
+    }
+    std::vector<uint8_t> png;
+    if (!ImageCodec::Current() || !ImageCodec::Current()->EncodePng(*frame, png)) {
+      why = "the frame could not be encoded";
+      return;
+    }
+    written = WriteFileBytes(file, png);
+    if (!written) why = "cannot write " + file;
+  });
+  return written;
+}
+
+bool AutomationDriver::Execute(const AutomationCommand& c, std::string& why) {
+  using V = AutomationCommand::Verb;
+  const auto& n = c.numbers;
+  switch (c.verb) {
+    case V::Tap: {
+      GameObject* target = AutomationTargets::Find(scene_, c.target);
+      if (!target) {
+        why = "no active object \"" + c.target + "\"";
+        return false;
+      }
+      auto bounds = AutomationTargets::WorldBounds(*target);
+      if (!bounds) {
+        why = "\"" + c.target + "\" has no widget or collider to tap";
+        return false;
+      }
+      Tap({bounds->x + bounds->width * 0.5f, bounds->y + bounds->height * 0.5f});
+      return true;
+    }
+    case V::TapAt: Tap({n[0], n[1]}); return true;
+    case V::Press:
+      PointerTo({n[0], n[1]});
+      scripted_.pointerDown = scripted_.pointerHeld = true;
+      Frame();
+      return true;
+    case V::Release:
+      PointerTo({n[0], n[1]});
+      scripted_.pointerUp = scripted_.pointerHeld;
+      scripted_.pointerHeld = false;
+      Frame();
+      return true;
+    case V::Drag: {
+      int frames = n.size() > 4 ? static_cast<int>(n[4]) : 10;
+      PointerTo({n[0], n[1]});
+      scripted_.pointerDown = scripted_.pointerHeld = true;
+      Frame();
+      for (int i = 1; i <= frames && !quit_; ++i) {
+        float t = float(i) / frames;
+        PointerTo({n[0] + (n[2] - n[0]) * t, n[1] + (n[3] - n[1]) * t});
+        Frame();
+      }
+      scripted_.pointerHeld = false;
+      scripted_.pointerUp = true;
+      Frame();
+      return true;
+    }
+    case V::KeyBack:
+      scripted_.backKeyDown = true;
+      Frame();
+      return true;
+    case V::Wait: {
+      if (pacer_) {
+        double until = scene_.clock.unscaledTime + n[0];
+        do Frame();
+        while (scene_.clock.unscaledTime + 1e-9 < until && !quit_);
+      } else {
+        long frames = std::max(1L, std::lround(n[0] / kStep));
+        for (long i = 0; i < frames && !quit_; ++i) Frame();
+      }
+      return true;
+    }
+    case V::Frames:
+      for (int i = 0; i < static_cast<int>(n[0]) && !quit_; ++i) Frame();
+      return true;
+    case V::Screenshot: return Screenshot(c.target, why);
+    case V::Dump:
+      Frame();
+      std::cout << DumpScene(scene_).dump(2) << std::endl;
+      return true;
+    case V::ExpectTop: {
+      Frame();
+      std::string top = CurrentTopStateName();
+      if (top == c.target) return true;
+      why = top.empty() ? "no navigation state is shown (expected " + c.target + ")"
+                        : "the top state is " + top + ", not " + c.target;
+      return false;
+    }
+  }
+  why = "unknown command";
+  return false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Runs an automation script against the live scene: scripted pointer and back key, frames of
+// a fixed 1/60 s in headless mode (waits are exact) or of real time in a window.
+#include <functional>
+#include <string>
+
+#include "app/AutomationScript.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Math.h"
+
+class FramePacer;
+class Scene;
+class SdlPlatform;
+
+class AutomationDriver {
+ public:
+  AutomationDriver(Scene& scene, SdlPlatform& platform, bool fixedStep);
+  /// 0 when every command passed (or the game quit); 1 at the first failure, reported on
+  /// stderr as "script line N: <command> failed: <why>".
+  int Run(const AutomationScript& script);
+  static constexpr double kStep = 1.0 / 60.0;
+
+ private:
+  bool Execute(const AutomationCommand& command, std::string& why);
+  /// One frame with the scripted input; `afterDraw` sees the drawn frame before it is shown.
+  void Frame(const std::function<void()>& afterDraw = {});
+  void PointerTo(Vector2 position);
+  void Tap(Vector2 position);
+  bool Screenshot(const std::string& file, std::string& why);
+
+  Scene& scene_;
+  SdlPlatform& platform_;
+  bool fixedStep_;
+  InputState scripted_;
+  InputState polled_;
+  bool quit_ = false;
+  FramePacer* pacer_ = nullptr;  // real-time frames while a window is shown
+};

@@ -1,0 +1,40 @@
+#include "app/SceneDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/AutomationTargets.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/UILabel.h"
+#include "scene/GameScene.h"
+
+namespace {
+nlohmann::json RectJson(Rect r) { return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}}; }
+}  // namespace
+
+nlohmann::json DumpScene(const Scene& scene) {
+  const float perUnit = Screen::PixelsPerUnit();
+  nlohmann::json objects = nlohmann::json::array();
+  scene.Walk([&](GameObject* o) {
+    if (!o->ActiveInHierarchy()) return;
+    nlohmann::json entry = {{"name", o->name}, {"path", AutomationTargets::PathOf(*o)}};
+    if (!o->tag.empty()) entry["tag"] = o->tag;
+    if (const auto* label = o->GetComponent<UILabel>()) entry["text"] = label->text;
+    if (auto bounds = AutomationTargets::WorldBounds(*o)) {
+      entry["world"] = RectJson(*bounds);
+      entry["screen"] = RectJson({Screen::Width() * 0.5f + bounds->x * perUnit,
+                                  Screen::Height() * 0.5f + bounds->y * perUnit, bounds->width * perUnit,
+                                  bounds->height * perUnit});
+    } else {
+      entry["world"] = nullptr;
+      entry["screen"] = nullptr;
+    }
+    objects.push_back(std::move(entry));
+  });
+  return {{"screen",
+           {{"width", Screen::Width()}, {"height", Screen::Height()}, {"virtualWidth", Screen::VirtualWidth()},
+            {"virtualHeight", Screen::kVirtualHeight}}},
+          {"top", CurrentTopStateName()},
+          {"time", scene.clock.time},
+          {"objects", std::move(objects)}};
+}

@@ -1,0 +1,86 @@
+#include "app/ZestoraApp.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/AutomationDriver.h"
+#include "app/AutomationScript.h"
+#include "app/WidgetGallery.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UIInputSystem.h"
+#include "scene/GameScene.h"
+
+namespace {
+void PlayLoop(Scene& scene, SdlPlatform& platform) {
+  FramePacer pacer(platform.Window().VSync());
+  while (true) {
+    platform.PollInput(scene.input);
+    if (scene.input.quitRequested) break;
+    scene.Tick(pacer.NextFrame());
+    SdlInput::EndFrame(scene.input);
+    platform.Present();
+    if (scene.QuitRequested()) break;
+  }
+}
+
+// Reads the whole script before the first frame, so a syntax error costs no game time.
+bool LoadScript(const std::string& file, AutomationScript& script) {
+  if (file == "-") {
+    script = AutomationScript::Parse(std::cin);
+    return true;
+  }
+  std::ifstream in(file);
+  if (!in) return false;
+  script = AutomationScript::Parse(in);
+  return true;
+}
+}  // namespace
+
+int ZestoraApp::Run(const AppOptions& options) {
+  AutomationScript script;
+  if (!options.script.empty() && !LoadScript(options.script, script)) {
+    std::cerr << "zestora: cannot read the script " << options.script << "\n";
+    return 1;
+  }
+  if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
+
+  SdlPlatformOptions platformOptions;
+  platformOptions.width = options.width;
+  platformOptions.height = options.height;
+  platformOptions.fullscreen = options.fullscreen;
+  platformOptions.headless = options.headless;
+  platformOptions.sound = options.sound;
+  SdlPlatform platform;
+  if (!platform.Init(platformOptions)) return 1;
+  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  Log::Info("Zestora starting");
+
+  int result = 0;
+  {
+    Scene scene;
+    scene.AddSystem(std::make_unique<UIInputSystem>());
+    scene.AddSystem(std::make_unique<UIDrawSystem>(&platform.FrameCanvas()));
+    if (options.gallery)
+      BuildWidgetGallery(scene);
+    else
+      BuildGameScene(scene);
+    if (options.script.empty()) {
+      PlayLoop(scene, platform);
+    } else {
+      AutomationDriver driver(scene, platform, options.headless);
+      result = driver.Run(script);
+    }
+    Application::Shutdown(scene);
+  }
+  platform.Shutdown();
+  return result;
+}
