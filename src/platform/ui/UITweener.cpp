@@ -4,6 +4,11 @@
 
 #include "platform/engine/Time.h"
 
+namespace {
+// Sixty float steps of 1/60 add up to just under 1: count that as the end.
+constexpr float kEndEpsilon = 1e-5f;
+}  // namespace
+
 void UITweener::Play(bool forward) {
   forward_ = forward;
   delayArmed_ = true;
@@ -47,7 +52,7 @@ void UITweener::Advance(float dt) {
   float f = factor_ + (forward_ ? step : -step);
   switch (style) {
     case Style::Once:
-      if (forward_ ? f >= 1 : f <= 0) {
+      if (forward_ ? f >= 1 - kEndEpsilon : f <= kEndEpsilon) {
         Sample(forward_ ? 1.0f : 0.0f, true);
         SetEnabled(false);
         // A handler may edit the list (or replay the tween): call from a copy.

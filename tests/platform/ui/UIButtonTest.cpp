@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "platform/engine/Binding.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
+
+namespace {
+using uitest::UIFixture;
+
+class Handler : public Component {
+  DECLARE_COMPONENT(Handler)
+ public:
+  std::vector<std::string> calls;
+  void First() { calls.push_back("first"); }
+  void Named(const std::string& name) { calls.push_back(name); }
+};
+
+class UIButtonTest : public UIFixture {
+ protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    for (const char* name : {"button_sound", "button_mute", "button_down", "button_off"}) WritePicture(std::string("UI/") + name, 96, 96);
+    object = scene.CreateObject("SoundButton");
+    object->localScale = {1.5f, 1.5f, 1};
+    sprite = object->AddComponent<UISprite>();
+    sprite->SetSpriteName("button_sound");
+    object->AddComponent<BoxCollider>();
+    button = object->AddComponent<UIButton>();
+    button->normalSprite = "button_sound";
+    button->pressedSprite = "button_down";
+    button->disabledSprite = "button_off";
+    handler = scene.CreateObject("handler")->AddComponent<Handler>();
+    button->onClick.push_back(Binding::Of(handler, &Handler::First));
+    button->onClick.push_back(Binding::Of(handler, &Handler::Named, std::string("second")));
+    scene.Tick(kStep);
+  }
+  GameObject* object;
+  UISprite* sprite;
+  UIButton* button;
+  Handler* handler;
+};
+
+TEST_F(UIButtonTest, ClickCallsEveryBindingInOrderOncePerTap) {
+  Tap({0, 0});
+  EXPECT_EQ(handler->calls, (std::vector<std::string>{"first", "second"}));
+  scene.RunFrames(5);
+  EXPECT_EQ(handler->calls.size(), 2u);
+
+  button->isEnabled = false;
+  Tap({0, 0});
+  EXPECT_EQ(handler->calls.size(), 2u) << "a disabled button does nothing";
+}
+
+TEST_F(UIButtonTest, SpriteFollowsTheState) {
+  Down({0, 0});
+  EXPECT_EQ(sprite->spriteName, "button_down");
+  EXPECT_LT(sprite->color.r, 1) << "darkened while held";
+  Up({0, 0});
+  EXPECT_EQ(sprite->spriteName, "button_sound");
+  EXPECT_EQ(sprite->color, (Color{1, 1, 1, 1}));
+
+  button->isEnabled = false;
+  scene.Tick(kStep);
+  EXPECT_EQ(sprite->spriteName, "button_off");
+  button->isEnabled = true;
+  scene.Tick(kStep);
+  EXPECT_EQ(sprite->spriteName, "button_sound");
+
+  // The game swaps every name at once, as a mute toggle does.
+  button->normalSprite = button->hoverSprite = button->pressedSprite = button->disabledSprite = "button_mute";
+  scene.Tick(kStep);
+  EXPECT_EQ(sprite->spriteName, "button_mute");
+  Down({0, 0});
+  EXPECT_EQ(sprite->spriteName, "button_mute");
+  Up({0, 0});
+  ASSERT_FALSE(canvas.calls.empty());
+  EXPECT_EQ(canvas.calls.back().texture, "button_mute");
+}
+
+TEST_F(UIButtonTest, PressBounceNeverDrifts) {
+  Down({0, 0});
+  scene.RunFrames(20);
+  EXPECT_NEAR(object->localScale.x, 1.35f, 1e-3) << "shrinks to 0.9 of its size while held";
+  Up({0, 0});
+  scene.RunFrames(30);
+  EXPECT_EQ(object->localScale, (Vector3{1.5f, 1.5f, 1}));
+
+  for (int i = 0; i < 10; ++i) {  // quick taps, each released mid-bounce
+    Down({0, 0});
+    scene.Tick(kStep);
+    Up({0, 0});
+  }
+  scene.RunFrames(30);
+  EXPECT_EQ(object->localScale, (Vector3{1.5f, 1.5f, 1}));
+}
+
+TEST_F(UIButtonTest, SwitchedOffMidPressComesBackAtRest) {
+  Down({0, 0});
+  scene.RunFrames(5);
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(object->localScale, (Vector3{1.5f, 1.5f, 1}));
+  EXPECT_FALSE(button->IsHeld());
+  EXPECT_EQ(sprite->color, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(UIButtonTest, CopiedButtonCallsTheCopiedHandler) {
+  GameObject* panel = scene.CreateObject("panel");
+  object->SetParent(panel);
+  handler->gameObject()->SetParent(panel);
+  GameObject* copy = scene.Instantiate(panel);
+  copy->localPosition = {400, 0, 0};
+  scene.Tick(kStep);
+  Tap({400, 0});
+  EXPECT_TRUE(handler->calls.empty());
+  EXPECT_EQ(copy->FindChild("handler")->GetComponent<Handler>()->calls.size(), 2u);
+}
+
+}  // namespace
