@@ -68,5 +68,6 @@ class Component {
  public:                                                                                      \
   std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(*this); } \
   const char* TypeName() const override { return #T; }                                     \
+  static const char* StaticTypeName() { return #T; }                                         \
                                                                                               \
  private:

@@ -12,7 +12,11 @@ constexpr double kTimeEpsilon = 1e-6;  // fixed steps of 1/60 must land exactly 
 uint32_t NextGeneration(uint32_t g) { return g + 1 == 0 ? 1 : g + 1; }
 }  // namespace
 
-Scene::Scene() : previousCurrent_(currentScene) { currentScene = this; }
+Scene::Scene() : previousCurrent_(currentScene) {
+  static uint64_t nextRunId = 0;
+  runId_ = ++nextRunId;
+  currentScene = this;
+}
 
 Scene::~Scene() {
   if (!shuttingDown_) {

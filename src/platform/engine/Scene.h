@@ -25,6 +25,8 @@ class Scene {
 
   /// The scene handles and static accessors resolve against (the newest live one).
   static Scene* Current();
+  /// Distinct for every scene made in this process; class-wide state keyed to a run uses it.
+  uint64_t RunId() const { return runId_; }
 
   // --- objects ---
   /// A new active object under `parent` (nullptr: a root), as its last child.
@@ -109,6 +111,7 @@ class Scene {
   void Deactivate(GameObject* object);
 
  private:
+  uint64_t runId_;
   friend class GameObject;
   struct ObjectSlot {
     std::unique_ptr<GameObject> object;

@@ -1,0 +1,53 @@
+#include "core/GameManager.h"
+
+#include "catalogue/DataProvider.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Time.h"
+
+namespace {
+constexpr const char* kTag = "GameManager";
+}
+
+bool GameManager::Ads_Enabled() { return PreferenceStore::Instance().GetInt(ADS_ENABLED, 0) != 0; }
+
+void GameManager::SetAds_Enabled(bool enabled) { PreferenceStore::Instance().SetInt(ADS_ENABLED, enabled ? 1 : 0); }
+
+void GameManager::Awake() {
+  Scene* scene = Scene::Current();
+  if (scene->CountWithTag(kTag) >= 2)
+    scene->Destroy(gameObject());
+  else
+    scene->DontDestroyOnLoad(gameObject());
+  // The remaining steps run for a duplicate too; it is gone at the end of the frame.
+  if (GameManager* instance = Instance()) instance->isSoundPaused = false;
+  categoriesDictionary = DataProvider::GetCategoriesDictionary();
+  saucesDictionary = DataProvider::GetSaucesDictionary();
+  letuceDictionary = DataProvider::GetLetuceDictionary();
+  cheeseDictionary = DataProvider::GetCheeseDictionary();
+  pattiesDictionary = DataProvider::GetPattiesDictionary();
+  eggsDictionary = DataProvider::GetEggsDictionary();
+  veggiesDictionary = DataProvider::GetVeggiesDictionary();
+  baconsDictionary = DataProvider::GetBaconsDictionary();
+  ScheduleLocalNotification();
+}
+
+void GameManager::OnDestroy() {
+  // Only the last game manager going stops the accessor; a duplicate removing itself does not.
+  for (GameObject* o : Scene::Current()->FindAllWithTag(kTag))
+    if (o != gameObject() && !o->IsPendingDestroy()) return;
+  MarkQuitting();
+}
+
+void GameManager::PauseGame() {
+  isPaused = true;
+  Time::SetTimeScale(0);
+}
+
+void GameManager::UnPauseGame() {
+  isPaused = false;
+  Time::SetTimeScale(1);
+}
+
+void GameManager::ShowMoreApps() {}
+
+void GameManager::ScheduleLocalNotification() {}

@@ -1,0 +1,15 @@
+#pragma once
+// One template per navigation state. Each builds its panel under `templates` (an inactive
+// holder, so a template never runs game code itself) and returns the panel's root object.
+class GameObject;
+class Scene;
+
+GameObject* BuildConsentPopupTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildConsentWithdrawalPopupTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildMainMenuTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildSelectionScreenTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildRateUsPopupTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildBurgurMakingTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates);
