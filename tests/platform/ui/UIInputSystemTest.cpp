@@ -145,12 +145,34 @@ TEST_F(UIInputSystemTest, DragMovesTheTargetInItsParentsSpace) {
   EXPECT_FLOAT_EQ(tool->GetComponent<Probe>()->dragged.x, 60);
 }
 
+TEST_F(UIInputSystemTest, CopiedDragHandleMovesTheCopiedTarget) {
+  GameObject* templ = scene.CreateObject("tool");
+  GameObject* body = scene.CreateObject("body", templ);
+  GameObject* grip = Square("grip", 0, 0, 0, templ);
+  grip->AddComponent<UIDragObject>()->target = body;
+  GameObject* copy = scene.Instantiate(templ);
+  copy->localPosition = {400, 0, 0};
+  Down({400, 0});
+  Hold({430, 0});
+  Up({430, 0});
+  EXPECT_FLOAT_EQ(copy->FindChild("body")->localPosition.x, 30);
+  EXPECT_FLOAT_EQ(body->localPosition.x, 0) << "the template's part stays";
+  scene.Destroy(copy->FindChild("body"));
+  scene.Tick(kStep);
+  Down({400, 0});
+  Hold({450, 0});  // the target is gone: the handle resolves to nothing, the grip stays
+  Up({450, 0});
+  EXPECT_FLOAT_EQ(copy->FindChild("grip")->localPosition.x, 0);
+}
+
 TEST_F(UIInputSystemTest, ScrollViewHearsChildDragsAndKeepsItsWindow) {
   GameObject* list = scene.CreateObject("list");
   auto* panel = list->AddComponent<UIPanel>();
   panel->clipping = UIPanel::Clipping::SoftClip;
   panel->clipSize = {400, 200};
-  list->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
+  auto* view = list->AddComponent<UIScrollView>();
+  view->movement = UIScrollView::Movement::Horizontal;
+  view->restrictWithinPanel = false;
   GameObject* item = Square("item", 0, 0, 0, list);
   Square("farItem", 300, 0, 0, list);  // outside the window: cannot be tapped
   EXPECT_EQ(inputSystem->HitTest({300, 0}), nullptr);
@@ -169,6 +191,34 @@ TEST_F(UIInputSystemTest, ScrollViewHearsChildDragsAndKeepsItsWindow) {
   Hold({-45, 0});  // a small wobble still taps
   Up({-45, 0});
   EXPECT_EQ(Events(item), (Events_t{"press", "release", "click"}));
+}
+
+TEST_F(UIInputSystemTest, ScrollViewSpringsBackWithinTheWindowAfterADrag) {
+  GameObject* list = scene.CreateObject("list");
+  auto* panel = list->AddComponent<UIPanel>();
+  panel->clipping = UIPanel::Clipping::SoftClip;
+  panel->clipSize = {400, 200};
+  list->AddComponent<UIScrollView>();
+  for (int i = 0; i < 8; ++i) Square("item" + std::to_string(i), -150 + 100 * i, 0, 0, list);  // -200 .. 600
+
+  Down({0, 0});
+  Hold({-150, 0});  // within the content: stays
+  Up({-150, 0});
+  scene.RunFor(1);
+  EXPECT_FLOAT_EQ(list->localPosition.x, -150);
+
+  Down({0, 0});
+  Hold({400, 0});  // pulls the start 250 units into the window
+  Up({400, 0});
+  scene.RunFor(2);
+  EXPECT_FLOAT_EQ(list->localPosition.x, 0) << "the first item is back at the window's left edge";
+  EXPECT_FLOAT_EQ(panel->WorldClipRect().x, -200);
+
+  Down({0, 0});
+  Hold({-900, 0});  // drags the end far past the window's right edge
+  Up({-900, 0});
+  scene.RunFor(2);
+  EXPECT_FLOAT_EQ(list->localPosition.x, -400) << "the last item rests at the right edge";
 }
 
 }  // namespace
