@@ -1,6 +1,12 @@
 #pragma once
-// The game's identity and outside addresses, in one place.
+// The game's identity, outside addresses and the scene names that two screens share, in one
+// place. Add new settings here with a one-line "why".
 namespace Settings {
 /// The app's package identifier: the share file authority and the store link are built on it.
 inline constexpr const char* GAME_BUNDLE_ID = "org.zestora.burgers";
+
+/// Tag of the eating screen's paint camera; the rate popup switches it back on.
+inline constexpr const char* PAINT_CAMERA_TAG = "PaintCamera";
+/// Object name of the eating screen's paint surface; the rate popup switches its collider on.
+inline constexpr const char* PAINT_SURFACE_NAME = "PaintSurface";
 }  // namespace Settings
