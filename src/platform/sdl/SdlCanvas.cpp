@@ -54,11 +54,14 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     Vector3 lo = m.Apply({local.x, local.y + local.height, 0});
     Vector3 hi = m.Apply({local.x + local.width, local.y, 0});
     Vector2 p0 = ToPixels({lo.x, lo.y}), p1 = ToPixels({hi.x, hi.y});
-    int x0 = static_cast<int>(std::lround(p0.x)), y0 = static_cast<int>(std::lround(p0.y));
-    int x1 = static_cast<int>(std::lround(p1.x)), y1 = static_cast<int>(std::lround(p1.y));
-    if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                  static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    int x0 = static_cast<int>(std::lround(p0.x)), y0 = static_cast<int>(std::lround(p0.y));
+    int x1 = static_cast<int>(std::lround(p1.x)), y1 = static_cast<int>(std::lround(p1.y));
+    // Text and pixel-perfect pictures at half-pixel positions: keep them unscaled and crisp.
+    if (std::fabs((p1.x - p0.x) - src.w) < 0.5f) x1 = x0 + src.w;
+    if (std::fabs((p1.y - p0.y) - src.h) < 0.5f) y1 = y0 + src.h;
+    if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     bool scaled = dst.w != src.w || dst.h != src.h;
     SDL_ScaleMode wanted = scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;

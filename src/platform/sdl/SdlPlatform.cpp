@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "platform/engine/Audio.h"
@@ -67,6 +68,16 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     AudioBackend::SetCurrent(nullptr);
   }
   return true;
+}
+
+std::string SdlPlatform::AssetFolder() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("assets", ec)) return "assets";
+#ifdef ZESTORA_ASSET_DIR
+  return ZESTORA_ASSET_DIR;
+#else
+  return "assets";
+#endif
 }
 
 Canvas& SdlPlatform::FrameCanvas() { return *canvas_; }

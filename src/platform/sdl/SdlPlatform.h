@@ -3,6 +3,7 @@
 // picture codec, text rasteriser, sound and frame reader into the engine, and runs the
 // per-frame input, drawing surface and present.
 #include <memory>
+#include <string>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Input.h"
@@ -38,6 +39,8 @@ class SdlPlatform {
   void Shutdown();
 
   bool Running() const { return running_; }
+  /// The game's pictures and sounds: ./assets when it exists, else the source tree's.
+  static std::string AssetFolder();
   SdlWindow& Window() { return window_; }
   SdlCanvas& BackendCanvas();
 

@@ -1,0 +1,24 @@
+#include "platform/sdl/FramePacer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+FramePacer::FramePacer(bool vsync, double framesPerSecond)
+    : vsync_(vsync), period_(1.0 / std::max(1.0, framesPerSecond)), last_(Now()) {}
+
+double FramePacer::Now() const {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+double FramePacer::NextFrame() {
+  double now = Now();
+  if (!vsync_) {
+    double wait = last_ + period_ - now;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    now = Now();
+  }
+  double step = std::clamp(now - last_, 0.0, kMaxStep);
+  last_ = now;
+  return step;
+}
