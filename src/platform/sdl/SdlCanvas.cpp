@@ -76,17 +76,19 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     return;
   }
 
-  // Rotated, mirrored or a fractional part of the picture: two textured triangles.
+  // Turned or mirrored: nearest sampling on the software renderer, where filtering a rotated
+  // copy costs four times as much.
   SDL_ScaleMode wanted = software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   SDL_ScaleMode current;
   if (SDL_GetTextureScaleMode(sdl, &current) == 0 && current != wanted) {
     SDL_RenderFlush(renderer_);
     SDL_SetTextureScaleMode(sdl, wanted);
   }
-  if (wholeTexels && Near(m.a, 0, 1e-5f) && Near(m.d, 0, 1e-5f)) {
-    // A quarter turn gives an upright quad on screen, which SDL's software renderer turns into
-    // a plain copy with the texture's axes swapped the wrong way; a rotated copy is exact.
-    float sxScale = std::sqrt(m.a * m.a + m.b * m.b);
+  float sxScale = std::sqrt(m.a * m.a + m.b * m.b), syLength = std::sqrt(m.c * m.c + m.d * m.d);
+  bool noShear = sxScale > 0 && syLength > 0 && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * sxScale * syLength;
+  if (wholeTexels && noShear) {
+    // A rotated copy: about four times cheaper than triangles in SDL's software renderer, and
+    // exact for quarter turns, which its triangle path maps with the texture's axes swapped.
     float syScale = (m.a * m.d - m.b * m.c) / sxScale;
     Vector3 centre = m.Apply({local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0});
     Vector2 c = ToPixels({centre.x, centre.y});
@@ -100,6 +102,8 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, syScale < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return;
   }
+
+  // Sheared, or a fractional part of the picture: two textured triangles.
   const float cx[4] = {local.x, local.x + local.width, local.x + local.width, local.x};
   const float cy[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
   const float u[4] = {uv.x, uv.x + uv.width, uv.x + uv.width, uv.x};

@@ -86,25 +86,30 @@ TEST(SdlCanvas, RotatedAndMirroredPicturesLandWhereTheTransformPutsThem) {
     Vector2 local;
     Color32 color;
   } probes[] = {{{25, -10}, kRed}, {{25, 10}, kGreen}, {{75, -10}, kBlue}, {{75, 10}, kBlue}, {{10, -15}, kRed}};
+  auto at = [](float degrees, Vector3 scale) { return Affine2D::Make({100, -100, 0}, degrees, scale); };
+  // A parent stretched along x over a turned child: sheared, drawn as triangles.
+  Affine2D sheared = Affine2D::Make({100, -100, 0}, 0, {1.6f, 1, 1}) * Affine2D::Make({}, 30, Vector3::One());
   struct Pose {
-    float degrees;
-    Vector3 scale;
-  } poses[] = {{0, {1, 1, 1}}, {30, {1, 1, 1}}, {90, {1, 1, 1}}, {180, {1, 1, 1}}, {270, {1, 1, 1}},
-               {0, {-1, 1, 1}}, {90, {1, -1, 1}}, {45, {1.5f, 0.8f, 1}}};
+    const char* name;
+    Affine2D m;
+  } poses[] = {{"upright", at(0, {1, 1, 1})},      {"30 deg", at(30, {1, 1, 1})},
+               {"90 deg", at(90, {1, 1, 1})},      {"180 deg", at(180, {1, 1, 1})},
+               {"270 deg", at(270, {1, 1, 1})},    {"mirrored", at(0, {-1, 1, 1})},
+               {"90 deg flipped", at(90, {1, -1, 1})}, {"45 deg stretched", at(45, {1.5f, 0.8f, 1})},
+               {"sheared", sheared}};
   for (const Pose& pose : poses) {
     h.Canvas().Clear({0, 0, 0, 1});
-    Affine2D m = Affine2D::Make({100, -100, 0}, pose.degrees, pose.scale);
+    const Affine2D& m = pose.m;
     h.Canvas().DrawTexture(*picture, m, {0, -20, 100, 40}, {0, 0, 1, 1}, {1, 1, 1, 1});
     auto frame = GrabFrame(h.Canvas());
     for (const Probe& probe : probes) {
       Vector3 world = m.Apply({probe.local.x, probe.local.y, 0});
       EXPECT_EQ(At(*frame, {world.x, world.y}), probe.color)
-          << pose.degrees << " deg, scale " << pose.scale.x << "x" << pose.scale.y << ", local " << probe.local.x
-          << "," << probe.local.y;
+          << pose.name << ", local " << probe.local.x << "," << probe.local.y;
     }
     // Just past the far end of the picture nothing is drawn.
     Vector3 beyond = m.Apply({110, 0, 0});
-    EXPECT_EQ(At(*frame, {beyond.x, beyond.y}), (Color32{0, 0, 0, 255})) << pose.degrees;
+    EXPECT_EQ(At(*frame, {beyond.x, beyond.y}), (Color32{0, 0, 0, 255})) << pose.name;
   }
 }
 
