@@ -16,7 +16,7 @@ def top_bun(kind, seed):
          "L26 112C15 112 9 109 9 100Z")
     s.shadow(d, dy=5, op=0.22)
     s.path(d, fill=s.rad([(0, light(crust, 0.35)), (0.55, crust), (1, dark(crust, 0.22))],
-                         cx=0.4, cy=0.26, r=0.75), stroke=dark(crust, 0.5), sw=SW)
+                         cx=0.4, cy=0.26, r=0.75, box=(9, 7, 291, 112)), stroke=dark(crust, 0.5), sw=SW)
     # darker baked rim along the bottom
     s.path("M16 102C80 108 220 108 284 102", stroke=dark(crust, 0.2), sw=6, opacity=0.55)
     if kind == "pretzel":

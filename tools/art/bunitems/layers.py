@@ -400,7 +400,8 @@ def egg_white(s, cx, cy, rx, ry, rng, n=30, jitter=0.0, color=EGG_W, line=EGG_LI
 
 def yolk(s, cx, cy, r, color=YOLK, film=False):
     s.ellipse(cx + 1, cy + r * 0.35, r * 1.05, r * 0.55, "#c8b48c", opacity=0.35)
-    s.ellipse(cx, cy, r * 1.1, r, s.rad([(0, light(color, 0.35)), (1, color)], cx=0.4, cy=0.35, r=0.7),
+    s.ellipse(cx, cy, r * 1.1, r, s.rad([(0, light(color, 0.35)), (1, color)], cx=0.4, cy=0.35, r=0.7,
+                                               box=(cx - r * 1.1, cy - r, cx + r * 1.1, cy + r)),
               stroke=dark(color, 0.45), sw=3.5)
     if film:
         s.ellipse(cx, cy + 1, r * 1.1, r * 0.95, "#ffffff", opacity=0.55)
@@ -461,7 +462,7 @@ def egg(kind, seed):
             y = 34 + (2 if i % 2 else 0)
             s.eshadow(x, y, 33, 21, op=0.15)
             s.ellipse(x, y, 33, 21, s.lin([(0, "#ffffff"), (1, "#efe6d4")]), stroke=EGG_LINE, sw=SW)
-            s.ellipse(x, y + 2, 18, 13, s.rad([(0, "#ffe27a"), (1, "#ffc21f")]), stroke="#d08a10", sw=3)
+            s.ellipse(x, y + 2, 18, 13, s.rad([(0, "#ffe27a"), (1, "#ffc21f")], box=(x - 18, y - 11, x + 18, y + 15)), stroke="#d08a10", sw=3)
             s.ellipse(x - 5, y - 3, 5, 2.6, WHITE_HI, opacity=0.7)
     elif kind == "omelette":
         col = "#ffcf3f"
@@ -531,7 +532,8 @@ def pickle_slice(s, x, y, rx, ry, i):
     d = smooth(pts)
     s.shadow(d, dy=4, op=0.2)
     s.path(d, fill="#5f8a20", stroke=dk, sw=SW)
-    s.ellipse(x, y, rx - 5, ry - 4, s.rad([(0, "#d8e88a"), (1, "#9dbb45")]))
+    s.ellipse(x, y, rx - 5, ry - 4, s.rad([(0, "#d8e88a"), (1, "#9dbb45")],
+                                         box=(x - rx + 5, y - ry + 4, x + rx - 5, y + ry - 4)))
     for k in range(8):
         a = math.pi * 2 * k / 8 + rng.uniform(-0.1, 0.1)
         s.ellipse(x + math.cos(a) * rx * 0.42, y + math.sin(a) * ry * 0.42, 2.8, 1.8, "#f3f0c0",
@@ -542,7 +544,8 @@ def pickle_slice(s, x, y, rx, ry, i):
 def cucumber_slice(s, x, y, rx, ry, i):
     s.eshadow(x, y, rx, ry, dy=4)
     s.ellipse(x, y, rx, ry, "#2f7a2c", stroke="#174a16", sw=SW)
-    s.ellipse(x, y, rx - 4, ry - 3.5, s.rad([(0, "#f4ffd8"), (0.7, "#c9ec9a"), (1, "#9fd46e")]))
+    s.ellipse(x, y, rx - 4, ry - 3.5, s.rad([(0, "#f4ffd8"), (0.7, "#c9ec9a"), (1, "#9fd46e")],
+                                           box=(x - rx + 4, y - ry + 3.5, x + rx - 4, y + ry - 3.5)))
     for k in range(3):
         a = math.pi * 2 * k / 3 + 0.5
         s.ellipse(x + math.cos(a) * rx * 0.22, y + math.sin(a) * ry * 0.22, rx * 0.2, ry * 0.16,
@@ -719,7 +722,7 @@ def bacon(kind, seed):
             d = smooth(wobble_pts(x, y, 58, 19, 20, rng, amp=0.08))
             s.shadow(d, dy=4, op=0.22)
             s.path(d, fill="#fff0dc", stroke="#b45a4a", sw=SW)
-            s.ellipse(x - 8, y + 1, 42, 14, s.rad([(0, "#ff9f9a"), (1, "#e8675f")]), stroke="#c9524a", sw=2)
+            s.ellipse(x - 8, y + 1, 42, 14, s.rad([(0, "#ff9f9a"), (1, "#e8675f")], box=(x - 50, y - 13, x + 34, y + 15)), stroke="#c9524a", sw=2)
             s.ellipse(x - 20, y - 5, 10, 2.5, WHITE_HI, opacity=0.6)
     return s
 

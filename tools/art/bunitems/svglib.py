@@ -101,6 +101,9 @@ def rrect_pts(x0, y0, x1, y1, r, step, jitter=0.0, rng=None):
 
     def line(ax, ay, bx, by, nx, ny):
         length = math.hypot(bx - ax, by - ay)
+        if length < step / 2:
+            # the corner arcs (nearly) meet: a jittered point here would make the outline spike
+            return
         k = max(1, int(length / step))
         for i in range(k):
             t = i / k
@@ -159,10 +162,21 @@ class Svg:
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
         return self._grad("linearGradient", f'x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}"', stops)
 
-    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, box=None):
+        """Radial gradient in fractions of the shape's box. Pass the box (x0, y0, x1, y1) for any
+        shape that is not square: the game's reader makes a box-relative gradient circular,
+        so it is written in user space with a squash instead."""
         # no focal point: the game's SVG reader ignores fx/fy
         assert fx is None and fy is None
-        geo = f'cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}"'
+        if box is None:
+            geo = f'cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}"'
+        else:
+            x0, y0, x1, y1 = box
+            ux, uy = x0 + cx * (x1 - x0), y0 + cy * (y1 - y0)
+            rx, ry = r * (x1 - x0), r * (y1 - y0)
+            geo = (f'gradientUnits="userSpaceOnUse" cx="{num(ux)}" cy="{num(uy)}" r="{num(rx)}" '
+                   f'gradientTransform="translate({num(ux)} {num(uy)}) scale(1 {ry / rx:.4f}) '
+                   f'translate({num(-ux)} {num(-uy)})"')
         return self._grad("radialGradient", geo, stops)
 
     def el(self, tag, **a):

@@ -77,7 +77,7 @@ def patty_icon():
     b, dk = "#8a4a24", "#3e1c0a"
     s.ellipse(55, 82, 38, 8, "#000000", opacity=0.2)
     s.path("M17 52L17 66C17 76 34 82 55 82C76 82 93 76 93 66L93 52Z", fill=dark(b, 0.2), stroke=dk, sw=4.5)
-    s.ellipse(55, 52, 38, 16, s.rad([(0, light(b, 0.3)), (1, b)]), stroke=dk, sw=4.5)
+    s.ellipse(55, 52, 38, 16, s.rad([(0, light(b, 0.3)), (1, b)], box=(17, 36, 93, 68)), stroke=dk, sw=4.5)
     for x in (38, 52, 66):
         s.path(f"M{x} 44L{x + 10} 60", stroke="#3b1a0c", sw=4.5, opacity=0.8)
     s.path("M26 48C30 42 38 40 44 39", stroke=WHITE, sw=3.5, opacity=0.55)
@@ -146,7 +146,7 @@ def bun_icon():
     s.path("M20 70L90 70C90 80 84 86 74 86L36 86C26 86 20 80 20 70Z", fill=c, stroke=dk, sw=4.5)
     s.path("M22 70L88 70", stroke="#fde6b8", sw=4)
     s.path("M18 60C18 36 34 24 55 24C76 24 92 36 92 60C92 64 90 65 86 65L24 65C20 65 18 64 18 60Z",
-           fill=s.rad([(0, light(c, 0.35)), (1, c)], cx=0.4, cy=0.3), stroke=dk, sw=4.5)
+           fill=s.rad([(0, light(c, 0.35)), (1, c)], cx=0.4, cy=0.3, box=(18, 24, 92, 65)), stroke=dk, sw=4.5)
     for x, y, r in ((40, 40, -20), (56, 34, 0), (70, 42, 25), (48, 52, 10), (64, 54, -15), (34, 54, 30), (78, 54, -30)):
         s.ellipse(x, y, 3.4, 1.9, "#fff7e0", stroke="#c9954a", sw=1, rot=r)
     s.path("M28 46C31 38 37 33 44 31", stroke=WHITE, sw=3.5, opacity=0.6)

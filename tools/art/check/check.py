@@ -2,7 +2,7 @@
 """Checks every game picture renders the same in the game's SVG reader (SDL_image/nanosvg)
 and in a full SVG renderer (rsvg-convert).
 
-Usage: python3 tools/art/check/check.py [--keep DIR] [--limit RMSE] [folders...]
+Usage: python3 tools/art/check/check.py [--keep DIR] [--limit RMSE] [--scale S] [folders...]
 Exit status 1 when a picture fails to load, renders empty, uses something the game's
 reader ignores, or differs by more than the limit.
 """
@@ -36,11 +36,12 @@ def svg_size(path):
 
 
 def rmse(a, b):
-    # flatten both on the same grey so transparent areas count, then compare colours
+    # flatten both on the same grey so transparent areas count; a slight blur keeps edge
+    # anti-aliasing (which differs between any two renderers) from hiding real colour errors
     flat = []
     for src in (a, b):
         dst = src[:-4] + ".flat.png"
-        subprocess.run(["convert", src, "-background", "#808080", "-flatten", dst], check=True)
+        subprocess.run(["convert", src, "-background", "#808080", "-flatten", "-blur", "0x1.5", dst], check=True)
         flat.append(dst)
     r = subprocess.run(["compare", "-metric", "RMSE", *flat, "null:"], capture_output=True, text=True)
     m = re.search(r"\(([\d.e-]+)\)", r.stderr)
@@ -59,7 +60,8 @@ def coverage(png):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--keep", help="folder to keep the renderings in")
-    ap.add_argument("--limit", type=float, default=0.06, help="largest RMSE (0..1) accepted")
+    ap.add_argument("--limit", type=float, default=0.035, help="largest RMSE (0..1) accepted")
+    ap.add_argument("--scale", type=float, default=1.0, help="raster scale, as on a high-DPI window")
     ap.add_argument("folders", nargs="*", default=FOLDERS)
     args = ap.parse_args()
     tmp = args.keep or tempfile.mkdtemp()
@@ -76,7 +78,7 @@ def main():
         key = rel.replace("/", "__")
         pairs.append((p, rel, os.path.join(tmp, key + ".nano.png"), os.path.join(tmp, key + ".rsvg.png")))
     args_n = [x for p, _, n, _ in pairs for x in (p, n)]
-    out = subprocess.run([exe, *args_n], capture_output=True, text=True).stdout
+    out = subprocess.run([exe, "-s", str(args.scale), *args_n], capture_output=True, text=True).stdout
     loaded = {}
     for line in out.splitlines():
         parts = line.split()
@@ -95,9 +97,10 @@ def main():
             rows.append((rel, size, None, None, problems))
             bad += 1
             continue
-        if size and loaded[p] != size:
-            problems.append(f"size {loaded[p]} != {size}")
-        subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", rs, p], check=True)
+        want = tuple(round(v * args.scale) for v in size)
+        if loaded[p] != want:
+            problems.append(f"size {loaded[p]} != {want}")
+        subprocess.run(["rsvg-convert", "-w", str(want[0]), "-h", str(want[1]), "-o", rs, p], check=True)
         err = rmse(nano, rs)
         cov = coverage(nano)
         if cov < 0.01:

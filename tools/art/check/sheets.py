@@ -13,9 +13,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import check  # noqa: E402
 
-SHEETS = {  # folder -> (pictures per row, largest side of a tile in pixels)
-    "BunItems": (6, 300), "UI": (8, 160), "UI/Category": (8, 160), "Drinks": (5, 260),
-    "Fries": (4, 260), "Table": (2, 640), "BG": (2, 640), "Ads": (2, 500),
+SHEETS = {  # folder -> (pictures per row, largest tile width and height in pixels)
+    "BunItems": (6, 270, 120), "UI": (8, 160, 160), "UI/Category": (8, 120, 120),
+    "Drinks": (5, 180, 260), "Fries": (4, 190, 230), "Table": (2, 640, 130), "BG": (2, 640, 300),
+    "Ads": (2, 500, 320),
 }
 
 
@@ -24,7 +25,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     tmp = tempfile.mkdtemp()
     exe = check.build(tmp)
-    for folder, (cols, tile) in SHEETS.items():
+    for folder, (cols, tw, th) in SHEETS.items():
         base = os.path.join(check.ROOT, "assets", folder)
         names = sorted((n[:-4] for n in os.listdir(base) if n.endswith(".svg")),
                        key=lambda n: (n.rstrip("0123456789."), len(n), n))
@@ -38,7 +39,7 @@ def main():
             w, h = check.svg_size(os.path.join(base, n + ".svg"))
             labelled += ["-label", f"{n} {w}x{h}", png]
         sheet = os.path.join(out, folder.replace("/", "_") + ".png")
-        subprocess.run(["montage", *labelled, "-tile", f"{cols}x", "-geometry", f"{tile}x{tile}>+8+8",
+        subprocess.run(["montage", *labelled, "-tile", f"{cols}x", "-geometry", f"{tw}x{th}>+8+8",
                         "-background", "#d7e9f2", "-pointsize", "13", sheet], check=True)
         print(sheet)
 

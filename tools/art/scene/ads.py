@@ -97,7 +97,7 @@ def basil(s=1.0):
 
 
 def card_frame(d, c1, c2, border):
-    bg = d.rad([(0, c1), (1, c2)], 0.5, 0.45, 0.75)
+    bg = d.rad([(0, c1), (1, c2)], 0.5, 0.45, 0.75, box=(6, 6, 994, 614))
     return rect(6, 6, 988, 608, 44, fill=bg, stroke=border, stroke_width=10)
 
 

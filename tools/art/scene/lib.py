@@ -171,14 +171,26 @@ class Doc:
                          + self._stops(stops) + "</linearGradient>")
         return f"url(#{gid})"
 
-    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
+    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False, box=None):
+        """Radial gradient. With box=(x0, y0, x1, y1) the fractions are of that box, written in
+        user space with a squash: the game's reader makes box-relative gradients circular, which
+        is only right for square shapes. It also ignores a focal point, so none is accepted."""
+        assert fx is None and fy is None
         self.n += 1
         _IDS[0] += 1
         gid = f"g{_IDS[0]}"
+        extra = ""
+        if box is not None:
+            x0, y0, x1, y1 = box
+            cx, cy = x0 + cx * (x1 - x0), y0 + cy * (y1 - y0)
+            r, k = r * (x1 - x0), (y1 - y0) / (x1 - x0)
+            user = True
+            extra = (f' gradientTransform="translate({fmt(float(cx))} {fmt(float(cy))}) scale(1 {k:.4f}) '
+                     f'translate({fmt(float(-cx))} {fmt(float(-cy))})"')
         units = "userSpaceOnUse" if user else None
         if not user:
-            cx, cy, r, fx, fy = (None if v is None else pct(v) for v in (cx, cy, r, fx, fy))
-        self.defs.append(f'<radialGradient {attrs(dict(id=gid, cx=cx, cy=cy, r=r, fx=fx, fy=fy, gradientUnits=units))}>'
+            cx, cy, r = (pct(v) for v in (cx, cy, r))
+        self.defs.append(f'<radialGradient {attrs(dict(id=gid, cx=float(cx) if user else cx, cy=float(cy) if user else cy, r=float(r) if user else r, gradientUnits=units))}{extra}>'
                          + self._stops(stops) + "</radialGradient>")
         return f"url(#{gid})"
 

@@ -300,7 +300,7 @@ def sparkle():
 def alarm_red():
     """Red glow around the screen edges for a refused tap; the middle stays clear for the burger."""
     d = Doc(1600, 720)
-    glow = d.rad([(0, "#ff2a2a", 0), (0.62, "#ff2a2a", 0), (1, "#ff2a2a", 0.75)], r=0.72)
+    glow = d.rad([(0, "#ff2a2a", 0), (0.62, "#ff2a2a", 0), (1, "#ff2a2a", 0.75)], r=0.72, box=(0, 0, 1600, 720))
     d.add(rect(0, 0, 1600, 720, fill=glow))
     d.save("UI/Red.svg")
 
