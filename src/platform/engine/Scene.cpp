@@ -251,6 +251,9 @@ GameObject* Scene::CopyTree(const GameObject* original, CopyContext& ctx) {
     ctx.MapComponent(c->slotIndex_, c->slotGeneration_, clone->slotIndex_, clone->slotGeneration_);
     copy->components_.push_back(std::move(clone));
   }
+  // The copy context keeps the address of every handle copied until Remap: the list must
+  // not move while it fills.
+  copy->children_.reserve(original->children_.size());
   for (auto& childRef : original->children_) {
     GameObject* child = childRef.Get();
     if (!child) continue;
