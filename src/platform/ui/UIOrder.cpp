@@ -21,7 +21,9 @@ void UIOrder::Visit(GameObject* o, Context ctx) {
   if (!o->ActiveSelf()) return;
   int tree = treeIndex_++;
   bool first = true;
-  for (const UIPanel* p : o->GetComponents<UIPanel>()) {
+  for (const auto& component : o->Components()) {
+    const auto* p = dynamic_cast<const UIPanel*>(component.get());
+    if (!p) continue;
     if (first) {
       ctx.panelDepth = p->depth;
       ctx.panelIndex = tree;
