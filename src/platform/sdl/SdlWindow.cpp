@@ -63,7 +63,8 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer may report vsync without waiting for it: pace it by the clock.
+    vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info(std::string("Renderer: ") + info.name + (vsync_ ? " (vsync)" : ""));
   }
   RefreshSize();
