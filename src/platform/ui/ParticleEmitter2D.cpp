@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/UISprite.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr int kMaxParticles = 2000;  // a bad rate must not eat the frame
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
-void ParticleEmitter2D::Spawn() {
-  if (LiveParticles() >= kMaxParticles) return;
+bool ParticleEmitter2D::Spawn() {
+  if (LiveParticles() >= kMaxParticles) {
+    if (!warnedFull_) {
+      GameObject* o = gameObject();
+      Log::Warning("ParticleEmitter2D on \"" + (o ? o->name : std::string()) + "\" holds " +
+                   std::to_string(kMaxParticles) + " particles; no more are emitted");
+      warnedFull_ = true;
+    }
+    return false;
+  }
   if (seededWith_ != seed) {
     random_.seed(seed);
     seededWith_ = seed;
@@ -26,10 +35,12 @@ void ParticleEmitter2D::Spawn() {
   p.velocity = {std::cos(angle) * s, std::sin(angle) * s};
   if (randomRotation) p.rotation = unit(random_) * 360.0f;
   particles_.push_back(p);
+  return true;
 }
 
 void ParticleEmitter2D::Emit(int count) {
-  for (int i = 0; i < count; ++i) Spawn();
+  for (int i = 0; i < count; ++i)
+    if (!Spawn()) break;
 }
 
 void ParticleEmitter2D::Step(float dt) {

@@ -34,6 +34,8 @@ class ParticleEmitter2D : public UIWidget {
   uint32_t seed = 12345;
 
   int LiveParticles() const { return static_cast<int>(particles_.size()); }
+  /// At most this many live at once, whatever the rate.
+  static constexpr int kMaxParticles = 2000;
   /// Spawns `count` particles at once.
   void Emit(int count);
 
@@ -46,12 +48,13 @@ class ParticleEmitter2D : public UIWidget {
     float age = 0;
     float rotation = 0;
   };
-  void Spawn();
+  bool Spawn();  // false when full
   void Step(float dt);
   std::vector<Particle> particles_;
   float pending_ = 0;  // fraction of a particle carried to the next frame
   std::mt19937 random_{12345};
   uint32_t seededWith_ = 12345;
+  bool warnedFull_ = false;
   std::string loadedName_;
   std::shared_ptr<Texture> texture_;
 };

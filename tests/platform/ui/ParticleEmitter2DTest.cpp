@@ -65,4 +65,13 @@ TEST_F(ParticleEmitter2DTest, SameSeedSameBurst) {
   }
 }
 
+TEST_F(ParticleEmitter2DTest, RunawayRateIsCappedWithOneWarning) {
+  auto* e = Emitter();
+  e->rate = 1e7f;
+  e->emit = true;
+  scene.RunFrames(3);
+  EXPECT_EQ(e->LiveParticles(), ParticleEmitter2D::kMaxParticles);
+  EXPECT_EQ(Log::Count("no more are emitted", LogLevel::Warning), 1);
+}
+
 }  // namespace
