@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "HeadlessPlatform.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenRotation.h"
+#include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UITexture.h"
 
 namespace {
 constexpr Color kBlack{0, 0, 0, 1};
@@ -24,17 +29,23 @@ struct ScreenSize {
 class SdlCanvasPlacement : public ::testing::TestWithParam<ScreenSize> {};
 }  // namespace
 
-// A picture placed in virtual units lands on the same part of the screen at any window size.
-TEST_P(SdlCanvasPlacement, PictureLandsOnItsVirtualRect) {
+// An image widget placed in virtual units lands on the same part of the screen at any
+// window size, drawn by the UI's own draw pass.
+TEST_P(SdlCanvasPlacement, WidgetLandsOnItsVirtualRect) {
   HeadlessPlatform h(GetParam().width, GetParam().height);
   ASSERT_TRUE(h.ok);
   EXPECT_EQ(Screen::Width(), GetParam().width);
   EXPECT_EQ(Screen::Height(), GetParam().height);
-  auto red = SolidTexture(100, 50, kRed);
-  h.Canvas().Clear(kBlack);
+  Scene scene;
+  scene.AddSystem(std::make_unique<UIDrawSystem>(&h.Canvas()));
   // 100 x 50 units whose bottom-left corner sits at (200, 100).
-  h.Canvas().DrawTexture(*red, Affine2D::Make({200, 100, 0}, 0, Vector3::One()), {0, 0, 100, 50}, {0, 0, 1, 1},
-                         {1, 1, 1, 1});
+  GameObject* o = scene.CreateObject("Red");
+  o->localPosition = {250, 125, 0};
+  auto* widget = o->AddComponent<UITexture>();
+  widget->mainTexture = SolidTexture(100, 50, kRed);
+  widget->width = 100;
+  widget->height = 50;
+  scene.RunFrames(1);
   auto frame = GrabFrame(h.Canvas());
   for (Vector2 inside : {Vector2{201, 101}, Vector2{299, 149}, Vector2{250, 125}})
     EXPECT_EQ(At(*frame, inside), kRed) << inside.x << "," << inside.y;
@@ -70,6 +81,34 @@ TEST(SdlCanvas, BlendsTintAlpha) {
   EXPECT_NEAR(overWhite.r, 255, 2);
   EXPECT_NEAR(overWhite.g, 127, 3);
   EXPECT_NEAR(quarter.r, 64, 3);
+}
+
+// Halfway through an alpha tween (1 to 0) and a rotation tween (0 to 90 degrees) the bar is
+// half transparent and turned by 45 degrees.
+TEST(SdlCanvas, TweenMidPointShowsHalfAlphaAndHalfTurn) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  Scene scene;
+  scene.AddSystem(std::make_unique<UIDrawSystem>(&h.Canvas()));
+  GameObject* bar = scene.CreateObject("Bar");
+  auto* widget = bar->AddComponent<UITexture>();
+  widget->mainTexture = SolidTexture(200, 40, kRed);
+  widget->width = 200;
+  widget->height = 40;
+  auto* fade = bar->AddComponent<TweenAlpha>();
+  fade->from = 1;
+  fade->to = 0;
+  auto* turn = bar->AddComponent<TweenRotation>();
+  turn->to = {0, 0, 90};
+  scene.RunFrames(30);
+  ASSERT_NEAR(fade->Factor(), 0.5f, 0.02f);
+  auto frame = GrabFrame(h.Canvas());
+  Color32 alongTurn = At(*frame, {80 * 0.7071f, 80 * 0.7071f});
+  EXPECT_NEAR(alongTurn.r, 128, 6);
+  EXPECT_EQ(alongTurn.g, 0);
+  EXPECT_EQ(At(*frame, {-80 * 0.7071f, -80 * 0.7071f}).r, alongTurn.r) << "turned about its centre";
+  EXPECT_EQ(At(*frame, {80, 0}), (Color32{0, 0, 0, 255})) << "no longer where it started";
+  EXPECT_EQ(At(*frame, {0, 80}), (Color32{0, 0, 0, 255})) << "not yet where it ends";
 }
 
 // Each part of a three-colour picture lands where the transform puts it, for turns that SDL
