@@ -1,8 +1,10 @@
 #include "app/WidgetGallery.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Binding.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/TweenAlpha.h"
@@ -28,6 +30,16 @@ class GalleryTapCounter : public Component {
   void OnTap() {
     ++taps;
     if (UILabel* l = label.Get()) l->text = "Taps: " + std::to_string(taps);
+  }
+};
+
+// Shrinks the gallery on screens narrower than 16:9 so every widget stays in view.
+class GalleryFit : public Component {
+  DECLARE_COMPONENT(GalleryFit)
+ public:
+  void Update() override {
+    float s = std::min(1.0f, Screen::VirtualWidth() / 1280.0f);
+    gameObject()->localScale = {s, s, 1};
   }
 };
 
@@ -66,10 +78,11 @@ void BuildWidgetGallery(Scene& scene) {
   camera->tag = "Camera";
   GameObject* root = scene.CreateObject("Gallery");
   root->AddComponent<UIPanel>();
+  root->AddComponent<GalleryFit>();
 
   auto* backdrop = Place(scene, root, "Backdrop", {0, 0, 0})->AddComponent<UIColorRect>();
-  backdrop->width = 1280 * 2;  // wider than any screen: the gallery works at every aspect
-  backdrop->height = 720;
+  backdrop->width = 1280 * 3;  // beyond any screen: the gallery works at every aspect
+  backdrop->height = 720 * 3;
   backdrop->color = {1.0f, 0.96f, 0.86f, 1};
   backdrop->depth = -10;
   AddLabel(Place(scene, root, "Title", {0, 315, 0}), "Widget gallery", 44, kInk, 600)->bold = true;
