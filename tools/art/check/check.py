@@ -61,10 +61,19 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--keep", help="folder to keep the renderings in")
     ap.add_argument("--limit", type=float, default=0.035, help="largest RMSE (0..1) accepted")
-    ap.add_argument("--scale", type=float, default=1.0, help="raster scale, as on a high-DPI window")
+    ap.add_argument("--scale", type=float, action="append",
+                    help="raster scale (repeatable); default 1 and 2, the game's high-DPI scale")
     ap.add_argument("folders", nargs="*", default=FOLDERS)
     args = ap.parse_args()
-    tmp = args.keep or tempfile.mkdtemp()
+    bad = 0
+    for scale in args.scale or [1.0, 2.0]:
+        print(f"-- raster scale {scale:g}")
+        bad += run(args, scale)
+    return 1 if bad else 0
+
+
+def run(args, scale):
+    tmp = os.path.join(args.keep, f"x{scale:g}") if args.keep else tempfile.mkdtemp()
     os.makedirs(tmp, exist_ok=True)
     exe = build(tmp)
     files = []
@@ -78,7 +87,7 @@ def main():
         key = rel.replace("/", "__")
         pairs.append((p, rel, os.path.join(tmp, key + ".nano.png"), os.path.join(tmp, key + ".rsvg.png")))
     args_n = [x for p, _, n, _ in pairs for x in (p, n)]
-    out = subprocess.run([exe, "-s", str(args.scale), *args_n], capture_output=True, text=True).stdout
+    out = subprocess.run([exe, "-s", str(scale), *args_n], capture_output=True, text=True).stdout
     loaded = {}
     for line in out.splitlines():
         parts = line.split()
@@ -97,7 +106,7 @@ def main():
             rows.append((rel, size, None, None, problems))
             bad += 1
             continue
-        want = tuple(round(v * args.scale) for v in size)
+        want = tuple(round(v * scale) for v in size)
         if loaded[p] != want:
             problems.append(f"size {loaded[p]} != {want}")
         subprocess.run(["rsvg-convert", "-w", str(want[0]), "-h", str(want[1]), "-o", rs, p], check=True)
@@ -115,7 +124,7 @@ def main():
         c = f"{cov:.2f}" if cov is not None else "-"
         print(f"{rel:28s} {str(size):12s} rmse {e}  cover {c}  {' '.join(problems)}")
     print(f"{len(rows)} pictures, {bad} with problems; renderings in {tmp}")
-    return 1 if bad else 0
+    return bad
 
 
 if __name__ == "__main__":
