@@ -9,4 +9,6 @@ inline constexpr const char* GAME_BUNDLE_ID = "org.zestora.burgers";
 inline constexpr const char* PAINT_CAMERA_TAG = "PaintCamera";
 /// Object name of the eating screen's paint surface; the rate popup switches its collider on.
 inline constexpr const char* PAINT_SURFACE_NAME = "PaintSurface";
+/// Web page of the game's store listing; the share message links to it with "?id=" + the bundle id.
+inline constexpr const char* STORE_WEB_LINK = "https://zestora.org/store/apps/details";
 }  // namespace Settings
