@@ -62,30 +62,30 @@ TEST_F(SoundManagerTest, GameTuneWhenNotMultipleAndNothingWithoutAClip) {
 }
 
 TEST_F(SoundManagerTest, EveryOneShotPlaysItsClipOnceAndSkipsAMissingOne) {
-  using Op = void (SoundManager::*)();
+  using Op = void (*)(SoundManager&);
   struct Case {
     Op op;
     std::shared_ptr<AudioClip> SoundManager::*clip;
     const char* name;
   };
   const Case cases[] = {
-      {&SoundManager::PlayButtonSound, &SoundManager::buttonClickSound, "ButtonClick"},
-      {&SoundManager::PlayTapButtonSound, &SoundManager::tapButtonSound, "Tap"},
-      {&SoundManager::PlayToastEatingSound, &SoundManager::biteSound, "Bite"},
-      {&SoundManager::PlayFinalSound, &SoundManager::finalSound, "Final"},
-      {&SoundManager::PlayYummySound, &SoundManager::yummySound, "Yummy"},
-      {&SoundManager::PlayDeleteSound, &SoundManager::deleteSound, "Delete"},
-      {&SoundManager::PlayAlarmSound, &SoundManager::alarmSound, "Alarm"},
-      {&SoundManager::PlayCameraSound, &SoundManager::cameraSound, "Camera"},
-      {&SoundManager::PlayBoySound, &SoundManager::boySound, "Boy"},
+      {[](SoundManager& s) { s.PlayButtonSound(); }, &SoundManager::buttonClickSound, "ButtonClick"},
+      {[](SoundManager& s) { s.PlayTapButtonSound(); }, &SoundManager::tapButtonSound, "Tap"},
+      {[](SoundManager& s) { s.PlayToastEatingSound(); }, &SoundManager::biteSound, "Bite"},
+      {[](SoundManager& s) { s.PlayFinalSound(); }, &SoundManager::finalSound, "Final"},
+      {[](SoundManager& s) { s.PlayYummySound(); }, &SoundManager::yummySound, "Yummy"},
+      {[](SoundManager& s) { s.PlayDeleteSound(); }, &SoundManager::deleteSound, "Delete"},
+      {[](SoundManager& s) { s.PlayAlarmSound(); }, &SoundManager::alarmSound, "Alarm"},
+      {[](SoundManager& s) { s.PlayCameraSound(); }, &SoundManager::cameraSound, "Camera"},
+      {[](SoundManager& s) { s.PlayBoySound(); }, &SoundManager::boySound, "Boy"},
   };
   scene.Tick(1.0 / 60);
   for (const Case& c : cases) {
     AudioBackend::Current().ClearHistory();
-    (sound->*c.op)();
+    c.op(*sound);
     EXPECT_TRUE(Played().empty()) << c.name << " played without a clip";
     sound->*c.clip = Clip(c.name);
-    (sound->*c.op)();
+    c.op(*sound);
     ASSERT_EQ(Played().size(), 1u) << c.name;
     EXPECT_EQ(Played()[0].clip, c.name);
     EXPECT_FALSE(Played()[0].loop);
