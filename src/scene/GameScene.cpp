@@ -3,12 +3,14 @@
 #include "core/GameNavigationController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Camera.h"
 #include "scene/LongLivedObjects.h"
 #include "scene/PanelTemplates.h"
 
 void BuildGameScene(Scene& scene) {
   GameObject* camera = scene.CreateObject("Camera");
   camera->tag = "Camera";
+  camera->AddComponent<Camera>();
 
   // Templates sit under an inactive holder: switching one on and off at registration then
   // wakes nothing, and only the copies the navigation makes run game code.
