@@ -164,6 +164,18 @@ def item_tile():
     return s
 
 
+def item_tile_wide():
+    """Button back for one burger layer: wide like the layer, so a 180-unit layer reads well;
+    pale blue, so white items (mayo, eggs, mozzarella) stand out from it."""
+    s = Svg(200, 96)
+    s.el("rect", x=5, y=8, width=190, height=86, rx=24, ry=24, fill="#000000", opacity=0.15)
+    s.el("rect", x=5, y=4, width=190, height=86, rx=24, ry=24,
+         fill=s.lin([(0, "#f4fbff"), (1, "#d2e9fa")]), stroke="#5f9fe0", stroke_width=8)
+    s.path("M14 68C14 78 20 82 30 82L170 82C180 82 186 78 186 68", stroke="#a6cbee", sw=5, opacity=0.6)
+    s.path("M26 14L174 14", stroke="#ffffff", sw=4, opacity=0.8)
+    return s
+
+
 def new_badge():
     s = Svg(40, 40)
     pts = []
@@ -196,5 +208,6 @@ def all_ui():
         "Category/Bacon": bacon_icon(),
         "Category/Bun": bun_icon(),
         "ItemTile": item_tile(),
+        "ItemTileWide": item_tile_wide(),
         "NewBadge": new_badge(),
     }

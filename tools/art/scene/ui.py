@@ -571,14 +571,14 @@ def menu_background():
     for x, y, c in ((80, 690, "#ff6b9a"), (300, 660, "#ffd23f"), (1320, 680, "#ffffff"), (1520, 670, "#b48cff"),
                     (640, 700, "#ffffff"), (980, 696, "#ff8a5b")):
         d.add(bgm.flower(x, y, c))
-    # playful food friends at the sides
-    d.add(g(burger(), transform="translate(340,540) rotate(-8) scale(1.1)"))
+    # playful food friends at the sides, inside the 1280 units a 16:9 screen shows
+    d.add(g(burger(), transform="translate(400,540) rotate(-8) scale(1.1)"))
     import food
     fr = food.fries_box()
     dr = food.cola()
     d.defs += fr.defs + dr.defs
-    d.add(g(fr.body, transform="translate(1110,410) rotate(8)"))
-    d.add(g(dr.body, transform="translate(1270,350) rotate(-6) scale(1.15)"))
+    d.add(g(fr.body, transform="translate(1030,410) rotate(8)"))
+    d.add(g(dr.body, transform="translate(1215,350) rotate(-6) scale(1.15)"))
     d.save("UI/MenuBackground.svg")
 
 
