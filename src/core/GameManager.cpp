@@ -1,8 +1,12 @@
 #include "core/GameManager.h"
 
+#include <random>
+
 #include "catalogue/DataProvider.h"
+#include "platform/device/LocalNotificationService.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Time.h"
+#include "services/InvitationNotification.h"
 
 namespace {
 constexpr const char* kTag = "GameManager";
@@ -50,4 +54,11 @@ void GameManager::UnPauseGame() {
 
 void GameManager::ShowMoreApps() {}
 
-void GameManager::ScheduleLocalNotification() {}
+void GameManager::ScheduleLocalNotification() {
+  std::vector<std::string> messages = InvitationNotification::Messages();
+  std::uniform_int_distribution<size_t> pick(0, messages.size() - 1);
+  const std::string& message = messages[pick(InvitationNotification::Random())];
+  // The service picks the id; it is not kept and earlier invitations stay scheduled.
+  LocalNotificationService& service = LocalNotificationService::Instance();
+  service.ScheduleWithNewId(InvitationNotification::Make(message, LocalNotificationService::NowMs()));
+}

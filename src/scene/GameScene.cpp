@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
+#include "scene/AdObjects.h"
 #include "scene/LongLivedObjects.h"
 #include "scene/PanelTemplates.h"
 
@@ -31,6 +32,7 @@ void BuildGameScene(Scene& scene) {
   BuildNavigation(scene, panels);
   BuildGameManager(scene);
   BuildSoundManager(scene);
+  BuildAdObjects(scene);
 }
 
 std::string CurrentTopStateName() {

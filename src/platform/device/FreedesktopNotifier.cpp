@@ -1,0 +1,89 @@
+#include "platform/device/FreedesktopNotifier.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/device/LocalNotificationService.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+extern char** environ;
+
+namespace {
+pid_t Spawn(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? 0 : pid;
+}
+
+std::string IconPath(const std::string& name) {
+  if (name.empty()) return "";
+  for (const char* extension : {".svg", ".png"}) {
+    std::filesystem::path file = std::filesystem::path(Resources::AssetRoot()) / "UI" / (name + extension);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return std::filesystem::absolute(file, ec).string();
+  }
+  return "";
+}
+}  // namespace
+
+FreedesktopNotifier::FreedesktopNotifier(std::string appName) : appName_(std::move(appName)) {}
+
+FreedesktopNotifier::~FreedesktopNotifier() {
+  // Only our own children, by their id; a notify-send still waiting is not left as a zombie.
+  for (auto& [id, child] : children_) {
+    if (waitpid(child.pid, nullptr, WNOHANG) == 0) {
+      kill(child.pid, SIGTERM);
+      waitpid(child.pid, nullptr, 0);
+    }
+  }
+}
+
+std::vector<std::string> FreedesktopNotifier::Arguments(const ScheduledNotification& n) const {
+  std::vector<std::string> args = {"notify-send", "--app-name=" + appName_, "--urgency=normal"};
+  if (std::string icon = IconPath(n.largeIcon); !icon.empty()) args.push_back("--icon=" + icon);
+  // The desktop's service knows sounds but has no vibration, lights or icon colour.
+  args.push_back(n.sound ? "--hint=string:sound-name:message-new-instant" : "--hint=boolean:suppress-sound:true");
+  args.push_back("--");
+  args.push_back(n.title);
+  args.push_back(n.message);
+  return args;
+}
+
+NotificationDelivery::Outcome FreedesktopNotifier::Deliver(const ScheduledNotification& n) {
+  auto running = children_.find(n.id);
+  if (running == children_.end()) {
+    pid_t pid = Spawn(Arguments(n));
+    if (!pid) return Outcome::Unavailable;
+    children_[n.id] = {pid, LocalNotificationService::NowMs()};
+    return Outcome::InProgress;
+  }
+  Child child = running->second;
+  int status = 0;
+  pid_t done = waitpid(child.pid, &status, WNOHANG);
+  if (done == 0) {
+    if (LocalNotificationService::NowMs() - child.startedMs < kAnswerTimeoutMs) return Outcome::InProgress;
+    kill(child.pid, SIGTERM);
+    waitpid(child.pid, &status, 0);
+    status = -1;
+  }
+  children_.erase(running);
+  // notify-send exits non-zero when no service is on the session bus (or no bus at all).
+  if (done == child.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) return Outcome::Delivered;
+  return Outcome::Unavailable;
+}

@@ -1,0 +1,242 @@
+#include "platform/device/LocalNotificationService.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/device/FreedesktopNotifier.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Log.h"
+
+namespace {
+constexpr const char* kFileName = "notifications.json";
+
+std::unique_ptr<LocalNotificationService> instance;
+std::unique_ptr<NotificationDelivery> installedDelivery;
+std::unique_ptr<NotificationDelivery> desktopDelivery;
+std::function<int64_t()> clockOverride;
+
+std::string Timestamp() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+nlohmann::json ToJson(const ScheduledNotification& n) {
+  return {{"id", n.id},         {"dueTimeMs", n.dueTimeMs}, {"repeatIntervalMs", n.repeatIntervalMs},
+          {"title", n.title},   {"message", n.message},     {"ticker", n.ticker},
+          {"largeIcon", n.largeIcon}, {"smallIcon", n.smallIcon}, {"color", n.color},
+          {"sound", n.sound},   {"vibrate", n.vibrate},     {"lights", n.lights},
+          {"executeMode", n.executeMode}, {"activity", n.activity}};
+}
+
+// Strict: a record with a missing or mistyped field makes the whole file count as corrupt,
+// so it is set aside whole rather than saved back with pieces missing.
+bool FromJson(const nlohmann::json& j, ScheduledNotification& n) {
+  if (!j.is_object()) return false;
+  try {
+    auto int32 = [&](const char* key, int32_t& out) {
+      int64_t v = j.at(key).get<int64_t>();
+      if (!j.at(key).is_number_integer() || v < INT32_MIN || v > INT32_MAX) throw std::out_of_range(key);
+      out = static_cast<int32_t>(v);
+    };
+    auto int64 = [&](const char* key, int64_t& out) {
+      if (!j.at(key).is_number_integer()) throw std::out_of_range(key);
+      out = j.at(key).get<int64_t>();
+    };
+    auto text = [&](const char* key, std::string& out) { out = j.at(key).get<std::string>(); };
+    auto flag = [&](const char* key, bool& out) { out = j.at(key).get<bool>(); };
+    int32("id", n.id);
+    int64("dueTimeMs", n.dueTimeMs);
+    int64("repeatIntervalMs", n.repeatIntervalMs);
+    text("title", n.title);
+    text("message", n.message);
+    text("ticker", n.ticker);
+    text("largeIcon", n.largeIcon);
+    text("smallIcon", n.smallIcon);
+    int32("color", n.color);
+    flag("sound", n.sound);
+    flag("vibrate", n.vibrate);
+    flag("lights", n.lights);
+    int32("executeMode", n.executeMode);
+    text("activity", n.activity);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return n.repeatIntervalMs >= 0;
+}
+}  // namespace
+
+LocalNotificationService& LocalNotificationService::Instance() {
+  if (!instance) instance = std::make_unique<LocalNotificationService>(DataFolder::File(kFileName));
+  return *instance;
+}
+
+void LocalNotificationService::Reload() {
+  instance = std::make_unique<LocalNotificationService>(DataFolder::File(kFileName));
+}
+
+NotificationDelivery& LocalNotificationService::Delivery() {
+  if (installedDelivery) return *installedDelivery;
+  if (!desktopDelivery) desktopDelivery = std::make_unique<FreedesktopNotifier>();
+  return *desktopDelivery;
+}
+
+void LocalNotificationService::SetDelivery(std::unique_ptr<NotificationDelivery> delivery) {
+  installedDelivery = std::move(delivery);
+}
+
+void LocalNotificationService::SetClock(std::function<int64_t()> clock) { clockOverride = std::move(clock); }
+
+int64_t LocalNotificationService::NowMs() {
+  if (clockOverride) return clockOverride();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+LocalNotificationService::LocalNotificationService(std::string filePath)
+    : path_(std::move(filePath)), random_(std::random_device{}()) {
+  Load();
+}
+
+void LocalNotificationService::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return;
+  std::ifstream in(path_, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  std::vector<ScheduledNotification> read;
+  bool ok = in && !doc.is_discarded() && doc.is_object() && doc.contains("notifications") &&
+            doc["notifications"].is_array();
+  if (ok) {
+    for (const nlohmann::json& entry : doc["notifications"]) {
+      ScheduledNotification n;
+      if (!FromJson(entry, n)) {
+        ok = false;
+        break;
+      }
+      read.push_back(std::move(n));
+    }
+  }
+  if (!ok) {
+    std::string aside = path_ + ".corrupt-" + Timestamp();
+    std::filesystem::rename(path_, aside, ec);
+    Log::Warning("Notifications file " + path_ + " is unreadable; set aside as " + aside +
+                 (ec ? " (rename failed: " + ec.message() + ")" : "") + ", starting with none pending");
+    return;
+  }
+  pending_ = std::move(read);
+}
+
+void LocalNotificationService::Save() {
+  nlohmann::json list = nlohmann::json::array();
+  for (const ScheduledNotification& n : pending_) list.push_back(ToJson(n));
+  nlohmann::json doc = {{"version", 1}, {"notifications", list}};
+  std::string data = doc.dump(2) + "\n";
+  // Temporary file, flushed to disk, renamed over the old one: a crash leaves one or the other.
+  std::string tmp = path_ + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
+  if (fd >= 0) ok = (::close(fd) == 0) && ok;
+  ok = ok && std::rename(tmp.c_str(), path_.c_str()) == 0;
+  saved_ = ok;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    if (!warnedUnwritable_)
+      Log::Warning("Notifications cannot be saved to " + path_ + "; keeping them in memory for this run");
+    warnedUnwritable_ = true;
+    return;
+  }
+  warnedUnwritable_ = false;
+  std::string dir = std::filesystem::path(path_).parent_path().string();
+  int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+void LocalNotificationService::Schedule(const ScheduledNotification& notification) {
+  std::erase_if(pending_, [&](const ScheduledNotification& n) { return n.id == notification.id; });
+  pending_.push_back(notification);
+  Save();
+}
+
+int32_t LocalNotificationService::ScheduleWithNewId(ScheduledNotification notification) {
+  std::uniform_int_distribution<int32_t> pick(0, std::numeric_limits<int32_t>::max() - 1);
+  auto inUse = [&](int32_t id) {
+    for (const ScheduledNotification& n : pending_)
+      if (n.id == id) return true;
+    return false;
+  };
+  do notification.id = pick(random_);
+  while (inUse(notification.id));
+  Schedule(notification);
+  return notification.id;
+}
+
+void LocalNotificationService::Cancel(int32_t id) {
+  if (std::erase_if(pending_, [&](const ScheduledNotification& n) { return n.id == id; }) > 0) Save();
+}
+
+bool LocalNotificationService::DeliverDue(int64_t nowMs, NotificationDelivery& delivery) {
+  if (serviceMissing_) return false;
+  bool changed = false;
+  bool inProgress = false;
+  // Oldest first, so after a long absence the invitations arrive in the order they were made.
+  std::vector<ScheduledNotification> due;
+  for (const ScheduledNotification& n : pending_)
+    if (n.dueTimeMs <= nowMs) due.push_back(n);
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto& a, const auto& b) { return a.dueTimeMs < b.dueTimeMs; });
+  for (const ScheduledNotification& n : due) {
+    NotificationDelivery::Outcome outcome = delivery.Deliver(n);
+    if (outcome == NotificationDelivery::Outcome::InProgress) {
+      inProgress = true;
+      continue;
+    }
+    if (outcome == NotificationDelivery::Outcome::Unavailable) {
+      Log::Warning("Notifications: no desktop notification service answered; " + std::to_string(pending_.size()) +
+                   " notification(s) stay pending for a later start");
+      serviceMissing_ = true;
+      inProgress = false;
+      break;
+    }
+    changed = true;
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+      if (it->id != n.id) continue;
+      if (it->repeatIntervalMs > 0) {
+        // Skip the repeats missed while the game was closed: one showing, then the next future one.
+        int64_t missed = (nowMs - it->dueTimeMs) / it->repeatIntervalMs + 1;
+        it->dueTimeMs += missed * it->repeatIntervalMs;
+      } else {
+        pending_.erase(it);
+      }
+      break;
+    }
+  }
+  if (changed) Save();
+  return inProgress;
+}

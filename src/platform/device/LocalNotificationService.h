@@ -1,0 +1,58 @@
+#pragma once
+// The desktop's local-notification service. The desktop has no scheduler of its own for
+// these, so every scheduled notification is kept in "notifications.json" in the data folder
+// and shown by the running game once it is due (at start-up and on periodic checks).
+// The file is replaced atomically; a corrupt one is set aside with a warning.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/device/NotificationDelivery.h"
+#include "platform/device/ScheduledNotification.h"
+
+class LocalNotificationService {
+ public:
+  /// The game's service, over "notifications.json" in the current data folder.
+  static LocalNotificationService& Instance();
+  /// Re-reads the game's service from the current data folder (a new start, tests, --data-dir).
+  static void Reload();
+  /// How due notifications are shown; the desktop notifier unless one is installed.
+  static NotificationDelivery& Delivery();
+  /// Installs a delivery (nullptr: back to the desktop notifier).
+  static void SetDelivery(std::unique_ptr<NotificationDelivery> delivery);
+  /// Wall-clock source in milliseconds since the epoch (empty: the system clock).
+  static void SetClock(std::function<int64_t()> clock);
+  static int64_t NowMs();
+
+  explicit LocalNotificationService(std::string filePath);
+
+  /// Keeps `notification` (replacing a pending one with the same id) and saves.
+  void Schedule(const ScheduledNotification& notification);
+  /// Gives `notification` a random id in [0, 2147483647) not in use, keeps it; returns the id.
+  int32_t ScheduleWithNewId(ScheduledNotification notification);
+  void Cancel(int32_t id);
+  const std::vector<ScheduledNotification>& Pending() const { return pending_; }
+
+  /// Shows every notification due at `nowMs`: a shown one-off is removed, a repeating one moves
+  /// to its next time after now. Without a notification service: one log line, all kept, and
+  /// no further tries in this run. True while a delivery is still in progress.
+  bool DeliverDue(int64_t nowMs, NotificationDelivery& delivery);
+  bool DeliverDue() { return DeliverDue(NowMs(), Delivery()); }
+
+  const std::string& FilePath() const { return path_; }
+  /// Whether the last save reached the file.
+  bool Saved() const { return saved_; }
+
+ private:
+  void Load();
+  void Save();
+  std::string path_;
+  std::vector<ScheduledNotification> pending_;
+  std::mt19937 random_;
+  bool saved_ = false;
+  bool warnedUnwritable_ = false;
+  bool serviceMissing_ = false;
+};

@@ -1,0 +1,15 @@
+#include "platform/device/NotificationPump.h"
+
+#include "platform/device/LocalNotificationService.h"
+#include "platform/engine/Time.h"
+
+void NotificationPump::Start() { Check(); }
+
+void NotificationPump::Update() {
+  if (Time::UnscaledNow() >= nextCheck_) Check();
+}
+
+void NotificationPump::Check() {
+  bool busy = LocalNotificationService::Instance().DeliverDue();
+  nextCheck_ = Time::UnscaledNow() + (busy ? busyInterval : checkInterval);
+}

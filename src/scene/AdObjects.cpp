@@ -1,0 +1,83 @@
+#include "scene/AdObjects.h"
+
+#include "platform/device/NotificationPump.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UITexture.h"
+#include "scene/kit/SceneKit.h"
+#include "services/AdvertisementManager.h"
+#include "services/HouseBannerAd.h"
+#include "services/HouseInterstitialAd.h"
+
+namespace {
+// Above every screen and popup (popups are 10).
+constexpr int kInterstitialDepth = 100;
+constexpr int kBannerDepth = 90;
+// The card picture is 1000 x 620; this keeps it inside a 4:3 screen with room for the cross.
+constexpr Vector2 kCardSize{880, 546};
+
+HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
+  GameObject* object = kit::Node(parent, "HouseInterstitial");
+  auto* ad = object->AddComponent<HouseInterstitialAd>();
+  ad->configuration.showAdAt = eAdsLoop::GAMEOVER;
+  ad->configuration.adCategory = eAdsCategory::CROSSPROMO;
+  ad->configuration.adType = eAdsType::INTERSTITIAL;
+  ad->configuration.adPriority = 0;
+  ad->pictures = {"Ads/HouseAd1", "Ads/HouseAd2"};
+
+  GameObject* card = kit::Node(object, "HouseAdCard");
+  card->SetActive(false);
+  card->AddComponent<UIPanel>()->depth = kInterstitialDepth;
+  kit::Backdrop(card, kit::palette::kDim, 0);
+  UITexture* image = kit::Image(card, "Picture", "Ads/HouseAd1", {0, -8}, 1, kCardSize);
+  UIButton* close = kit::Button(card, "Close", "Close", {kCardSize.x * 0.5f - 14, kCardSize.y * 0.5f - 22},
+                                {Binding::Of(ad, &HouseInterstitialAd::OnCloseClicked)}, 2, {112, 112});
+  close->gameObject()->SetActive(false);
+  ad->card = card;
+  ad->cardImage = image;
+  ad->closeButton = close->gameObject();
+  return ad;
+}
+
+HouseBannerAd* BuildHouseBanner(GameObject* parent, const char* name, eAdsNetwork network, const char* picture,
+                                int priority) {
+  GameObject* object = kit::Node(parent, name);
+  auto* ad = object->AddComponent<HouseBannerAd>();
+  ad->network = network;
+  ad->picture = picture;
+  ad->configuration.showAdAt = eAdsLoop::DEFAULT;
+  ad->configuration.adCategory = eAdsCategory::CROSSPROMO;
+  ad->configuration.adType = eAdsType::BANNER;
+  ad->configuration.adPriority = priority;
+
+  GameObject* banner = kit::Node(object, "Banner");
+  banner->SetActive(false);
+  banner->AddComponent<UIPanel>()->depth = kBannerDepth;
+  UITexture* image = kit::Image(banner, "Picture", picture, {}, 0, {640, 100});
+  ad->banner = banner;
+  ad->bannerImage = image;
+  return ad;
+}
+}  // namespace
+
+GameObject* BuildAdObjects(Scene& scene) {
+  GameObject* root = scene.CreateObject("AdvertisementManager");
+  auto* manager = root->AddComponent<AdvertisementManager>();
+  manager->bannerAdPosition = eBannerAdPosition::BOTTOM;
+
+  HouseInterstitialAd* interstitial = BuildHouseInterstitial(root);
+  HouseBannerAd* banner = BuildHouseBanner(root, "HouseBanner", eAdsNetwork::HOUSE, "Ads/Banner1", 0);
+  HouseBannerAd* backup = BuildHouseBanner(root, "HouseBannerBackup", eAdsNetwork::HOUSE_BACKUP, "Ads/Banner2", 1);
+
+  // The house adapters work on every platform, so every pair gets them.
+  AdvertisementManager::AdList banners = {Ref<BasicAdNetwork>(banner), Ref<BasicAdNetwork>(backup)};
+  AdvertisementManager::AdList interstitials = {Ref<BasicAdNetwork>(interstitial)};
+  manager->androidBannerAds = manager->iOSBannerAds = manager->windowsBannerAds = banners;
+  manager->androidInterstitialAndVideoAds = manager->iOSInterstitialAndVideoAds =
+      manager->windowsInterstitialAndVideoAds = interstitials;
+
+  scene.CreateObject("LocalNotifications")->AddComponent<NotificationPump>();
+  return root;
+}

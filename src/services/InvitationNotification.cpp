@@ -1,0 +1,33 @@
+#include "services/InvitationNotification.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/LocalNotification.h"
+
+std::vector<std::string> InvitationNotification::Messages() {
+  return {"Play Zestora to show your creativity", "New categories waiting just for you, play Play Zestora now!",
+          "Select from range of colors. Play Play Zestora now!"};
+}
+
+std::mt19937& InvitationNotification::Random() {
+  static std::mt19937 generator(std::random_device{}());
+  return generator;
+}
+
+ScheduledNotification InvitationNotification::Make(const std::string& message, int64_t nowMs) {
+  auto channel = [](float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+  ScheduledNotification n;
+  n.dueTimeMs = nowMs + DELAY_SECONDS * 1000;
+  n.title = TITLE;
+  n.message = message;
+  n.ticker = message;
+  n.largeIcon = LocalNotification::LARGE_ICON;
+  n.smallIcon = LocalNotification::SMALL_ICON;  // the bell
+  n.color = LocalNotification::ToRgb(
+      {channel(SMALL_ICON_COLOR.r), channel(SMALL_ICON_COLOR.g), channel(SMALL_ICON_COLOR.b), channel(SMALL_ICON_COLOR.a)});
+  n.sound = n.vibrate = n.lights = true;
+  n.executeMode = static_cast<int32_t>(LocalNotification::NotificationExecuteMode::Inexact);
+  n.activity = LocalNotification::mainActivityClassName;
+  return n;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Schedules, repeats and cancels local notifications through the platform's notification
+// bridge class, found by its name and called with boxed arguments.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+class LocalNotification {
+ public:
+  enum class NotificationExecuteMode : int32_t { Inexact = 0, Exact = 1, ExactAndAllowWhileIdle = 2 };
+
+  /// The bridge class's name; the desktop's own bridge unless set otherwise.
+  static std::string fullClassName;
+  /// The host activity's class, passed along with every scheduling call.
+  static std::string mainActivityClassName;
+
+  static constexpr const char* LARGE_ICON = "app_icon";
+  static constexpr const char* SMALL_ICON = "notify_icon_small";
+
+  /// White, with sound, vibration and lights, inexact; the delay's whole seconds are used.
+  static void SendNotification(int32_t id, std::chrono::duration<double> delay, const std::string& title,
+                               const std::string& message);
+  /// `delay` in seconds.
+  static void SendNotification(int32_t id, int64_t delay, const std::string& title, const std::string& message,
+                               Color32 bgColor, bool sound = true, bool vibrate = true, bool lights = true,
+                               NotificationExecuteMode executeMode = NotificationExecuteMode::Inexact);
+  /// `delay` and the repeat interval `timeout` in seconds.
+  static void SendRepeatingNotification(int32_t id, int64_t delay, int64_t timeout, const std::string& title,
+                                        const std::string& message, Color32 bgColor, bool sound = true,
+                                        bool vibrate = true, bool lights = true);
+  static void CancelNotification(int32_t id);
+
+  /// 0xRRGGBB: the bridge takes no alpha.
+  static int32_t ToRgb(Color32 color);
+};
