@@ -1,0 +1,71 @@
+#include "menus/Setting.h"
+
+#include "core/GameNavigationController.h"
+#include "menus/SoundManager.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/TweenPosition.h"
+
+namespace {
+void PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
+}
+}  // namespace
+
+void Setting::Start() { ShowMusicPicture(AudioListener::Volume() != 0 ? 1 : 0); }
+
+void Setting::OnClick() {
+  PlayClick();
+  const bool slideIn = flag;
+  for (const ObjectRef& ref : buttons) {
+    flag = !slideIn;  // once per entry, as the bar has always done: an empty list changes nothing
+    GameObject* button = ref.Get();
+    if (!button) continue;
+    if (auto* tween = button->GetComponent<TweenPosition>()) {
+      if (slideIn)
+        tween->PlayReverse();
+      else
+        tween->PlayForward();
+    }
+    if (auto* collider = button->GetComponent<BoxCollider>()) collider->SetEnabled(!slideIn);
+  }
+}
+
+void Setting::HomeBtnCallBack() {
+  PlayClick();
+  if (auto* nav = GameNavigationController::Instance()) nav->PopMenuToState(GameState::MainMenu);
+}
+
+void Setting::OnRefreshButtonclicked() {
+  PlayClick();
+  if (auto* nav = GameNavigationController::Instance()) nav->PopMenuToState(nav->NavigationStackPeek());
+}
+
+void Setting::SoundOnBtnCallBack() {
+  PlayClick();
+  if (AudioListener::Volume() != 0) {
+    AudioListener::SetVolume(0);
+    ShowMusicPicture(0);
+  } else {
+    AudioListener::SetVolume(1);
+    ShowMusicPicture(1);
+  }
+}
+
+void Setting::OnPopupBtnClicked() {
+  if (auto* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::GDPRConsentWithdrawalPopup);
+}
+
+void Setting::OnCameraButtonClicked() {}
+
+void Setting::ShowMusicPicture(int index) {
+  GameObject* button = musicOn.Get();
+  UITexture* image = button ? button->GetComponent<UITexture>() : nullptr;
+  if (!image || index >= static_cast<int>(musicImages.size()) || !musicImages[index].Get()) {
+    Log::Warning("Setting: the sound button or its pictures are missing from the scene");
+    return;
+  }
+  image->SetTexture(musicImages[index]->mainTexture);
+}

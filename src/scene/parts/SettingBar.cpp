@@ -1,0 +1,63 @@
+#include "scene/parts/SettingBar.h"
+
+#include <string>
+
+#include "menus/ScreenEdgeAnchor.h"
+#include "menus/Setting.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UITexture.h"
+#include "scene/kit/SceneKit.h"
+
+namespace {
+constexpr float kGearSize = 100;
+constexpr float kButtonSize = 88;  // smaller than the gear, so they hide behind it when in
+constexpr float kSpacing = 100;
+constexpr int kDepth = 60;         // over everything the screen draws itself
+
+// A button waiting behind the gear: its tween slides it down to slot `slot`, its collider
+// stays off until the bar is open.
+GameObject* SlidingButton(GameObject* bar, const std::string& name, const std::string& picture, int slot,
+                          Binding onClick) {
+  UIButton* button = kit::PictureButton(bar, name, picture, {0, 0}, {onClick}, kDepth, {kButtonSize, kButtonSize});
+  GameObject* object = button->gameObject();
+  auto* tween = object->AddComponent<TweenPosition>();
+  tween->from = {0, 0, 0};
+  tween->to = {0, -kSpacing * static_cast<float>(slot), 0};
+  tween->duration = 0.25f;
+  tween->easing = Easing::EaseOut;
+  tween->SetEnabled(false);  // played by the gear, never on wake
+  object->GetComponent<BoxCollider>()->SetEnabled(false);
+  return object;
+}
+}  // namespace
+
+GameObject* AddSettingBar(GameObject* panelRoot) {
+  GameObject* bar = kit::Node(panelRoot, "Setting");
+  auto* anchor = bar->AddComponent<ScreenEdgeAnchor>();
+  anchor->inset = {kGearSize * 0.5f + 16, kGearSize * 0.5f + 16};
+  auto* setting = bar->AddComponent<Setting>();
+
+  // Only their textures are used; the holder stays off so they never draw.
+  GameObject* pictures = kit::Node(bar, "MusicImages");
+  pictures->SetActive(false);
+  UITexture* soundOff = kit::Image(pictures, "SoundOff", "UI/button_mute", {});
+  UITexture* soundOn = kit::Image(pictures, "SoundOn", "UI/button_sound", {});
+  setting->musicImages = {Ref<UITexture>(soundOff), Ref<UITexture>(soundOn)};
+
+  GameObject* home = SlidingButton(bar, "Home", "UI/Home", 1, Binding::Of(setting, &Setting::HomeBtnCallBack));
+  GameObject* refresh =
+      SlidingButton(bar, "Refresh", "UI/Refresh", 2, Binding::Of(setting, &Setting::OnRefreshButtonclicked));
+  GameObject* sound =
+      SlidingButton(bar, "Sound", "UI/button_sound", 3, Binding::Of(setting, &Setting::SoundOnBtnCallBack));
+  GameObject* consent =
+      SlidingButton(bar, "Consent", "UI/Consent", 4, Binding::Of(setting, &Setting::OnPopupBtnClicked));
+  setting->buttons = {home->Ref(), refresh->Ref(), sound->Ref(), consent->Ref()};
+  setting->musicOn = sound->Ref();
+
+  // Last child and higher depth: the gear covers the buttons while they are in.
+  kit::PictureButton(bar, "SettingButton", "UI/Settings", {0, 0}, {Binding::Of(setting, &Setting::OnClick)},
+                     kDepth + 1, {kGearSize, kGearSize});
+  return bar;
+}
