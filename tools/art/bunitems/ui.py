@@ -165,14 +165,14 @@ def item_tile():
 
 
 def item_tile_wide():
-    """Button back for one burger layer: wide like the layer, so a 180-unit layer reads well;
-    pale blue, so white items (mayo, eggs, mozzarella) stand out from it."""
-    s = Svg(200, 96)
-    s.el("rect", x=5, y=8, width=190, height=86, rx=24, ry=24, fill="#000000", opacity=0.15)
-    s.el("rect", x=5, y=4, width=190, height=86, rx=24, ry=24,
-         fill=s.lin([(0, "#f4fbff"), (1, "#d2e9fa")]), stroke="#5f9fe0", stroke_width=8)
-    s.path("M14 68C14 78 20 82 30 82L170 82C180 82 186 78 186 68", stroke="#a6cbee", sw=5, opacity=0.6)
-    s.path("M26 14L174 14", stroke="#ffffff", sw=4, opacity=0.8)
+    """Button back for one burger layer on the item shelf (200x104, the shelf's tile): wide
+    like the layer, and pale blue so white items (mayo, eggs, mozzarella) stand out."""
+    s = Svg(200, 104)
+    s.el("rect", x=5, y=8, width=190, height=92, rx=24, ry=24, fill="#000000", opacity=0.12)
+    s.el("rect", x=5, y=4, width=190, height=92, rx=24, ry=24,
+         fill=s.lin([(0, "#f4fbff"), (1, "#d2e9fa")]), stroke="#5f9fe0", stroke_width=7)
+    s.path("M14 76C14 85 20 88 30 88L170 88C180 88 186 85 186 76", stroke="#a6cbee", sw=5, opacity=0.6)
+    s.path("M26 13L174 13", stroke="#ffffff", sw=4, opacity=0.8)
     return s
 
 

@@ -461,6 +461,28 @@ def ribbon(name, w, h, band, tail, fold, deco):
     d.save(f"UI/{name}.svg")
 
 
+def item_shelf():
+    """The strip along the bottom of the making screen that holds four item tiles and arrows."""
+    d = Doc(1060, 150)
+    d.add(rect(10, 16, 1040, 130, 40, fill="#3a2430", fill_opacity=0.12))
+    gr = d.lin([(0, "#fbd68e"), (1, "#f0b65c")])
+    d.add(rect(6.5, 6.5, 1047, 130, 40, fill=gr, stroke="#c97a2a", stroke_width=9))
+    d.add(rect(22, 20, 1016, 102, 28, fill="#fff3d9", stroke="#e2a24e", stroke_width=3, stroke_opacity=0.6))
+    d.add(path("M60 16L1000 16", **sk(WHITE, 4, opacity=0.7)))
+    d.save("UI/ItemShelf.svg")
+
+
+def plate():
+    """The plate the burger is built on, seen a little from above."""
+    d = Doc(420, 90)
+    d.add(ellipse(210, 52, 204, 34, fill="#3a2430", fill_opacity=0.15))
+    d.add(ellipse(210, 44, 200, 36, fill=WHITE, stroke="#9fb3c8", stroke_width=7))
+    d.add(ellipse(210, 40, 140, 20, fill="#eef3f8", stroke="#c9d6e3", stroke_width=4))
+    d.add(path("M70 30C110 16 170 12 210 12", **sk(WHITE, 5)))
+    d.add(path("M300 64C340 60 372 54 392 46", **sk("#c9d6e3", 4, stroke_opacity=0.8)))
+    d.save("UI/Plate.svg")
+
+
 def settings_bar():
     d = Doc(110, 420)
     d.add(rect(9, 12, 92, 404, 46, fill="#1a2a4a", fill_opacity=0.2))
@@ -612,6 +634,8 @@ def build():
     ribbon("Banner", 1000, 150, "#3ea0ff", "#2a7ad8", "#1a4a9a", "#d0ecff")
     settings_bar()
     category_strip()
+    item_shelf()
+    plate()
     app_icon()
     bells()
     menu_background()
