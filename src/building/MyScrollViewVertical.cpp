@@ -1,0 +1,8 @@
+#include "building/MyScrollViewVertical.h"
+
+#include "platform/ui/UIGrid.h"
+
+Vector3 MyScrollViewVertical::PageTarget(int scrolled) const {
+  UIGrid* g = grid.Get();
+  return Vector3{0, g ? -g->cellHeight * float(scrolled) : 0.0f, 0};
+}

@@ -1,0 +1,65 @@
+#include "building/PagedScrollView.h"
+
+#include <string>
+
+#include "menus/SoundManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/SpringPanel.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIScrollView.h"
+
+void PagedScrollView::Start() {
+  SceneCamera = Ref<Camera>(Scene::Current()->FindObjectOfType<Camera>());
+  // A scroll view set in the scene means the scene set the rest too.
+  if (scrollView) return;
+  UIScrollView* found = gameObject()->GetComponentInParent<UIScrollView>();
+  if (!found) {
+    Log::Warning(std::string(TypeName()) + " requires " + UIScrollView::StaticTypeName() +
+                 " object in order to work");
+    SetEnabled(false);
+    return;
+  }
+  scrollView = Ref<UIScrollView>(found);
+  grid = Ref<UIGrid>(gameObject()->GetComponent<UIGrid>());
+  if (!grid) Log::Warning(std::string(TypeName()) + " on " + gameObject()->name + " has no grid to page");
+  currentScrolledElements = 0;
+  startingScrollPosition = found->gameObject()->localPosition;
+  FinishStart();
+}
+
+Vector3 PagedScrollView::Mapped(Vector3 world) const {
+  Camera* camera = SceneCamera.Get();
+  GameObject* cameraObject = camera ? camera->gameObject() : nullptr;
+  return cameraObject ? cameraObject->LocalToWorld().Apply(world) : world;
+}
+
+bool PagedScrollView::CanMove() const {
+  UIScrollView* view = scrollView.Get();
+  return view && view->panel();
+}
+
+void PagedScrollView::Page(int delta) {
+  if (CanMove()) {
+    int children = gameObject() ? gameObject()->ChildCount() : 0;
+    int scrolled = currentScrolledElements + delta;
+    if (scrolled > children - elementsPerPage) scrolled = children - elementsPerPage;
+    // A list shorter than a page would end up before its first item: it stays at its start.
+    if (scrolled < 0) scrolled = 0;
+    currentScrolledElements = scrolled;
+    MoveBy(PageTarget(currentScrolledElements));
+  }
+  if (PlaysTapSound())
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayTapButtonSound();
+}
+
+void PagedScrollView::NextPage() { Page(elementsPerPage); }
+void PagedScrollView::PreviousPage() { Page(-elementsPerPage); }
+
+void PagedScrollView::MoveBy(Vector3 target) {
+  if (!CanMove()) return;
+  SpringPanel::Begin(scrollView->panel()->gameObject(), startingScrollPosition - target, springStrength);
+}

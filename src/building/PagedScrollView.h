@@ -1,0 +1,43 @@
+#pragma once
+// What the two paged lists share: a Next and a Previous button move a grid inside a scroll
+// view by whole pages, springing the scroll view's panel from where it stood at start.
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+
+class Camera;
+class UIGrid;
+class UIScrollView;
+
+class PagedScrollView : public Component {
+ public:
+  float springStrength = 8;
+  Ref<UIScrollView> scrollView;  // found at start (on this object or above) when not set
+  int32_t elementsPerPage = 0;
+  int32_t currentScrolledElements = 0;  // index of the first item of the current page
+  Vector3 startingScrollPosition;
+  Ref<UIGrid> grid;
+  Ref<Camera> SceneCamera;
+
+  void Start() override;
+
+  /// Forward by one page; the last page ends with the last item.
+  void NextPage();
+  /// Back by one page, not before the first item.
+  void PreviousPage();
+  /// Springs the panel toward its start position minus `target`.
+  void MoveBy(Vector3 target);
+
+ protected:
+  /// The offset that shows the page starting at item `scrolled`.
+  virtual Vector3 PageTarget(int scrolled) const = 0;
+  virtual bool PlaysTapSound() const = 0;
+  /// Start-up's last step, when it found the scroll view itself.
+  virtual void FinishStart() {}
+  /// A point mapped through the scene camera's transform, so items and arrows compare alike.
+  Vector3 Mapped(Vector3 world) const;
+
+ private:
+  bool CanMove() const;
+  void Page(int delta);
+};

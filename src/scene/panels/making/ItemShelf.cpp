@@ -1,0 +1,76 @@
+#include "scene/panels/making/ItemShelf.h"
+
+#include "building/BurgurMakingPanel.h"
+#include "building/MyScrollView.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/panels/making/MakingLayout.h"
+
+namespace making {
+namespace {
+GameObject* BuildTile(GameObject* grid, const TileSpec& spec, BurgurMakingPanel* panel) {
+  Binding tap = spec.kind == TileKind::BaseBun
+                    ? Binding::Of(panel, &BurgurMakingPanel::OnBaseBunItemClicked, spec.name)
+                    : Binding::Of(panel, &BurgurMakingPanel::OnBunItemClicked, spec.name);
+  UIButton* button = kit::Button(grid, spec.name, "ItemTileWide", {}, {tap}, 0, kTile);
+  GameObject* tile = button->gameObject();
+  if (spec.marker) kit::Sprite(tile, "Marker", "NewBadge", {kTile.x * 0.5f - 14, kTile.y * 0.5f - 12}, 3, {40, 40});
+  UITexture* picture = kit::Image(tile, "Picture", "BunItems/" + spec.name, {0, 0}, 1);
+  picture->width *= kTilePictureScale;
+  picture->height *= kTilePictureScale;
+  return tile;
+}
+}  // namespace
+
+GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileSpec>& tiles,
+                           BurgurMakingPanel* panel, std::vector<ObjectRef>& buttons) {
+  GameObject* root = kit::Node(parent, name, kShelf);
+  auto* slide = root->AddComponent<TweenPosition>();
+  slide->from = Vector3{kShelf.x, kShelfHiddenY, 0};
+  slide->to = Vector3{kShelf.x, kShelf.y, 0};
+  slide->duration = 0.35f;
+  slide->easing = Easing::EaseOut;
+  slide->SetEnabled(false);  // plays when a category is tapped
+  slide->Sample(1, true);
+
+  kit::Sprite(root, "Shelf", "ItemShelf", {}, 0);
+
+  // The scroll view's panel moves; its clip window stays over the four visible tiles.
+  GameObject* scroll = kit::Node(root, "Scroll");
+  auto* clip = scroll->AddComponent<UIPanel>();
+  clip->depth = 1;
+  clip->clipping = UIPanel::Clipping::SoftClip;
+  clip->clipSize = Vector2{kTileCell * kTilesPerPage, 124};
+  scroll->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
+
+  GameObject* grid = kit::Node(scroll, "Grid", {-kTileCell * (kTilesPerPage - 1) * 0.5f, 0});
+  auto* layout = grid->AddComponent<UIGrid>();
+  layout->cellWidth = kTileCell;
+  layout->cellHeight = kTile.y;
+  for (const TileSpec& spec : tiles) buttons.push_back(BuildTile(grid, spec, panel)->Ref());
+  layout->Reposition();
+
+  auto* pager = grid->AddComponent<MyScrollView>();
+  pager->elementsPerPage = kTilesPerPage;
+  pager->movement = MyScrollView::Movement::Horizontal;
+  // The arrows sit outside the moving panel, on the shelf itself, above the clipped tiles.
+  auto arrow = [&](const char* arrowName, const char* sprite, float x, void (PagedScrollView::*page)()) {
+    UIButton* b = kit::Button(root, arrowName, sprite, {x, 0}, {Binding::Of<PagedScrollView>(pager, page)}, 2,
+                              {kArrowSize, kArrowSize});
+    auto* arrowPanel = b->gameObject()->AddComponent<UIPanel>();
+    arrowPanel->depth = 2;
+    return b->gameObject();
+  };
+  pager->previousArrow = arrow("PagePrev", "Prev", -kArrowX, &PagedScrollView::PreviousPage);
+  pager->nextArrow = arrow("PageNext", "Next", kArrowX, &PagedScrollView::NextPage);
+  return root;
+}
+
+}  // namespace making

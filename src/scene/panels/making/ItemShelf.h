@@ -1,0 +1,27 @@
+#pragma once
+// One side grid of the burger-making screen: a shelf along the bottom with a paged row of
+// item tiles, Previous and Next arrows, and the slide that brings it in.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Handle.h"
+
+class BurgurMakingPanel;
+class GameObject;
+
+namespace making {
+
+/// What a tile does when tapped.
+enum class TileKind { Item, BaseBun };
+
+struct TileSpec {
+  std::string name;  // item or bun picture name, passed to the handler
+  TileKind kind = TileKind::Item;
+  bool marker = true;  // a first child the panel switches off at start
+};
+
+/// Builds the shelf under `parent`; returns its root. `buttons` receives the tiles in order.
+GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileSpec>& tiles,
+                           BurgurMakingPanel* panel, std::vector<ObjectRef>& buttons);
+
+}  // namespace making

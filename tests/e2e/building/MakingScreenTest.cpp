@@ -1,0 +1,113 @@
+// The burger-making screen of the real scene, drawn by the SDL backend headless: a child's
+// burger built by taps on the screen's own buttons, then a screenshot.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "building/BurgurMakingPanel.h"
+#include "core/GameManager.h"
+#include "core/GameNavigationController.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/sdl/HeadlessPlatform.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UIInputSystem.h"
+#include "platform/ui/UIWidget.h"
+#include "scene/GameScene.h"
+
+namespace {
+class MakingScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform.ok);
+    Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+    scene = std::make_unique<Scene>();
+    scene->AddSystem(std::make_unique<UIInputSystem>());
+    scene->AddSystem(std::make_unique<UIDrawSystem>(&platform.platform.FrameCanvas()));
+    BuildGameScene(*scene);
+    Frame();
+    // The menus that lead here are another screen's; go straight to burger making.
+    GameNavigationController::Instance()->PushPanel(GameState::BurgurMakingPanel);
+    Frame();
+  }
+  void TearDown() override { scene.reset(); }
+
+  BurgurMakingPanel* Panel() {
+    return dynamic_cast<BurgurMakingPanel*>(
+        GameNavigationController::Instance()->LivePanel(GameState::BurgurMakingPanel));
+  }
+  void Frame() {
+    scene->Tick(1.0 / 60);
+    SdlInput::EndFrame(scene->input);
+    platform.platform.Present();
+  }
+  void Pointer(Vector2 at, bool down, bool up) {
+    scene->input = {};
+    scene->input.pointerPosition = at;
+    scene->input.pointerDown = down;
+    scene->input.pointerHeld = down;
+    scene->input.pointerUp = up;
+    Frame();
+  }
+  // Taps the middle of the named object's collider, as a finger would.
+  void Tap(const std::string& name) {
+    BurgurMakingPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    GameObject* target = panel->gameObject()->FindChild(name);
+    ASSERT_NE(target, nullptr) << name;
+    ASSERT_TRUE(target->ActiveInHierarchy()) << name;
+    auto* collider = target->GetComponent<BoxCollider>();
+    ASSERT_NE(collider, nullptr) << name;
+    Rect box = TransformBounds(target->LocalToWorld(), collider->LocalBox());
+    Vector2 middle{box.x + box.width / 2, box.y + box.height / 2};
+    Pointer(middle, true, false);
+    Pointer(middle, false, true);
+    for (int i = 0; i < 30; ++i) Frame();  // the grid slides in before the next tap
+  }
+
+  HeadlessPlatform platform;
+  std::unique_ptr<Scene> scene;
+};
+
+TEST_F(MakingScreen, TapsBuildABurgerOfNineLayersAndTheScreenShowsIt) {
+  const std::vector<std::pair<std::string, std::string>> taps = {
+      {"", "Patty1"},         {"Cheese", "Cheese4"}, {"Letuce", "Lettuce1"}, {"Veggies", "Veggies1"},
+      {"Sauce", "Sauce1"},    {"Bacon", "Bacon1"},   {"Egg", "Egg1"},        {"Veggies", "Veggies2"},
+      {"Bun", "0.0"},
+  };
+  for (const auto& [category, item] : taps) {
+    if (!category.empty()) Tap("CategoryStrip/" + category);
+    Tap(item);
+  }
+  BurgurMakingPanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->prefabCounter, 9);
+  EXPECT_EQ(panel->lastItemName, "0.0");
+  EXPECT_TRUE(panel->nextButton->ActiveSelf());
+  EXPECT_FLOAT_EQ(GameManager::Instance()->newPos.y, 60 + 8 * 17);  // where the top bun sits
+  for (int i = 0; i < 60; ++i) Frame();
+
+  const char* folder = std::getenv("ZESTORA_SCREENSHOT_DIR");
+  std::filesystem::path file = std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) /
+                               "burger-making.png";
+  scene->Tick(1.0 / 60);
+  auto frame = GrabFrame(platform.Canvas(), TextureFormat::RGB24);
+  ASSERT_TRUE(WritePng(*frame, file.string()));
+  platform.platform.Present();
+  EXPECT_GT(std::filesystem::file_size(file), 10000u);
+
+  // The burger is really on screen: the middle of the stack is not the kitchen wall, and the
+  // colours differ from the bottom of the burger to the top.
+  auto pixel = [&](Vector2 world) {
+    return frame->GetPixel(int(640 + world.x), int(360 + world.y));
+  };
+  Vector2 base{0, -150};
+  Color32 bun = pixel(base), middle = pixel({0, -150 + 27 + 4 * 17}), top = pixel({0, -150 + 60 + 8 * 17 + 20});
+  EXPECT_NE(bun, middle);
+  EXPECT_NE(middle, top);
+  if (!folder) std::filesystem::remove(file);
+}
+}  // namespace
