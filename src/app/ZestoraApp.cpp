@@ -7,6 +7,8 @@
 #include "app/AutomationDriver.h"
 #include "app/AutomationScript.h"
 #include "app/WidgetGallery.h"
+#include "platform/device/DesktopServices.h"
+#include "platform/device/XdgDesktopServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
@@ -62,6 +64,8 @@ int ZestoraApp::Run(const AppOptions& options) {
   SdlPlatform platform;
   if (!platform.Init(platformOptions)) return 1;
   Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  // Headless runs keep the recording stand-in: they never launch a program on the desktop.
+  if (!options.headless) DesktopServices::SetCurrent(std::make_unique<XdgDesktopServices>());
   Log::Info("Zestora starting");
 
   int result = 0;

@@ -7,6 +7,7 @@
 #include "scene/AdObjects.h"
 #include "scene/LongLivedObjects.h"
 #include "scene/PanelTemplates.h"
+#include "scene/ServingObjects.h"
 
 void BuildGameScene(Scene& scene) {
   GameObject* camera = scene.CreateObject("Camera");
@@ -33,6 +34,7 @@ void BuildGameScene(Scene& scene) {
   BuildGameManager(scene);
   BuildSoundManager(scene);
   BuildAdObjects(scene);
+  BuildServingObjects(scene);
 }
 
 std::string CurrentTopStateName() {

@@ -1,6 +1,47 @@
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UITexture.h"
 #include "scene/PanelTemplates.h"
-#include "scene/panels/PlainPanel.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/panels/serving/ServingLayout.h"
+#include "serving/AddOnPanel.h"
 
 GameObject* BuildAddOnTemplate(Scene&, GameObject* templates) {
-  return MakePlainPanel(templates, GameState::AddOnPanel, false);
+  auto* panel = kit::Panel<AddOnPanel>(templates, GameState::AddOnPanel, false);
+  GameObject* root = panel->gameObject();
+  serving::DressedScene dressed = serving::BuildDressedScene(root);
+  panel->drink = Ref<UITexture>(dressed.drink);
+  panel->fries = Ref<UITexture>(dressed.fries);
+  panel->tableTex = Ref<UITexture>(dressed.table);
+  panel->backGroundTex = Ref<UITexture>(dressed.backGround);
+
+  // Its own panel keeps the burger's layers above the table whatever depths they carry.
+  GameObject* holder = kit::Node(root, "BurgurPanel", serving::kBurger);
+  holder->AddComponent<UIPanel>()->depth = 0;
+  panel->burgurPanel = ObjectRef(holder);
+
+  GameObject* controls = kit::Node(root, "Controls");
+  controls->AddComponent<UIPanel>()->depth = 1;
+  const float x = -serving::kColumnX;
+  struct Choice {
+    const char* name;
+    const char* sprite;
+    void (AddOnPanel::*handler)();
+    float y;
+  };
+  const Choice choices[] = {
+      {"DrinkButton", "DrinkButton", &AddOnPanel::OnCokeButtonClicked, 240},
+      {"FriesButton", "FriesButton", &AddOnPanel::OnFriesButtonClicked, 100},
+      {"TableButton", "TableButton", &AddOnPanel::OnTableButtonClicked, -40},
+      {"BGButton", "BGButton", &AddOnPanel::OnBGButtonClicked, -180},
+  };
+  for (const Choice& c : choices) {
+    UIButton* button = kit::Button(controls, c.name, c.sprite, {x, c.y}, {Binding::Of(panel, c.handler)}, 0,
+                                   serving::kButtonSize);
+    panel->itemsToTurnOff.push_back(ObjectRef(button->gameObject()));
+  }
+  UIButton* next = kit::Button(controls, "Next", "Next", {serving::kColumnX, -200},
+                               {Binding::Of(panel, &AddOnPanel::OnNextButtonClicked)}, 0, {128, 128});
+  panel->itemsToTurnOff.push_back(ObjectRef(next->gameObject()));
+  return root;
 }

@@ -1,6 +1,103 @@
+#include "core/Settings.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorRect.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
+#include "platform/engine/Resources.h"
+#include "platform/paint/PaintSurface.h"
 #include "scene/PanelTemplates.h"
-#include "scene/panels/PlainPanel.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/panels/serving/ServingLayout.h"
+#include "serving/BurgurEatingPanel.h"
+#include "serving/CaptureScreenShot.h"
+
+namespace {
+// The picture of the dressed scene, one unit square: the panel scales it to the screen.
+PaintSurface* BuildPaintSurface(GameObject* root, BurgurEatingPanel* panel) {
+  GameObject* cameraObject = kit::Node(root, "PaintCamera");
+  cameraObject->tag = Settings::PAINT_CAMERA_TAG;
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetEnabled(false);  // opened by the panel, or by the rate popup once it is answered
+
+  GameObject* object = kit::Node(root, Settings::PAINT_SURFACE_NAME);
+  auto* material = object->AddComponent<UITexture>();
+  material->width = material->height = 1;
+  material->depth = 5;
+  auto* collider = object->AddComponent<BoxCollider>();
+  collider->SetEnabled(false);
+  auto* surface = object->AddComponent<PaintSurface>();
+  surface->paintCamera = Ref<Camera>(camera);
+  surface->brush.shape = Resources::LoadTexture("UI/BiteBrush");
+  surface->brush.size = 150;
+  surface->brush.mode = PaintMode::Erase;
+  surface->onBite = Binding::Of(panel, &BurgurEatingPanel::OnBite);
+  surface->SetEnabled(false);  // the panel enables it once the picture is on it
+  return surface;
+}
+
+// A hand tapping the burger and a sparkle pulsing under its finger, until the first bite.
+void BuildGestures(GameObject* root, PaintSurface* surface) {
+  const Vector2 finger{serving::kBurger.x + 40, serving::kBurger.y + 130};
+  UISprite* sparkle = kit::Sprite(root, "GestureSparkle", "Sparkle", finger, 8, {90, 90});
+  auto* pulse = sparkle->gameObject()->AddComponent<TweenScale>();
+  pulse->from = {0.6f, 0.6f, 1};
+  pulse->to = {1.15f, 1.15f, 1};
+  pulse->duration = 0.6f;
+  pulse->style = UITweener::Style::PingPong;
+  pulse->easing = Easing::EaseInOut;
+
+  // The picture's fingertip is its top-left corner; the pivot puts it on the burger.
+  UISprite* hand = kit::Sprite(root, "GestureHand", "Gesture", finger, 9);
+  hand->pivot = {0.2f, 0.9f};
+  auto* tap = hand->gameObject()->AddComponent<TweenPosition>();
+  tap->from = {finger.x + 18, finger.y - 26, 0};
+  tap->to = {finger.x, finger.y, 0};
+  tap->duration = 0.6f;
+  tap->style = UITweener::Style::PingPong;
+  tap->easing = Easing::EaseInOut;
+
+  surface->gesture = {ObjectRef(hand->gameObject()), ObjectRef(sparkle->gameObject())};
+}
+}  // namespace
 
 GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
-  return MakePlainPanel(templates, GameState::BurgurEatingPanel, false);
+  auto* panel = kit::Panel<BurgurEatingPanel>(templates, GameState::BurgurEatingPanel, false);
+  GameObject* root = panel->gameObject();
+  serving::DressedScene dressed = serving::BuildDressedScene(root);
+  panel->drink = Ref<UITexture>(dressed.drink);
+  panel->fries = Ref<UITexture>(dressed.fries);
+  panel->tableTex = Ref<UITexture>(dressed.table);
+  panel->backGroundTex = Ref<UITexture>(dressed.backGround);
+
+  PaintSurface* surface = BuildPaintSurface(root, panel);
+  panel->paintBurgur = Ref<PaintSurface>(surface);
+
+  GameObject* controls = kit::Node(root, "Controls");
+  controls->AddComponent<UIPanel>()->depth = 1;
+  BuildGestures(controls, surface);
+
+  auto* camera = controls->AddComponent<CaptureScreenShot>();
+  const float x = serving::kColumnX;
+  const Vector2 size = serving::kButtonSize;
+  UIButton* home = kit::Button(controls, "Home", "Home", {x, 240},
+                               {Binding::Of(panel, &BurgurEatingPanel::OnHomeButtonClicked)}, 10, size);
+  UIButton* replay = kit::Button(controls, "Replay", "Replay", {x, 100},
+                                 {Binding::Of(panel, &BurgurEatingPanel::OnReplayButtonClicked)}, 10, size);
+  UIButton* share = kit::Button(controls, "Share", "Share", {x, -40},
+                                {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
+  UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {x, -180},
+                               {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)}, 10, size);
+  UIButton* more = kit::Button(controls, "MoreGames", "MoreGames", {-x, 240},
+                               {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
+  for (UIButton* b : {home, replay, share, shot, more}) camera->buttons.push_back(ObjectRef(b->gameObject()));
+
+  UIColorRect* flash = kit::Fill(controls, "CameraFlash", kit::palette::kWhite, {4000, 800}, {}, 20);
+  flash->gameObject()->SetActive(false);
+  camera->cameraFlashObject = ObjectRef(flash->gameObject());
+  return root;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// What the game asks of the desktop it runs on: open a file or link with the desktop's own
+// program, and name the user's pictures folder. The game starts with the recording stand-in,
+// so tests and headless runs never launch anything; the windowed app installs the real one.
+#include <memory>
+#include <string>
+
+class DesktopServices {
+ public:
+  virtual ~DesktopServices() = default;
+  /// Hands a file path or a link to the desktop's opener; false when it could not be started.
+  virtual bool Open(const std::string& fileOrLink) = 0;
+  /// The user's pictures folder (absolute), or empty when there is none to name.
+  virtual std::string PicturesFolder() = 0;
+
+  static DesktopServices& Current();
+  /// Installs the services (nullptr: back to the recording stand-in).
+  static void SetCurrent(std::unique_ptr<DesktopServices> services);
+};

@@ -1,0 +1,96 @@
+#include "platform/device/GallerySave.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "platform/device/DesktopServices.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Texture.h"
+
+namespace {
+std::string picturesOverride;
+std::vector<Binding> screenshotSaved;
+std::vector<Binding> imageSaved;
+std::string lastSaved;
+uint64_t subscriptionRun = 0;
+
+// Listeners are handles into one scene's run; a new run (or the next test) starts without them.
+void SyncWithRun() {
+  Scene* scene = Scene::Current();
+  uint64_t run = scene ? scene->RunId() : 0;
+  if (run == subscriptionRun) return;
+  subscriptionRun = run;
+  screenshotSaved.clear();
+  imageSaved.clear();
+}
+
+void Raise(const std::vector<Binding>& handlers) {
+  for (const Binding& handler : std::vector<Binding>(handlers)) handler.Invoke();
+}
+}  // namespace
+
+void GallerySave::SetPicturesOverride(const std::string& folder) { picturesOverride = folder; }
+void GallerySave::ClearPicturesOverride() { picturesOverride.clear(); }
+void GallerySave::SubscribeScreenshotSaved(Binding handler) {
+  SyncWithRun();
+  screenshotSaved.push_back(std::move(handler));
+}
+void GallerySave::SubscribeImageSaved(Binding handler) {
+  SyncWithRun();
+  imageSaved.push_back(std::move(handler));
+}
+void GallerySave::ClearSubscriptions() {
+  screenshotSaved.clear();
+  imageSaved.clear();
+}
+const std::string& GallerySave::LastSavedPath() { return lastSaved; }
+
+std::string GallerySave::AlbumFolder(const std::string& album) {
+  // A phone puts the album under the data folder plus "/../../../../DCIM/"; on the desktop
+  // that climbs out of the home folder, so the album goes into the pictures folder instead.
+  std::string root = picturesOverride.empty() ? DesktopServices::Current().PicturesFolder() : picturesOverride;
+  if (root.empty()) return "";
+  return (std::filesystem::path(root) / album).string();
+}
+
+std::string GallerySave::FileName(const std::string& baseName, int number) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  std::strftime(date, sizeof date, "%d-%m-%y", &local);
+  return baseName + "_" + std::to_string(number) + "_" + date + ".png";
+}
+
+Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, bool raiseEvent) {
+  co_await WaitEndOfFrame();
+  std::string folder = AlbumFolder(album);
+  if (folder.empty()) {
+    Log::Warning("Gallery: no pictures folder to save the photo in");
+    co_return;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    Log::Warning("Gallery: cannot create the album folder " + folder + ": " + error.message());
+    co_return;
+  }
+  auto shot = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
+  if (!shot->ReadPixels({0, 0, float(shot->Width()), float(shot->Height())}, 0, 0)) co_return;
+
+  PreferenceStore& prefs = PreferenceStore::Instance();
+  int number = prefs.GetInt(SCREENSHOT_NUMBER, 0) + 1;
+  std::string path = (std::filesystem::path(folder) / FileName(baseName, number)).string();
+  if (!WritePng(*shot, path)) co_return;  // the number is kept for a photo that really exists
+  prefs.SetInt(SCREENSHOT_NUMBER, number);
+  prefs.Save();
+  lastSaved = path;
+  Log::Info("Gallery: saved " + path);
+  // No media scanner to wait for on the desktop: the photo is in the album once written.
+  SyncWithRun();
+  if (raiseEvent) Raise(screenshotSaved);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Stores the screen as a photo in an album of the user's pictures and tells its listeners.
+// The running photo number lives in the preference "screenShotNumber", so it survives
+// restarts. On a phone the album lies in the shared camera folder; on the desktop it is a
+// folder inside the user's pictures folder (a test or a headless run can point it elsewhere).
+#include <string>
+#include <vector>
+
+#include "platform/engine/Binding.h"
+#include "platform/engine/Routine.h"
+
+class GallerySave {
+ public:
+  static constexpr const char* SCREENSHOT_NUMBER = "screenShotNumber";
+
+  /// Saves the screen as drawn at the end of this frame as album/"base_N_dd-MM-yy.png"; with
+  /// `raiseEvent` the screenshot-finished listeners are called once the file is written.
+  static Routine SaveScreenshot(std::string baseName, std::string album, bool raiseEvent);
+
+  /// The album's folder: inside the override when one is set, else the pictures folder.
+  static std::string AlbumFolder(const std::string& album);
+  /// "base_N_dd-MM-yy.png" for the given photo number and today's date.
+  static std::string FileName(const std::string& baseName, int number);
+  static void SetPicturesOverride(const std::string& folder);
+  static void ClearPicturesOverride();
+
+  /// Listeners are bindings: one whose component is gone is skipped.
+  static void SubscribeScreenshotSaved(Binding handler);
+  static void SubscribeImageSaved(Binding handler);
+  static void ClearSubscriptions();
+  /// The path of the last photo written (empty before the first).
+  static const std::string& LastSavedPath();
+};

@@ -1,0 +1,153 @@
+#include "platform/paint/PaintSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/UIInputSystem.h"
+#include "platform/ui/UITexture.h"
+
+namespace {
+// Erasing needs an alpha channel; a 24-bit picture is widened to 32 bits, opaque.
+std::shared_ptr<Texture> CanvasFrom(const Texture& picture) {
+  if (picture.Format() == TextureFormat::RGBA32) return picture.Copy();
+  auto out = Texture::Create(picture.Width(), picture.Height(), TextureFormat::RGBA32);
+  const uint8_t* src = picture.Data();
+  uint8_t* dst = out->Data();
+  for (size_t i = 0, n = size_t(picture.Width()) * picture.Height(); i < n; ++i) {
+    dst[i * 4 + 0] = src[i * 3 + 0];
+    dst[i * 4 + 1] = src[i * 3 + 1];
+    dst[i * 4 + 2] = src[i * 3 + 2];
+    dst[i * 4 + 3] = 255;
+  }
+  out->SetName(picture.Name());
+  out->SetNativeSize(picture.NativeWidth(), picture.NativeHeight());
+  return out;
+}
+}  // namespace
+
+UITexture* PaintSurface::Material() const {
+  GameObject* o = gameObject();
+  return o ? o->GetComponent<UITexture>() : nullptr;
+}
+
+void PaintSurface::SetMainTexture(std::shared_ptr<Texture> picture) {
+  if (UITexture* material = Material()) material->mainTexture = std::move(picture);
+  else Log::Warning("PaintSurface: no image widget on " + gameObject()->name + " to carry the picture");
+}
+
+std::shared_ptr<Texture> PaintSurface::MainTexture() const {
+  UITexture* material = Material();
+  return material ? material->mainTexture : nullptr;
+}
+
+void PaintSurface::Awake() {
+  if (!paintCamera.Get()) paintCamera = Ref<Camera>(gameObject()->OwnerScene().FindObjectOfType<Camera>());
+}
+
+void PaintSurface::Start() {
+  std::shared_ptr<Texture> picture = MainTexture();
+  if (!picture || picture->Width() == 0 || picture->Height() == 0) {
+    Log::Warning("PaintSurface: " + gameObject()->name + " has no picture to paint on");
+    return;
+  }
+  // The surface paints its own copy: the picture it was given stays as it was.
+  canvas_ = CanvasFrom(*picture);
+  Material()->mainTexture = canvas_;
+}
+
+bool PaintSurface::Raycast(Vector2 pointerPixel, Vector2& canvasPixel) const {
+  GameObject* o = gameObject();
+  Camera* camera = paintCamera.Get();
+  if (!canvas_ || !o || !camera || !camera->IsActiveAndEnabled()) return false;
+  if (!((paintLayers >> std::clamp(o->layer, 0, 31)) & 1u)) return false;
+  auto* collider = o->GetComponent<BoxCollider>();
+  if (!collider || !collider->IsActiveAndEnabled()) return false;
+  Vector2 world = camera->ScreenToWorld(pointerPixel);
+  if (!collider->ContainsWorld(world)) return false;
+  // A button or popup drawn over the surface takes the touch; the picture under it is not hit.
+  if (auto* ui = o->OwnerScene().GetSystem<UIInputSystem>())
+    if (ui->HitTest(world) != o) return false;
+  UITexture* material = Material();
+  if (!material) return false;
+  Vector3 local = o->LocalToWorld().Inverse().Apply({world.x, world.y, 0});
+  Rect r = material->LocalRect();
+  if (r.width <= 0 || r.height <= 0) return false;
+  float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;
+  if (u < 0 || v < 0 || u > 1 || v > 1) return false;
+  canvasPixel = {u * canvas_->Width(), v * canvas_->Height()};
+  return true;
+}
+
+float PaintSurface::BrushPixels() const {
+  UITexture* material = Material();
+  GameObject* o = gameObject();
+  if (!material || !o || !canvas_) return 0;
+  float worldWidth = material->width * o->LocalToWorld().ScaleX();
+  return worldWidth > 0 ? brush.size * canvas_->Width() / worldWidth : 0;
+}
+
+void PaintSurface::BeginStroke() {
+  if (!canvas_) return;
+  undo_.push_back(canvas_->Copy());
+  if (int(undo_.size()) > std::max(undoLimit, 0)) undo_.erase(undo_.begin());
+  hasPrevious_ = false;
+}
+
+void PaintSurface::PaintTo(Vector2 at) {
+  float size = BrushPixels();
+  // Fill the gap since the last point with overlapping marks, so a fast stroke stays whole.
+  if (hasPrevious_) {
+    float dx = at.x - previous_.x, dy = at.y - previous_.y;
+    float spacing = std::max(1.0f, size * 0.25f);
+    int steps = int(std::sqrt(dx * dx + dy * dy) / spacing);
+    for (int i = 1; i <= steps; ++i) {
+      float t = float(i) / float(steps + 1);
+      if (brush.Stamp(*canvas_, {previous_.x + dx * t, previous_.y + dy * t}, size)) ++marks_;
+    }
+  }
+  if (brush.Stamp(*canvas_, at, size)) ++marks_;
+  previous_ = at;
+  hasPrevious_ = true;
+  dirty_ = true;
+}
+
+void PaintSurface::Update() {
+  if (!canvas_) return;
+  const InputState& in = Input::State();
+  if (in.pointerDown && isPaintEnabled) BeginStroke();
+  if (in.pointerHeld && isPaintEnabled) {
+    Vector2 pixel;
+    if (!Raycast(in.pointerPixel, pixel)) {
+      hasPrevious_ = false;  // the pointer went outside: the next hit starts a new line
+    } else {
+      PaintTo(pixel);
+      if (in.pointerDown && isPaintEnabled) {
+        onBite.Invoke();
+        for (size_t i = 0; i < gesture.size() && i < 2; ++i)
+          if (GameObject* g = gesture[i].Get()) g->SetActive(false);
+        isPaintEnabled = false;
+        if (Raycast(in.pointerPixel, pixel)) previous_ = pixel;
+      }
+    }
+  }
+  if (in.pointerUp) isPaintEnabled = true;
+  if (dirty_) {
+    canvas_->Apply();
+    dirty_ = false;
+  }
+}
+
+bool PaintSurface::Undo() {
+  if (undo_.empty() || !canvas_) return false;
+  // Copy back into the same texture, so the widget and the backend keep their picture.
+  std::copy_n(undo_.back()->Data(), canvas_->Stride() * size_t(canvas_->Height()), canvas_->Data());
+  undo_.pop_back();
+  canvas_->Apply();
+  return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A picture the player paints on with a finger. The picture on the image widget of its object
+// (the surface's material) becomes its canvas when it starts; a pointer ray from its camera
+// against its collider gives the touched pixel; the brush marks it; strokes keep an undo copy
+// and connect their points; the changed canvas is uploaded once per frame.
+//
+// The eating screen adds a bite gate: while `isPaintEnabled` is false nothing is painted. A
+// press that lands on the surface paints one mark, calls `onBite`, hides the first two
+// `gesture` objects and closes the gate until the pointer comes up.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Binding.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Texture.h"
+#include "platform/paint/PaintBrush.h"
+
+class Camera;
+class UITexture;
+
+class PaintSurface : public Component {
+  DECLARE_COMPONENT(PaintSurface)
+ public:
+  PaintBrush brush;
+  /// Layers the pointer ray hits (bit n for layer n).
+  uint32_t paintLayers = ~0u;
+  /// The camera pointer positions go through; empty: the first camera found at creation.
+  Ref<Camera> paintCamera;
+  /// Strokes keep at most this many undo copies.
+  int undoLimit = 8;
+
+  std::vector<ObjectRef> gesture;
+  bool isPaintEnabled = true;
+  /// Called once per bite (the eating sound).
+  Binding onBite;
+
+  /// The picture on the surface's material; the canvas is made from it at Start.
+  void SetMainTexture(std::shared_ptr<Texture> picture);
+  std::shared_ptr<Texture> MainTexture() const;
+  /// The picture being painted (null before Start).
+  const std::shared_ptr<Texture>& CanvasTexture() const { return canvas_; }
+
+  /// The canvas pixel under a window pixel, when the ray hits the surface.
+  bool Raycast(Vector2 pointerPixel, Vector2& canvasPixel) const;
+  /// Puts the canvas back as it was before the last stroke; false with nothing to undo.
+  bool Undo();
+  int UndoCount() const { return static_cast<int>(undo_.size()); }
+  /// Marks painted since Start (each connected step of a stroke counts).
+  int MarksPainted() const { return marks_; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  UITexture* Material() const;
+  void BeginStroke();
+  void PaintTo(Vector2 canvasPixel);
+  float BrushPixels() const;
+
+  std::shared_ptr<Texture> canvas_;
+  std::vector<std::shared_ptr<Texture>> undo_;
+  bool hasPrevious_ = false;
+  Vector2 previous_;
+  bool dirty_ = false;
+  int marks_ = 0;
+};

@@ -1,0 +1,117 @@
+#include "serving/BurgurEatingPanel.h"
+
+#include "core/GameManager.h"
+#include "core/GameNavigationController.h"
+#include "core/Settings.h"
+#include "menus/SoundManager.h"
+#include "platform/engine/DelayedCall.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/UIPanel.h"
+#include "serving/NativeShareTest.h"
+#include "serving/ServingPictures.h"
+#include "services/AdvertisementManager.h"
+
+namespace {
+void PlayButton() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
+}
+
+void Load(UITexture* widget, const std::string& path, bool pixelPerfect) {
+  if (!widget) return;
+  widget->SetPicture(path);
+  if (pixelPerfect) widget->MakePixelPerfect();
+}
+}  // namespace
+
+void BurgurEatingPanel::Awake() {
+  PaintSurface* surface = paintBurgur.Get();
+  if (!surface) {
+    Log::Warning("BurgurEatingPanel: no paint surface to show the burger on");
+    return;
+  }
+  GameManager* manager = GameManager::Instance();
+  surface->SetMainTexture(manager ? manager->burgurImage : nullptr);
+  Vector2 view{float(Screen::Width()), float(Screen::Height())};
+  if (auto* panel = gameObject()->GetComponent<UIPanel>()) view = panel->GetViewSize();
+  if (view.y > 0) surface->gameObject()->localScale = {720.0f * view.x / view.y, 720.0f, 1.0f};
+  // Enabled last: its start takes the picture set above as its canvas.
+  surface->SetEnabled(true);
+}
+
+void BurgurEatingPanel::Start() {
+  GameManager* manager = GameManager::Instance();
+  if (manager && (manager->isRateDone || PreferenceStore::Instance().GetInt("isRateDone", 0) != 0)) {
+    OpenEating();
+  } else {
+    if (manager) manager->isRateDone = true;
+    // Eating stays closed under the popup; its buttons open it.
+    if (GameNavigationController* navigation = GameNavigationController::Instance())
+      navigation->PushPanel(GameState::RateUsPopUp);
+  }
+
+  if (manager) {
+    Load(drink.Get(), ServingPictures::Path(ServingPictures::DRINKS, manager->drinkCounter), true);
+    Load(fries.Get(), ServingPictures::Path(ServingPictures::FRIES, manager->friesCounter), true);
+    Load(tableTex.Get(), ServingPictures::Path(ServingPictures::TABLE, manager->tableCounter), false);
+    Load(backGroundTex.Get(), ServingPictures::Path(ServingPictures::BG, manager->bgCounter), false);
+  }
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayFinalSound();
+  DelayedCall::Schedule(this, &BurgurEatingPanel::OnYummySoundPlay, 4.0);
+  ShowAd();
+  AdvertisementManager::SetfirstSessionPlayed(true);
+}
+
+void BurgurEatingPanel::OpenEating() {
+  Scene* scene = Scene::Current();
+  if (!scene) return;
+  if (GameObject* cameraObject = scene->FindWithTag(Settings::PAINT_CAMERA_TAG))
+    if (auto* camera = cameraObject->GetComponent<Camera>()) camera->SetEnabled(true);
+  if (GameObject* surface = scene->FindByName(Settings::PAINT_SURFACE_NAME))
+    if (auto* collider = surface->GetComponent<BoxCollider>()) collider->SetEnabled(true);
+}
+
+void BurgurEatingPanel::OnHomeButtonClicked() {
+  PlayButton();
+  if (GameNavigationController* navigation = GameNavigationController::Instance())
+    navigation->PopMenuToState(GameState::MainMenu);
+}
+
+void BurgurEatingPanel::OnReplayButtonClicked() {
+  PlayButton();
+  if (GameNavigationController* navigation = GameNavigationController::Instance())
+    navigation->PopMenuToState(GameState::BurgurMakingPanel);
+}
+
+void BurgurEatingPanel::OnShareButtonClicked() {
+  PlayButton();
+  if (NativeShareTest* share = NativeShareTest::Instance()) share->StartRoutine(share->TakeSSAndShare());
+}
+
+void BurgurEatingPanel::OnMoreGamesButtonClicked() {
+  PlayButton();
+  if (GameManager* manager = GameManager::Instance()) manager->ShowMoreApps();
+}
+
+void BurgurEatingPanel::OnYummySoundPlay() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayYummySound();
+  DelayedCall::Schedule(this, &BurgurEatingPanel::OnYummySoundPlay, 7.0);
+}
+
+void BurgurEatingPanel::ShowAd() {
+  AdvertisementManager* ads = AdvertisementManager::Instance();
+  if (!ads) {
+    Log::Warning("BurgurEatingPanel: no advertisement manager in the scene; no ad requested");
+    return;
+  }
+  ads->adsLoop = eAdsLoop::GAMEOVER;
+  ads->ShowInterstitialAd();
+}
+
+void BurgurEatingPanel::OnBite() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayToastEatingSound();
+}

@@ -1,0 +1,26 @@
+#include "serving/CaptureScreenShot.h"
+
+#include "platform/engine/DelayedCall.h"
+#include "platform/engine/GameObject.h"
+#include "serving/CaptureGalleryScreenshot.h"
+
+namespace {
+void SetAll(const std::vector<ObjectRef>& objects, bool active) {
+  for (const ObjectRef& ref : objects)
+    if (GameObject* o = ref.Get()) o->SetActive(active);
+}
+}  // namespace
+
+void CaptureScreenShot::CameraBtnClick() {
+  if (GameObject* flash = cameraFlashObject.Get()) flash->SetActive(true);
+  SetAll(buttons, false);
+  DelayedCall::Schedule(this, &CaptureScreenShot::SetCameraFlashOff, 0.2);
+  DelayedCall::Schedule(this, &CaptureScreenShot::EnableButtons, 0.35);
+}
+
+void CaptureScreenShot::SetCameraFlashOff() {
+  if (GameObject* flash = cameraFlashObject.Get()) flash->SetActive(false);
+  if (CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance()) gallery->TakeScreenshot();
+}
+
+void CaptureScreenShot::EnableButtons() { SetAll(buttons, true); }

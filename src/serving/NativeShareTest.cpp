@@ -1,0 +1,35 @@
+#include "serving/NativeShareTest.h"
+
+#include "core/Constants.h"
+#include "core/Settings.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Texture.h"
+
+std::string NativeShareTest::ShareMessage() {
+  return std::string("Hey, Checkout this awesome Zestora game, its just amazing.") + "\n" + Settings::STORE_WEB_LINK +
+         "?id=" + Constants::GAME_BUNDLE_ID + "&hl=en";
+}
+
+Routine NativeShareTest::TakeSSAndShare() {
+  Log::Info("Capture screen");
+  co_await WaitEndOfFrame();
+  // The screenshot belongs to this share alone and goes when the routine ends.
+  auto shot = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
+  if (!shot->ReadPixels({0, 0, float(shot->Width()), float(shot->Height())}, 0, 0)) co_return;
+  shot->Apply();
+  std::string path = DataFolder::File(SHARE_FILE);
+  if (!WritePng(*shot, path)) co_return;
+  ShareRequest request;
+  request.mediaPath = path;
+  request.subject = SHARE_SUBJECT;
+  request.message = ShareMessage();
+  request.isImage = true;
+  request.authority = Constants::GAME_BUNDLE_ID;
+  ShareSheet::Share(request);
+}
+
+void NativeShareTest::OnShare() { StartRoutine(TakeSSAndShare()); }

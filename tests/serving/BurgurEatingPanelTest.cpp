@@ -1,0 +1,177 @@
+#include <memory>
+
+#include "ServingFixture.h"
+#include "core/Settings.h"
+#include "platform/ui/BoxCollider.h"
+
+namespace {
+constexpr Color32 kMagenta{255, 0, 255, 255};
+const Vector2 kBurger{0, -60};
+}  // namespace
+
+class BurgurEatingPanelTest : public ServingFixture {
+ protected:
+  std::shared_ptr<Texture> Photo() { return SolidTexture(Screen::Width(), Screen::Height(), kMagenta); }
+  PaintSurface* Surface() { return Eating()->paintBurgur.Get(); }
+  Color32 FrameAt(Vector2 world) {
+    auto frame = GrabFrame(platform.Canvas());
+    Vector2 p = PixelOf(world);
+    return frame->GetPixel(int(p.x), int(p.y));
+  }
+  bool GesturesShown() {
+    return Surface()->gesture[0]->ActiveSelf() && Surface()->gesture[1]->ActiveSelf();
+  }
+};
+
+// The photo is painted on a copy, scaled to the screen, and taken at the surface's start.
+TEST_F(BurgurEatingPanelTest, PhotoGoesOnTheSurfaceScaledToTheScreen) {
+  auto photo = Photo();
+  OpenEating(photo);
+  PaintSurface* surface = Surface();
+  EXPECT_EQ(surface->gameObject()->localScale, (Vector3{1280, 720, 1}));
+  ASSERT_NE(surface->CanvasTexture(), nullptr);
+  EXPECT_NE(surface->CanvasTexture(), photo);
+  scene.Tick(kStep);
+  EXPECT_EQ(FrameAt(kBurger), kMagenta);
+  Tap(kBurger);
+  EXPECT_EQ(photo->GetPixel(640, 300), kMagenta) << "biting changed the game manager's picture";
+}
+
+// One tap: one bite-shaped hole through which the eating screen's own scene shows, one
+// eating sound, and the first two gestures gone for good.
+TEST_F(BurgurEatingPanelTest, OneTapIsExactlyOneBiteAndOneSound) {
+  OpenEating(Photo());
+  ASSERT_TRUE(GesturesShown());
+  Tap(kBurger);
+  EXPECT_EQ(Surface()->MarksPainted(), 1);
+  EXPECT_EQ(Played("Bite"), 1);
+  EXPECT_FALSE(Surface()->gesture[0]->ActiveSelf());
+  EXPECT_FALSE(Surface()->gesture[1]->ActiveSelf());
+
+  Vector2 hole = PixelOf(kBurger);
+  EXPECT_EQ(Surface()->CanvasTexture()->GetPixel(int(hole.x), int(hole.y)).a, 0);
+  EXPECT_EQ(Surface()->CanvasTexture()->GetPixel(int(hole.x) + 200, int(hole.y)).a, 255);
+  scene.Tick(kStep);
+  Color32 through = FrameAt(kBurger);
+  EXPECT_NE(through, kMagenta) << "the bite does not show what lies beneath";
+  EXPECT_EQ(FrameAt({kBurger.x + 200, kBurger.y}), kMagenta);
+
+  Tap({kBurger.x + 200, kBurger.y});
+  EXPECT_EQ(Surface()->MarksPainted(), 2);
+  EXPECT_EQ(Played("Bite"), 2);
+  EXPECT_FALSE(GesturesShown());
+}
+
+TEST_F(BurgurEatingPanelTest, HoldingAndDraggingAfterABitePaintsNothingMore) {
+  OpenEating(Photo());
+  Down(kBurger);
+  for (int i = 1; i <= 10; ++i) Hold({kBurger.x + 20.0f * i, kBurger.y + 5.0f * i});
+  EXPECT_EQ(Surface()->MarksPainted(), 1);
+  EXPECT_EQ(Played("Bite"), 1);
+  Up({kBurger.x + 200, kBurger.y});
+  Tap(kBurger);
+  EXPECT_EQ(Surface()->MarksPainted(), 2);
+}
+
+// Off the surface (on a button drawn over it) or with the collider off: no bite, no sound,
+// the gestures stay. A press that starts on a button and slides onto the burger paints
+// along the way without a sound, because the gate never closed.
+TEST_F(BurgurEatingPanelTest, TapsThatMissTheSurfaceDoNothing) {
+  OpenEating(Photo());
+  Vector2 more = CentreOf("MoreGames");
+  Tap(more);
+  EXPECT_EQ(Played("ButtonClick"), 1) << "the button under the finger still works";
+  Surface()->gameObject()->GetComponent<BoxCollider>()->SetEnabled(false);
+  Tap(kBurger);
+  EXPECT_EQ(Surface()->MarksPainted(), 0);
+  EXPECT_EQ(Played("Bite"), 0);
+  EXPECT_TRUE(GesturesShown());
+
+  Surface()->gameObject()->GetComponent<BoxCollider>()->SetEnabled(true);
+  Down(more);
+  for (int i = 1; i <= 8; ++i) Hold({more.x + (kBurger.x - more.x) * i / 8, more.y + (kBurger.y - more.y) * i / 8});
+  Up(kBurger);
+  EXPECT_GT(Surface()->MarksPainted(), 1);
+  EXPECT_EQ(Played("Bite"), 0);
+  EXPECT_TRUE(GesturesShown());
+}
+
+// Rating decides whether eating opens at once; pictures, final sound, yummy loop and the ad
+// request come either way.
+TEST_F(BurgurEatingPanelTest, RateCheckOpensEatingOrCoversItWithThePopup) {
+  struct Case {
+    bool ratedThisRun;
+    int ratedPreference;
+    bool popup;
+  };
+  for (Case c : {Case{false, 0, true}, Case{true, 0, false}, Case{false, 1, false}}) {
+    SCOPED_TRACE(::testing::Message() << "run flag " << c.ratedThisRun << ", preference " << c.ratedPreference);
+    Manager()->isRateDone = c.ratedThisRun;
+    PreferenceStore::Instance().SetInt("isRateDone", c.ratedPreference);
+    AudioBackend::Current().ClearHistory();
+    Navigation()->PushPanel(GameState::BurgurMakingPanel);
+    Manager()->burgurImage = Photo();
+    Manager()->bgCounter = 5;
+    Manager()->tableCounter = 4;
+    Manager()->drinkCounter = 3;
+    Manager()->friesCounter = 2;
+    AdvertisementManager::Instance()->adsLoop = eAdsLoop::DEFAULT;
+    AdvertisementManager::SetfirstSessionPlayed(false);
+    Navigation()->PushPanel(GameState::BurgurEatingPanel);
+    scene.Tick(kStep);
+
+    EXPECT_EQ(Top(), c.popup ? GameState::RateUsPopUp : GameState::BurgurEatingPanel);
+    EXPECT_EQ(Manager()->isRateDone, c.popup || c.ratedThisRun) << "only offering the popup sets the run flag";
+    Tap(kBurger);
+    EXPECT_EQ(Surface()->MarksPainted(), c.popup ? 0 : 1);
+    EXPECT_EQ(Eating()->backGroundTex->mainTexture, Resources::LoadTexture("BG/5"));
+    EXPECT_EQ(Eating()->tableTex->mainTexture, Resources::LoadTexture("Table/4"));
+    EXPECT_EQ(Eating()->drink->mainTexture, Resources::LoadTexture("Drinks/3"));
+    EXPECT_EQ(Eating()->fries->width, Resources::LoadTexture("Fries/2")->NativeWidth());
+    EXPECT_EQ(Played("Final"), 1);
+    EXPECT_EQ(AdvertisementManager::Instance()->adsLoop, eAdsLoop::GAMEOVER);
+    EXPECT_TRUE(AdvertisementManager::firstSessionPlayed());
+
+    if (c.popup) {
+      // What the popup's Not now does: open eating, then close.
+      Scene::Current()->FindWithTag(Settings::PAINT_CAMERA_TAG)->GetComponent<Camera>()->SetEnabled(true);
+      Scene::Current()->FindByName(Settings::PAINT_SURFACE_NAME)->GetComponent<BoxCollider>()->SetEnabled(true);
+      Navigation()->PopMenu();
+      scene.Tick(kStep);
+      Tap(kBurger);
+      EXPECT_EQ(Surface()->MarksPainted(), 1);
+    }
+    Navigation()->PopMenuToState(GameState::MainMenu);
+    scene.Tick(kStep);
+  }
+}
+
+TEST_F(BurgurEatingPanelTest, YummyAtFourSecondsThenEverySevenUntilThePanelGoes) {
+  OpenEating(Photo());
+  scene.RunFor(4.0 - 2 * kStep);
+  EXPECT_EQ(Played("Yummy"), 0);
+  scene.RunFrames(2);
+  EXPECT_EQ(Played("Yummy"), 1);
+  scene.RunFor(7.0 - 2 * kStep);
+  EXPECT_EQ(Played("Yummy"), 1);
+  scene.RunFrames(2);
+  EXPECT_EQ(Played("Yummy"), 2);
+  scene.RunFor(7.0);
+  EXPECT_EQ(Played("Yummy"), 3);
+
+  TapObject("Home");
+  EXPECT_EQ(Top(), GameState::MainMenu);
+  scene.RunFor(30);
+  EXPECT_EQ(Played("Yummy"), 3);
+}
+
+TEST_F(BurgurEatingPanelTest, HomeAndReplayPopBackWithTheButtonSound) {
+  OpenEating(Photo());
+  TapObject("Replay");
+  EXPECT_EQ(Top(), GameState::BurgurMakingPanel);
+  EXPECT_EQ(Eating(), nullptr);
+  OpenEating(Photo());
+  TapObject("Home");
+  EXPECT_EQ(Top(), GameState::MainMenu);
+  EXPECT_EQ(Played("ButtonClick"), 2);
+}

@@ -1,0 +1,181 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ServingFixture.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/ui/UIColorRect.h"
+#include "serving/CaptureGalleryScreenshot.h"
+#include "serving/CaptureScreenShot.h"
+#include "serving/NativeShareTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+int FilesNamed(const fs::path& folder, const std::string& part) {
+  int n = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().find(part) != std::string::npos) ++n;
+  return n;
+}
+}  // namespace
+
+class ShareAndGalleryTest : public ServingFixture {
+ protected:
+  void SetUp() override {
+    ServingFixture::SetUp();
+    fs::remove(DataFolder::File(NativeShareTest::SHARE_FILE));
+    album = fs::temp_directory_path() / ("zestora-album-" + std::to_string(::getpid()));
+    fs::remove_all(album);
+    GallerySave::SetPicturesOverride(album.string());
+  }
+  void TearDown() override {
+    fs::remove_all(album);
+    ServingFixture::TearDown();
+  }
+  // A full-screen colour over everything, so the frame's content is known.
+  void Paint(Color colour) {
+    if (!cover) {
+      cover = scene.CreateObject("Cover", scene.FindWithTag("Camera"))->AddComponent<UIColorRect>();
+      cover->width = 4000;
+      cover->height = 2000;
+      cover->depth = 100;
+    }
+    cover->color = colour;
+  }
+  fs::path album;
+  UIColorRect* cover = nullptr;
+};
+
+// Two shares leave one file holding the later screen, 24-bit RGB and screen-sized, and hand
+// it to the share sheet each time with the game's texts.
+TEST_F(ShareAndGalleryTest, TwoSharesLeaveOneFileOfTheLaterScreen) {
+  NativeShareTest* share = NativeShareTest::Instance();
+  Paint({1, 0, 0, 1});
+  share->OnShare();
+  scene.Tick(kStep);
+  Paint({0, 0, 1, 1});
+  share->OnShare();
+  scene.Tick(kStep);
+
+  fs::path file = DataFolder::File("Zestora.png");
+  EXPECT_EQ(FilesNamed(DataFolder::Path(), "Zestora"), 1);
+  std::vector<uint8_t> png = ReadBytes(file);
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png[25], 2) << "PNG colour type 2 is RGB without alpha";
+  EXPECT_EQ(png[24], 8) << "8 bits per channel";
+  auto picture = ImageCodec::Current()->Decode(file.string());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), Screen::Width());
+  EXPECT_EQ(picture->Height(), Screen::Height());
+  EXPECT_EQ(picture->GetPixel(10, 10), (Color32{0, 0, 255, 255}));
+
+  ASSERT_EQ(desktop->opened.size(), 2u);
+  EXPECT_EQ(desktop->opened[1], file.string());
+  EXPECT_EQ(Log::Count("Capture screen", LogLevel::Info), 2);
+  EXPECT_EQ(NativeShareTest::ShareMessage(),
+            "Hey, Checkout this awesome Zestora game, its just amazing.\n"
+            "https://zestora.org/store/apps/details?id=org.zestora.burgers&hl=en");
+}
+
+// A share whose file cannot be written stops before the share sheet, and the game goes on.
+TEST_F(ShareAndGalleryTest, UnwritableDataFolderEndsTheShareQuietly) {
+  fs::path blocked = fs::temp_directory_path() / ("zestora-blocked-" + std::to_string(::getpid()));
+  fs::remove_all(blocked);
+  fs::create_directories(blocked / "Zestora.png");  // a folder where the file should go
+  std::string previous = DataFolder::Path();
+  DataFolder::SetOverride(blocked.string());
+  NativeShareTest::Instance()->OnShare();
+  scene.Tick(kStep);
+  DataFolder::SetOverride(previous);
+  EXPECT_TRUE(desktop->opened.empty());
+  EXPECT_GE(Log::Count("Zestora.png", LogLevel::Warning), 1);
+  scene.Tick(kStep);
+  fs::remove_all(blocked);
+}
+
+// Flash and hidden buttons at once; at 0.2 s the flash goes and the photo is asked for in
+// that frame (the buttons still hidden); at 0.35 s the buttons are back.
+TEST_F(ShareAndGalleryTest, CameraButtonTimeline) {
+  OpenEating(SolidTexture(Screen::Width(), Screen::Height(), {255, 0, 255, 255}));
+  auto* camera = Find("Controls")->GetComponent<CaptureScreenShot>();
+  ASSERT_NE(camera, nullptr);
+  GameObject* flash = camera->cameraFlashObject.Get();
+  auto buttonsShown = [&] {
+    int shown = 0;
+    for (const ObjectRef& b : camera->buttons) shown += b->ActiveSelf();
+    return shown;
+  };
+  ASSERT_EQ(buttonsShown(), 5);
+  TapObject("CameraButton");
+  EXPECT_TRUE(flash->ActiveSelf());
+  EXPECT_EQ(buttonsShown(), 0);
+
+  int frames = 1;  // the release frame of the tap ran already
+  while (flash->ActiveSelf() && frames < 60) {
+    scene.Tick(kStep);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13) << "0.2 s after the tap";
+  EXPECT_EQ(Log::Count("Gallery: saved", LogLevel::Info), 1) << "the photo is written in the flash-off frame";
+  EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 1);
+  EXPECT_EQ(buttonsShown(), 0);
+  scene.RunFrames(8);
+  EXPECT_EQ(buttonsShown(), 0);
+  scene.Tick(kStep);
+  EXPECT_EQ(buttonsShown(), 5) << "0.35 s after the tap";
+
+  // The photo shows the scene without the buttons and without the flash.
+  fs::path photo = GallerySave::LastSavedPath();
+  EXPECT_EQ(photo.parent_path(), album / "Zestora");
+  auto picture = ImageCodec::Current()->Decode(photo.string());
+  ASSERT_NE(picture, nullptr);
+  Vector2 home = PixelOf(CentreOf("Home"));
+  EXPECT_EQ(picture->GetPixel(int(home.x), int(home.y)), (Color32{255, 0, 255, 255}));
+}
+
+// Two photos on one day carry different running numbers; the number survives a restart.
+TEST_F(ShareAndGalleryTest, GalleryNumbersRunOnAcrossARestart) {
+  CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
+  gallery->TakeScreenshot();
+  scene.Tick(kStep);
+  gallery->TakeScreenshot();
+  scene.Tick(kStep);
+  PreferenceStore::Reload();
+  gallery->TakeScreenshot();
+  scene.Tick(kStep);
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(album / "Zestora")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 3u);
+  std::string base = CaptureGalleryScreenshot::BaseName().substr(0, 8);  // "Zestora " + year
+  for (int n = 1; n <= 3; ++n) {
+    std::string tail = GallerySave::FileName("", n);  // "_n_dd-MM-yy.png"
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [&](const std::string& name) {
+                              return name.rfind(base, 0) == 0 && name.size() > tail.size() &&
+                                     name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+                            }),
+              1)
+        << "photo " << n;
+  }
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 3);
+  EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 3);
+  EXPECT_EQ(Log::Count("Finished saving Image", LogLevel::Info), 0);
+}
+
+// An album folder that cannot be made costs the photo (one warning), never the number.
+TEST_F(ShareAndGalleryTest, UnwritableAlbumKeepsTheGameAndTheNumber) {
+  fs::create_directories(album);
+  std::ofstream(album / "Zestora") << "a file, not a folder";
+  CaptureGalleryScreenshot::Instance()->TakeScreenshot();
+  scene.Tick(kStep);
+  EXPECT_EQ(Log::Count("Gallery: cannot create the album folder", LogLevel::Warning), 1);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 0);
+  EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 0);
+}
