@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlFrameSource.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLinkHandler.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 
 SdlPlatform::SdlPlatform() : input_(std::make_unique<SdlInput>()) {}
@@ -67,6 +68,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     Log::Warning("Sound is off (--nosound): the game runs silent");
     AudioBackend::SetCurrent(nullptr);
   }
+  // Headless runs keep the recording handler: they must never start a browser.
+  if (!options.headless) LinkHandler::SetCurrent(std::make_unique<SdlLinkHandler>());
   return true;
 }
 
@@ -117,6 +120,7 @@ void SdlPlatform::Shutdown() {
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
   Resources::ClearCache();
   AudioBackend::SetCurrent(nullptr);
+  LinkHandler::SetCurrent(nullptr);
   TextRasterizer::SetCurrent(nullptr);
   ImageCodec::SetCurrent(nullptr);
   if (FrameSource::Current() == frameSource_.get()) FrameSource::SetCurrent(nullptr);

@@ -1,6 +1,43 @@
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
-#include "scene/panels/PlainPanel.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/parts/PopupCard.h"
+#include "services/GDPRConsent.h"
+
+namespace {
+// For the parent, in plain words: what is kept, what the ads are, that nothing leaves.
+constexpr const char* kTitle = "Hello, grown-ups!";
+constexpr const char* kBody =
+    "Zestora keeps a few small settings on this device: your answer here, whether the rate "
+    "question was answered and how many photos were saved, plus the pictures your child saves "
+    "or shares. The ads are Zestora's own picture cards, built into the game. No accounts, no "
+    "tracking: nothing leaves this device.";
+constexpr const char* kAsk = "Tap the green button to agree and play.";
+}  // namespace
 
 GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
-  return MakePlainPanel(templates, GameState::GDPRConsentPopup, true);
+  auto* panel = kit::Panel<GDPRConsent>(templates, GameState::GDPRConsentPopup, true);
+  GameObject* root = panel->gameObject();
+  // The bottom of the stack: nothing is drawn beneath it, so it brings its own scenery.
+  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::Backdrop(root, kit::palette::kDim, 1);
+
+  GameObject* container = parts::AddPopupCard(root, {900, 560}, false);
+  kit::Label(container, "Title", kTitle, {0, 215}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(container, "Text", kBody, {0, 60}, 28, 790, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(container, "Ask", kAsk, {0, -95}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true);
+
+  GameObject* box = kit::Sprite(container, "CheckBox", "CheckBox", {-170, -195}, parts::kOnCardDepth, {96, 96})
+                        ->gameObject();
+  GameObject* tick = kit::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
+  tick->SetActive(false);
+
+  GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -195}, {220, 100});
+  agree->GetComponent<UIButton>()->onClick = {Binding::Of(panel, &GDPRConsent::OnAgree, agree)};
+
+  panel->tick = tick->Ref();
+  panel->panelContainer = container->Ref();
+  return root;
 }

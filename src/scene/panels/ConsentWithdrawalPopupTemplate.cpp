@@ -1,6 +1,37 @@
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
-#include "scene/panels/PlainPanel.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/parts/PopupCard.h"
+#include "services/GDPRConsentWithdrawal.h"
+
+namespace {
+constexpr const char* kTitle = "Take back your consent?";
+constexpr const char* kBody =
+    "Tick to take it back: Zestora then goes back to its first question and asks you again "
+    "before play goes on. The cross keeps everything as it is.";
+}  // namespace
 
 GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
-  return MakePlainPanel(templates, GameState::GDPRConsentWithdrawalPopup, true);
+  auto* panel = kit::Panel<GDPRConsentWithdrawal>(templates, GameState::GDPRConsentWithdrawalPopup, true);
+  GameObject* root = panel->gameObject();
+  kit::Backdrop(root, kit::palette::kDim, 1);
+
+  GameObject* container = parts::AddPopupCard(root, {780, 460}, true);
+  kit::Label(container, "Title", kTitle, {0, 160}, 40, 700, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(container, "Text", kBody, {0, 45}, 28, 680, kit::palette::kInk, parts::kOnCardDepth);
+
+  GameObject* box =
+      kit::Sprite(container, "CheckBox", "CheckBox", {-250, -140}, parts::kOnCardDepth, {96, 96})->gameObject();
+  GameObject* tick = kit::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
+  tick->SetActive(false);
+
+  kit::Button(container, "Agree", "Ok", {-40, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnAgree)},
+              parts::kOnCardDepth, {220, 100});
+  kit::Button(container, "Cross", "Cross", {215, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnCross)},
+              parts::kOnCardDepth, {220, 100});
+
+  panel->tick = tick->Ref();
+  return root;
 }

@@ -1,6 +1,53 @@
+#include "menus/MainMenuPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
-#include "scene/panels/PlainPanel.h"
+#include "scene/kit/SceneKit.h"
+
+namespace {
+constexpr Vector2 kRoundButton{112, 112};
+constexpr float kRowY = -272;
+
+// The sound button holds both icons; the panel shows one at a time.
+void BuildSoundButton(GameObject* root, MainMenuPanel* panel, Vector2 position) {
+  GameObject* sound = kit::Node(root, "Sound", position);
+  auto* collider = sound->AddComponent<BoxCollider>();
+  collider->autoSizeFromWidget = false;
+  collider->size = kRoundButton;
+  sound->AddComponent<UIButton>()->onClick = {Binding::Of(panel, &MainMenuPanel::SoundOnBtnCallBack)};
+  GameObject* on = kit::Sprite(sound, "MusicOn", "button_sound", {}, 2, kRoundButton)->gameObject();
+  GameObject* off = kit::Sprite(sound, "MusicOff", "button_mute", {}, 2, kRoundButton)->gameObject();
+  off->SetActive(false);
+  panel->musicOn = on->Ref();
+  panel->musicOff = off->Ref();
+}
+}  // namespace
 
 GameObject* BuildMainMenuTemplate(Scene&, GameObject* templates) {
-  return MakePlainPanel(templates, GameState::MainMenu, false);
+  auto* panel = kit::Panel<MainMenuPanel>(templates, GameState::MainMenu, false);
+  GameObject* root = panel->gameObject();
+  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::Sprite(root, "Title", "Title", {0, 212}, 1, {680, 204});
+
+  // Play breathes on a holder of its own, so the button's press bounce stays its own.
+  GameObject* pulse = kit::Node(root, "PlayPulse", {0, -18});
+  auto* breathe = pulse->AddComponent<TweenScale>();
+  breathe->from = {1, 1, 1};
+  breathe->to = {1.06f, 1.06f, 1};
+  breathe->duration = 0.8f;
+  breathe->style = UITweener::Style::PingPong;
+  breathe->easing = Easing::EaseInOut;
+  kit::Button(pulse, "Play", "Play", {}, {Binding::Of(panel, &MainMenuPanel::OnClickPlay)}, 2, {250, 250});
+
+  kit::Button(root, "Privacy", "Privacy", {-300, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickPrivacyPolicy)},
+              2, kRoundButton);
+  kit::Button(root, "Feedback", "Feedback", {-100, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickFeedBack)}, 2,
+              kRoundButton);
+  kit::Button(root, "MoreGames", "MoreGames", {100, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickMoreGames)},
+              2, kRoundButton);
+  BuildSoundButton(root, panel, {300, kRowY});
+  return root;
 }

@@ -1,6 +1,36 @@
+#include "menus/PrivacyPolicyPanel.h"
+#include "platform/engine/GameObject.h"
 #include "scene/PanelTemplates.h"
-#include "scene/panels/PlainPanel.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/parts/PopupCard.h"
+
+namespace {
+// What the game really keeps: the four saved settings, the share picture and the photos.
+constexpr const char* kIntro =
+    "Zestora is made for children. It collects nothing about you or your child, has no "
+    "accounts and sends nothing anywhere.";
+constexpr const char* kKept =
+    "Kept only on this device: your answer to the consent question, whether the first game "
+    "was played, whether the rate question was answered, and how many photos were saved; "
+    "\"Zestora.png\", the picture made when you tap Share; and the photos saved to your "
+    "Pictures folder with the camera button.";
+constexpr const char* kRest =
+    "The ads are Zestora's own picture cards, built into the game. The store page and the "
+    "feedback e-mail open only when you tap them.";
+}  // namespace
 
 GameObject* BuildPrivacyPolicyTemplate(Scene&, GameObject* templates) {
-  return MakePlainPanel(templates, GameState::PrivacyPolicy, false);
+  auto* panel = kit::Panel<PrivacyPolicyPanel>(templates, GameState::PrivacyPolicy, false);
+  GameObject* root = panel->gameObject();
+  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  GameObject* card = kit::Node(root, "Card");
+  kit::Sprite(card, "Panel", "PopupPanel", {0, 10}, parts::kCardDepth, {940, 660});
+  kit::Sprite(card, "Icon", "Privacy", {-380, 265}, parts::kOnCardDepth, {84, 84});
+  kit::Label(card, "Title", "Privacy", {0, 265}, 44, 600, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(card, "Intro", kIntro, {0, 175}, 26, 840, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(card, "Kept", kKept, {0, 35}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(card, "Rest", kRest, {0, -115}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Button(card, "Ok", "Ok", {0, -245}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
+              parts::kOnCardDepth, {220, 100});
+  return root;
 }

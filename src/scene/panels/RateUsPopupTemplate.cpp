@@ -1,6 +1,49 @@
+#include <string>
+
+#include "core/Settings.h"
+#include "menus/RateScript.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/UIButton.h"
 #include "scene/PanelTemplates.h"
-#include "scene/panels/PlainPanel.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/parts/PopupCard.h"
+
+namespace {
+constexpr int kStarCount = 5;
+constexpr float kStarStep = 128;
+}  // namespace
 
 GameObject* BuildRateUsPopupTemplate(Scene&, GameObject* templates) {
-  return MakePlainPanel(templates, GameState::RateUsPopUp, true);
+  // Desktops have no store app: the store link goes to the listing's web page instead.
+  LinkOpener::SetStoreWebPage(Settings::STORE_WEB_LINK);
+
+  auto* panel = kit::Panel<RateScript>(templates, GameState::RateUsPopUp, true);
+  GameObject* root = panel->gameObject();
+  panel->emptyStar = Resources::LoadTexture("UI/StarEmpty");
+  panel->fullStar = Resources::LoadTexture("UI/StarFull");
+  kit::Backdrop(root, kit::palette::kDim, 1);
+
+  GameObject* container = parts::AddPopupCard(root, {800, 470}, true);
+  kit::Label(container, "Title", "Do you like Zestora?", {0, 165}, 42, 700, kit::palette::kInk, parts::kOnCardDepth,
+             true);
+
+  GameObject* row = kit::Node(container, "Stars", {0, 35});
+  for (int i = 1; i <= kStarCount; ++i) {
+    const float x = (static_cast<float>(i) - (kStarCount + 1) * 0.5f) * kStarStep;
+    UIButton* star = kit::PictureButton(row, std::to_string(i), "UI/StarEmpty", {x, 0}, {}, parts::kOnCardDepth,
+                                        {112, 112});
+    star->onClick = {Binding::Of(panel, &RateScript::btnStarClicked, star->gameObject())};
+  }
+  panel->starsRoot = row->Ref();
+
+  kit::Button(container, "NotNow", "Cross", {-230, -140}, {Binding::Of(panel, &RateScript::btnNotNow)},
+              parts::kOnCardDepth, {220, 100});
+  // For the grown-ups: a note to the game's mailbox.
+  kit::Button(container, "Mail", "Feedback", {0, -140}, {Binding::Of(panel, &RateScript::SendEmail)},
+              parts::kOnCardDepth, {92, 92});
+  kit::Button(container, "Rate", "RateStar", {230, -140}, {Binding::Of(panel, &RateScript::btnRate)},
+              parts::kOnCardDepth, {220, 100});
+  return root;
 }

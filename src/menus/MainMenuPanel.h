@@ -1,0 +1,19 @@
+#pragma once
+// The main menu: Play, privacy policy, feedback, more games and the game-wide sound switch.
+#include "core/BasePanel.h"
+#include "platform/engine/Handle.h"
+
+class MainMenuPanel : public BasePanel {
+  DECLARE_COMPONENT(MainMenuPanel)
+ public:
+  /// The sound button's two icons, shown one at a time.
+  ObjectRef musicOn;
+  ObjectRef musicOff;
+
+  void OnClickPlay();
+  void OnClickPrivacyPolicy();
+  void OnClickFeedBack();
+  void OnClickMoreGames();
+  /// Switches the game's output volume between 0 and 1 and swaps the icons.
+  void SoundOnBtnCallBack();
+};

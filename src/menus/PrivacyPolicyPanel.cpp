@@ -1,0 +1,9 @@
+#include "menus/PrivacyPolicyPanel.h"
+
+#include "core/GameNavigationController.h"
+#include "menus/SoundManager.h"
+
+void PrivacyPolicyPanel::OnOkButtonClicked() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
+  if (auto* nav = GameNavigationController::Instance()) nav->PopMenu();
+}

@@ -1,0 +1,37 @@
+#include "scene/parts/PopupCard.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
+#include "scene/kit/SceneKit.h"
+
+namespace parts {
+
+GameObject* AddPopupCard(GameObject* root, Vector2 size, bool playOnWake) {
+  GameObject* container = kit::Node(root, "PanelContainer");
+  auto* tween = container->AddComponent<TweenScale>();
+  tween->from = {0.3f, 0.3f, 1};
+  tween->to = {1, 1, 1};
+  tween->duration = 0.45f;
+  tween->easing = Easing::Spring;
+  tween->SetEnabled(playOnWake);
+  container->localScale = tween->from;  // small until it plays, so nothing pops at full size
+  kit::Sprite(container, "Card", "PopupPanel", {}, kCardDepth, size);
+  return container;
+}
+
+GameObject* AddPulsingButton(GameObject* parent, const char* name, const char* sprite, Vector2 position,
+                             Vector2 size) {
+  UIButton* button = kit::Button(parent, name, sprite, position, {}, kOnCardDepth, size);
+  button->pressedScale = 1;
+  auto* pulse = button->gameObject()->AddComponent<TweenScale>();
+  pulse->from = {1, 1, 1};
+  pulse->to = {1.08f, 1.08f, 1};
+  pulse->duration = 0.7f;
+  pulse->style = UITweener::Style::PingPong;
+  pulse->easing = Easing::EaseInOut;
+  return button->gameObject();
+}
+
+}  // namespace parts

@@ -1,0 +1,32 @@
+#include "services/GDPRConsentWithdrawal.h"
+
+#include "core/GameManager.h"
+#include "core/GameNavigationController.h"
+#include "platform/engine/GameObject.h"
+
+namespace {
+void Unpause() {
+  if (GameManager* manager = GameManager::Instance()) manager->isPaused = false;
+}
+}  // namespace
+
+void GDPRConsentWithdrawal::OnAgree() {
+  if (agreed_) return;
+  agreed_ = true;
+  Unpause();
+  // Written before the wait: leaving the game during it still asks again on the next start.
+  GameManager::SetAds_Enabled(false);
+  if (GameObject* mark = tick.Get()) mark->SetActive(true);
+  StartRoutine(OnResumeGame());
+}
+
+void GDPRConsentWithdrawal::OnCross() {
+  if (agreed_) return;
+  Unpause();
+  if (auto* nav = GameNavigationController::Instance()) nav->PopMenu();
+}
+
+Routine GDPRConsentWithdrawal::OnResumeGame() {
+  co_await WaitSeconds(1.0);
+  if (auto* nav = GameNavigationController::Instance()) nav->PopMenuToState(GameState::GDPRConsentPopup);
+}
