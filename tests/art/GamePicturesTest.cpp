@@ -58,6 +58,24 @@ Body SolidBody(const Texture& t) {
   return {(centre - solidRows.front()) * unitsPerPixel, (solidRows.back() + 1 - centre) * unitsPerPixel};
 }
 
+// The layer's visible width in units, and whether anything opaque touches a side edge (the
+// reader clips there, so a touching outline comes out cut flat).
+struct Span {
+  float width = 0;
+  bool touchesSide = false;
+};
+
+Span VisibleSpan(const Texture& t) {
+  int left = t.Width(), right = -1;
+  for (int row = 0; row < t.Height(); ++row) {
+    const uint8_t* p = t.Data() + row * t.Stride();
+    for (int x = 0; x < t.Width(); ++x)
+      if (p[x * 4 + 3] > 128) left = std::min(left, x), right = std::max(right, x);
+  }
+  if (right < 0) return {};
+  return {(right + 1 - left) * t.NativeWidth() / t.Width(), left == 0 || right == t.Width() - 1};
+}
+
 float Coverage(const Texture& t) {
   size_t opaque = 0;
   for (int i = 0; i < t.Width() * t.Height(); ++i) opaque += t.Data()[i * 4 + 3] > 128;
@@ -97,8 +115,10 @@ TEST(GamePicturesTest, BurgerLayersStackWithoutGapsAndCloseUnderTheTopBun) {
   for (const auto& name : OrdinaryLayerNames()) {
     auto layer = Load("BunItems/" + name);
     ASSERT_TRUE(layer) << name;
-    EXPECT_GE(layer->NativeWidth(), 220.0f) << name;
-    EXPECT_LE(layer->NativeWidth(), 260.0f) << name;
+    Span span = VisibleSpan(*layer);
+    EXPECT_GE(span.width, 220.0f) << name;
+    EXPECT_LE(span.width, 265.0f) << name;
+    EXPECT_FALSE(span.touchesSide) << name << " is cut at the picture's side";
     Body body = SolidBody(*layer);
     if (body.above < minAbove) minAbove = body.above, thinnestTop = name;
     if (body.below < minBelow) minBelow = body.below, thinnestBottom = name;

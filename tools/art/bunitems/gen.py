@@ -13,9 +13,20 @@ import layers  # noqa: E402
 LAYER_SCALE = 260 / 300
 
 
+# Ordinary layers reach the canvas's side edges (lettuce ends, slices), so they get a margin
+# of drawing units on each side; their centre stays the canvas centre.
+LAYER_MARGIN = 6
+
+
 def write(rel, svg):
     if rel.startswith("BunItems/"):
         svg.out = (round(svg.w * LAYER_SCALE), round(svg.h * LAYER_SCALE))
+        name = rel.split("/", 1)[1]
+        if not (name.startswith("BaseBun") or name in ("0.0", "1.0", "2.0", "3.0")):
+            w = svg.w + 2 * LAYER_MARGIN
+            svg.view = (-LAYER_MARGIN, 0, w, svg.h)
+            # one scale both ways, height rounded up so the width sets it
+            svg.out = (round(w * LAYER_SCALE), int(svg.h * LAYER_SCALE) + 1)
     path = os.path.join(ROOT, "assets", rel + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:

@@ -132,6 +132,7 @@ class Svg:
     def __init__(self, w, h):
         self.w, self.h = w, h
         self.out = None  # native size when it differs from the drawing's own units
+        self.view = None  # (x, y, w, h) of the drawing shown, when not the whole canvas
         self.defs = []
         self.body = []
         self.n = 0
@@ -227,5 +228,6 @@ class Svg:
     def text(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         ow, oh = self.out or (self.w, self.h)
+        vx, vy, vw, vh = self.view or (0, 0, self.w, self.h)
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ow}" height="{oh}" '
-                f'viewBox="0 0 {self.w} {self.h}">{defs}{"".join(self.body)}</svg>\n')
+                f'viewBox="{num(vx)} {num(vy)} {num(vw)} {num(vh)}">{defs}{"".join(self.body)}</svg>\n')

@@ -46,7 +46,7 @@ def cola():
     yt, yb = 84, 236
     body = cup_path(20, 150, yt, 36, 134, yb, 10)
     d.add(drink_shadow())
-    d.add(straw([(92, 76), (104, 22), (132, 10)], "#ffffff", "#e8332e", 11))
+    d.add(straw([(92, 76), (104, 26), (130, 15)], "#ffffff", "#e8332e", 11))
     gr = d.lin([(0, light(red, 0.15)), (0.6, red), (1, dark(red, 0.15))], 0, 0, 1, 0)
     d.add(path(body, **ol(gr, 5, dark(red))))
     # white wave band
@@ -122,7 +122,7 @@ def milkshake():
                        (132, 92, -40, "#ff6f9f"), (92, 68, 10, "#4fc3f7"), (60, 66, -50, "#ff6f9f"),
                        (116, 64, 30, "#ffd23f")):
         d.add(g(rect(-5, -2, 10, 4, 2, fill=c), transform=f"translate({x},{y}) rotate({a})"))
-    d.add(path(P("M", 86, 20, "Q", 90, 6, 104, 4), **sk("#5a8a2a", 4)))
+    d.add(path(P("M", 86, 22, "Q", 90, 10, 103, 8), **sk("#5a8a2a", 4)))
     d.add(circle(84, 24, 12, **ol("#e82646", 4)))
     d.add(circle(80, 20, 3.5, fill="#ffffff", fill_opacity=0.8))
     return d
@@ -135,8 +135,9 @@ def lemonade():
     d.add(drink_shadow())
     d.add(straw([(96, 120), (104, 28), (130, 14)], "#ffd23f", "#ffffff", 10))
     # handle
-    d.add(path(P("M", 128, 100, "Q", 164, 100, 162, 140, "Q", 160, 184, 126, 186), **sk(GLASS_LINE, 18)))
-    d.add(path(P("M", 128, 100, "Q", 164, 100, 162, 140, "Q", 160, 184, 126, 186), **sk(GLASS, 9)))
+    # (kept 5 units inside the picture's right edge, outline included)
+    d.add(path(P("M", 128, 100, "Q", 158, 100, 156, 140, "Q", 154, 182, 126, 186), **sk(GLASS_LINE, 18)))
+    d.add(path(P("M", 128, 100, "Q", 158, 100, 156, 140, "Q", 154, 182, 126, 186), **sk(GLASS, 9)))
     jar = cup_path(xtl, xtr, yt, xbl, xbr, yb, 18)
     d.add(path(jar, fill=GLASS, fill_opacity=0.7))
     ly = 92
@@ -172,9 +173,9 @@ def slushie():
     xtl, xtr, xbl, xbr = 24, 146, 42, 128
     d.add(drink_shadow())
     # spoon straw
-    d.add(polyline([(100, 120), (116, 22)], **sk("#b2182b", 14)))
-    d.add(polyline([(100, 120), (116, 22)], **sk("#ff3b5c", 8)))
-    d.add(g(ellipse(0, 0, 12, 7, **ol("#ff3b5c", 4, "#b2182b")), transform="translate(118,16) rotate(-80)"))
+    d.add(polyline([(100, 120), (114, 30)], **sk("#b2182b", 14)))
+    d.add(polyline([(100, 120), (114, 30)], **sk("#ff3b5c", 8)))
+    d.add(g(ellipse(0, 0, 12, 7, **ol("#ff3b5c", 4, "#b2182b")), transform="translate(116,24) rotate(-80)"))
     gr = d.lin([(0, "#7cc8ff"), (0.5, blue), (1, "#1660d0")])
     # slush dome
     d.add(path(P("M", 28, 112, "Q", 26, 60, 85, 56, "Q", 144, 60, 142, 112, "Z"), fill="#5fb4ff"))
@@ -316,10 +317,10 @@ def fries_wedges():
     d.add(ellipse(150, 85, 20, 6, **ol("#e8332e", 3, "#9a1a1a")))
     d.add(ellipse(145, 84, 6, 2, fill="#ff8a7a"))
     teal = "#2bb3c0"
-    bowl = P("M", 8, 124, "L", 172, 124, "Q", 168, 196, 112, 206, "L", 68, 206, "Q", 12, 196, 8, 124, "Z")
+    bowl = P("M", 11, 124, "L", 169, 124, "Q", 165, 196, 112, 206, "L", 68, 206, "Q", 15, 196, 11, 124, "Z")
     gr = d.lin([(0, light(teal, 0.1)), (1, dark(teal, 0.1))])
     d.add(path(bowl, **ol(gr, 5, dark(teal))))
-    d.add(rect(4, 116, 172, 16, 8, **ol(light(teal, 0.3), 5, dark(teal))))
+    d.add(rect(7, 116, 166, 16, 8, **ol(light(teal, 0.3), 5, dark(teal))))
     for x in (40, 72, 104, 136):
         d.add(circle(x, 162, 7, fill="#ffffff", fill_opacity=0.85))
     d.add(path(P("M", 22, 140, "Q", 30, 176, 56, 192), **sk("#ffffff", 6, stroke_opacity=0.4)))
