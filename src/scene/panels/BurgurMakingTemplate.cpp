@@ -13,6 +13,7 @@
 #include "scene/kit/SceneKit.h"
 #include "scene/panels/making/ItemShelf.h"
 #include "scene/panels/making/MakingLayout.h"
+#include "scene/parts/SettingBar.h"
 
 using namespace making;
 
@@ -158,6 +159,7 @@ GameObject* BuildBurgurMakingTemplate(Scene&, GameObject* templates) {
   BuildBurgerArea(root, panel);
   BuildShelves(root, panel);
   BuildCategoryStrip(root, panel);
+  AddSettingBar(root);
   BuildAlarmFlash(root, panel);
   return root;
 }

@@ -15,6 +15,8 @@
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIInputSystem.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/UITexture.h"
 #include "platform/ui/UIWidget.h"
 #include "scene/GameScene.h"
 
@@ -109,5 +111,59 @@ TEST_F(MakingScreen, TapsBuildABurgerOfNineLayersAndTheScreenShowsIt) {
   EXPECT_NE(bun, middle);
   EXPECT_NE(middle, top);
   if (!folder) std::filesystem::remove(file);
+
+  // Next hands the burger to the add-on screen, which shows a copy of all nine layers.
+  Tap("Next");
+  EXPECT_EQ(GameNavigationController::Instance()->NavigationStackPeek(), GameState::AddOnPanel);
+  BasePanel* addOn = GameNavigationController::Instance()->LivePanel(GameState::AddOnPanel);
+  ASSERT_NE(addOn, nullptr);
+  GameObject* copy = nullptr;
+  scene->Walk([&](GameObject* o) {
+    if (!copy && o->name == "ItemsParent" && o->IsDescendantOf(addOn->gameObject())) copy = o;
+  });
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->ChildCount(), 9);
+  if (folder) {
+    scene->Tick(1.0 / 60);
+    ASSERT_TRUE(WritePng(*GrabFrame(platform.Canvas(), TextureFormat::RGB24),
+                         (std::filesystem::path(folder) / "burger-addon.png").string()));
+    platform.platform.Present();
+  }
+}
+
+TEST_F(MakingScreen, TheScreenWiresEveryGridTheWayThePanelNeedsIt) {
+  BurgurMakingPanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->categories[6]->ParentObject()->localPosition.x, -160);
+  for (const ObjectRef& category : panel->categories) EXPECT_TRUE(category->ActiveSelf()) << category->name;
+  int visible = 0;
+  for (const ObjectRef& grid : panel->sideGrids) visible += grid->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(visible, 1);
+  EXPECT_GE(panel->veggiesGridItems.size(), 10u);
+  for (const auto* grid : {&panel->sauceGridItems, &panel->letuceGridItems, &panel->CheeseGridItems,
+                           &panel->baconGridItems, &panel->eggGridItems, &panel->pattyGridItems,
+                           &panel->veggiesGridItems})
+    for (const ObjectRef& button : *grid) {
+      EXPECT_FALSE(button->Child(0)->ActiveSelf()) << button->name;
+      EXPECT_EQ(button->FindChild("Picture")->GetComponent<UITexture>()->mainTexture->Name(), button->name)
+          << "the tile shows the picture its layer will show";
+    }
+  ASSERT_GE(panel->bunGridItems.size(), 10u);
+  for (size_t i : {0u, 3u, 6u, 9u}) EXPECT_TRUE(BurgurMakingPanel::IsTopBun(panel->bunGridItems[i]->name)) << i;
+
+  // A refused tap rocks the delete button and flashes red; two seconds later both are at rest.
+  for (const char* item : {"Patty1", "Patty2"}) Tap(item);
+  Tap("CategoryStrip/Bun");
+  Tap("1.0");
+  ASSERT_EQ(panel->lastItemName, "1.0");
+  Tap("Bun1");  // the burger is closed
+  for (int i = 0; i < 7; ++i) Frame();  // half a swing: Tap waited whole ones
+  GameObject* del = panel->delButton.Get();
+  EXPECT_NE(del->localScale, Vector3::One());
+  EXPECT_GT(panel->red->gameObject()->GetComponent<UIWidget>()->Alpha(), 0);
+  for (int i = 0; i < 90; ++i) Frame();
+  EXPECT_NEAR(del->localScale.x, 1, 0.01);
+  EXPECT_NEAR(del->LocalRotationZ(), 0, 0.5);
+  EXPECT_EQ(panel->red->gameObject()->GetComponent<UIWidget>()->Alpha(), 0);
 }
 }  // namespace
