@@ -1,0 +1,163 @@
+// The house adapters in the scene as the game builds them, over a fixture screen with a button
+// of its own, drawn through a recording canvas with stand-in pictures.
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
+#include "platform/ui/UITestSupport.h"
+#include "scene/AdObjects.h"
+#include "services/AdvertisementManager.h"
+#include "services/HouseBannerAd.h"
+#include "services/HouseInterstitialAd.h"
+
+namespace {
+class TapCounter : public Component {
+  DECLARE_COMPONENT(TapCounter)
+ public:
+  int taps = 0;
+  void OnTap() { ++taps; }
+};
+
+class HouseAdsTest : public uitest::UIFixture {
+ protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    PreferenceStore::Instance().DeleteAll();
+    for (const char* p : {"Ads/HouseAd1", "Ads/HouseAd2"}) WritePicture(p, 1000, 620);
+    WritePicture("UI/Close", 128, 128);
+    WritePicture("UI/Screen", 400, 400);
+  }
+
+  // A popup-depth screen with one big button in the middle, then the ad objects.
+  void Build() {
+    GameObject* screen = scene.CreateObject("Screen");
+    screen->AddComponent<UIPanel>()->depth = 10;
+    GameObject* button = scene.CreateObject("GameButton", screen);
+    auto* sprite = button->AddComponent<UISprite>();
+    sprite->SetSpriteName("Screen");
+    sprite->width = sprite->height = 400;
+    button->AddComponent<BoxCollider>();
+    counter = button->AddComponent<TapCounter>();
+    button->AddComponent<UIButton>()->onClick = {Binding::Of(counter, &TapCounter::OnTap)};
+    BuildAdObjects(scene);
+    scene.Tick(kStep);  // the manager's first frame: sort and initialise
+    manager = AdvertisementManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    interstitial = scene.FindObjectOfType<HouseInterstitialAd>();
+    ASSERT_NE(interstitial, nullptr);
+  }
+  Vector2 CloseCentre() const {
+    Rect r = interstitial->closeButton->GetComponent<UISprite>()->WorldBounds();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+  bool Drawn(const std::string& texture) const {
+    for (const auto& call : canvas.calls)
+      if (call.texture == texture) return true;
+    return false;
+  }
+  TapCounter* counter = nullptr;
+  AdvertisementManager* manager = nullptr;
+  HouseInterstitialAd* interstitial = nullptr;
+};
+
+TEST_F(HouseAdsTest, TheInterstitialCoversTheGameSwallowsTapsAndClosesWithItsCrossAfterTheDelay) {
+  Build();
+  Tap({0, 0});
+  ASSERT_EQ(counter->taps, 1);  // the fixture's button works before the ad
+
+  EXPECT_TRUE(interstitial->configuration.AdReady());
+  manager->ShowAd(eAdsLoop::GAMEOVER);
+  EXPECT_FALSE(interstitial->configuration.AdReady());
+  // A paused game still gets its cross: the delay runs on real time.
+  scene.clock.timeScale = 0;
+  scene.Tick(kStep);
+  ASSERT_TRUE(interstitial->IsShowing());
+  EXPECT_TRUE(Drawn("HouseAd1"));
+  // The card draws after (over) the screen's button.
+  size_t screenAt = 0, cardAt = 0;
+  for (size_t i = 0; i < canvas.calls.size(); ++i) {
+    if (canvas.calls[i].texture == "Screen") screenAt = i;
+    if (canvas.calls[i].texture == "HouseAd1") cardAt = i;
+  }
+  EXPECT_GT(cardAt, screenAt);
+  EXPECT_FALSE(interstitial->closeButton->ActiveSelf());
+
+  Tap({0, 0});
+  Tap({-500, 300});  // outside the picture, on the dimmed backdrop
+  EXPECT_EQ(counter->taps, 1);
+
+  scene.RunFor(interstitial->closeDelay - 0.2);
+  EXPECT_FALSE(interstitial->closeButton->ActiveSelf());
+  scene.RunFor(0.5);
+  ASSERT_TRUE(interstitial->closeButton->ActiveSelf());
+  EXPECT_GE(interstitial->closeButton->GetComponent<UISprite>()->width, 64);
+
+  Tap(CloseCentre());
+  scene.Tick(kStep);
+  EXPECT_FALSE(interstitial->IsShowing());
+  EXPECT_FALSE(Drawn("HouseAd1"));
+  Tap({0, 0});
+  EXPECT_EQ(counter->taps, 2);  // the game answers again
+
+  // Closing loaded the next picture and reported it, so the next request shows the other one.
+  EXPECT_TRUE(interstitial->configuration.AdReady());
+  manager->ShowAd(eAdsLoop::GAMEOVER);
+  scene.Tick(kStep);
+  EXPECT_TRUE(Drawn("HouseAd2"));
+}
+
+TEST_F(HouseAdsTest, ARequestForAnotherPlacementShowsNoHouseCard) {
+  Build();
+  manager->ShowAd(eAdsLoop::MAINMENU);
+  scene.Tick(kStep);
+  EXPECT_FALSE(interstitial->IsShowing());
+  EXPECT_TRUE(interstitial->configuration.AdReady());
+}
+
+TEST_F(HouseAdsTest, WithoutAnyPictureTheInterstitialNeverReportsReady) {
+  std::filesystem::remove_all(assets / "Ads");
+  Build();
+  EXPECT_FALSE(interstitial->configuration.AdReady());
+  manager->ShowAd(eAdsLoop::GAMEOVER);
+  EXPECT_FALSE(interstitial->IsShowing());
+  EXPECT_EQ(Log::Count("House interstitial: no picture to show", LogLevel::Warning), 1);
+}
+
+TEST_F(HouseAdsTest, AMissingFirstBannerFailsOverToTheBackupWhichShowsWithConsentAtTheChosenEdge) {
+  WritePicture("Ads/Banner2", 640, 100);  // Banner1 is missing: the first banner fails to load
+  Build();
+  EXPECT_EQ(manager->activeBannerAd, eAdsNetwork::HOUSE_BACKUP);
+  auto banners = scene.FindObjectsOfType<HouseBannerAd>();
+  ASSERT_EQ(banners.size(), 2u);
+  HouseBannerAd* primary = banners[0]->network == eAdsNetwork::HOUSE ? banners[0] : banners[1];
+  HouseBannerAd* backup = primary == banners[0] ? banners[1] : banners[0];
+  EXPECT_TRUE(primary->configuration.AdFailedToLoad());
+  EXPECT_TRUE(backup->isAdReady());
+
+  manager->ShowBannerAd();  // no consent yet
+  EXPECT_FALSE(backup->IsShowing());
+
+  GameManager::SetAds_Enabled(true);
+  manager->ShowBannerAd();
+  scene.Tick(kStep);
+  EXPECT_FALSE(primary->IsShowing());
+  ASSERT_TRUE(backup->IsShowing());
+  EXPECT_TRUE(Drawn("Banner2"));
+  Rect r = backup->bannerImage->WorldBounds();
+  EXPECT_NEAR(r.y, -360, 0.5);  // along the bottom edge
+
+  manager->bannerAdPosition = eBannerAdPosition::TOP;
+  manager->ShowBannerAd();
+  EXPECT_NEAR(backup->bannerImage->WorldBounds().y + r.height, 360, 0.5);
+  // A banner takes no taps: it has no collider.
+  EXPECT_EQ(backup->banner->GetComponentInChildren<BoxCollider>(), nullptr);
+
+  manager->HideBannerAd();
+  EXPECT_FALSE(backup->IsShowing());
+}
+}  // namespace
