@@ -167,3 +167,29 @@ TEST_F(MakingScreen, TheScreenWiresEveryGridTheWayThePanelNeedsIt) {
   EXPECT_EQ(panel->red->gameObject()->GetComponent<UIWidget>()->Alpha(), 0);
 }
 }  // namespace
+
+// The same burger through the built program and the real menus, driven by a headless script.
+#include <fstream>
+#include <sstream>
+
+#include "app/RunZestora.h"
+
+namespace {
+TEST(MakingScript, BuildsAnEightLayerBurgerWithATopBunAndSavesTheScreen) {
+  ZestoraFolder folder;
+  std::ifstream in(std::string(ZESTORA_SOURCE_DIR) + "/tests/e2e/building/making.script");
+  std::stringstream script;
+  script << in.rdbuf();
+  folder.Write("making.script", script.str());
+  ZestoraRun run = folder.Run("--headless --data-dir data --script making.script");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(std::filesystem::exists(folder.path / "making.png"));
+  EXPECT_GT(std::filesystem::file_size(folder.path / "making.png"), 10000u);
+  for (int layer = 1; layer <= 9; ++layer)
+    EXPECT_NE(run.out.find("\"name\": \"" + std::to_string(layer) + "\""), std::string::npos) << layer;
+  EXPECT_EQ(run.out.find("\"name\": \"10\""), std::string::npos);
+  if (const char* keep = std::getenv("ZESTORA_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(folder.path / "making.png", std::filesystem::path(keep) / "burger-making-script.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+}  // namespace
