@@ -78,7 +78,7 @@ TEST_F(BurgurEatingPanelTest, HoldingAndDraggingAfterABitePaintsNothingMore) {
 // along the way without a sound, because the gate never closed.
 TEST_F(BurgurEatingPanelTest, TapsThatMissTheSurfaceDoNothing) {
   OpenEating(Photo());
-  Vector2 more = CentreOf("MoreGames");
+  Vector2 more = CentreOf("MoreGamesButton");
   Tap(more);
   EXPECT_EQ(Played("ButtonClick"), 1) << "the button under the finger still works";
   Surface()->gameObject()->GetComponent<BoxCollider>()->SetEnabled(false);
@@ -159,7 +159,7 @@ TEST_F(BurgurEatingPanelTest, YummyAtFourSecondsThenEverySevenUntilThePanelGoes)
   scene.RunFor(7.0);
   EXPECT_EQ(Played("Yummy"), 3);
 
-  TapObject("Home");
+  TapObject("HomeButton");
   EXPECT_EQ(Top(), GameState::MainMenu);
   scene.RunFor(30);
   EXPECT_EQ(Played("Yummy"), 3);
@@ -167,11 +167,11 @@ TEST_F(BurgurEatingPanelTest, YummyAtFourSecondsThenEverySevenUntilThePanelGoes)
 
 TEST_F(BurgurEatingPanelTest, HomeAndReplayPopBackWithTheButtonSound) {
   OpenEating(Photo());
-  TapObject("Replay");
+  TapObject("ReplayButton");
   EXPECT_EQ(Top(), GameState::BurgurMakingPanel);
   EXPECT_EQ(Eating(), nullptr);
   OpenEating(Photo());
-  TapObject("Home");
+  TapObject("HomeButton");
   EXPECT_EQ(Top(), GameState::MainMenu);
   EXPECT_EQ(Played("ButtonClick"), 2);
 }

@@ -110,7 +110,7 @@ TEST_F(ShareAndGalleryTest, CameraButtonTimeline) {
     for (const ObjectRef& b : camera->buttons) shown += b->ActiveSelf();
     return shown;
   };
-  ASSERT_EQ(buttonsShown(), 5);
+  ASSERT_EQ(buttonsShown(), 6);
   TapObject("CameraButton");
   EXPECT_TRUE(flash->ActiveSelf());
   EXPECT_EQ(buttonsShown(), 0);
@@ -127,14 +127,14 @@ TEST_F(ShareAndGalleryTest, CameraButtonTimeline) {
   scene.RunFrames(8);
   EXPECT_EQ(buttonsShown(), 0);
   scene.Tick(kStep);
-  EXPECT_EQ(buttonsShown(), 5) << "0.35 s after the tap";
+  EXPECT_EQ(buttonsShown(), 6) << "0.35 s after the tap";
 
   // The photo shows the scene without the buttons and without the flash.
   fs::path photo = GallerySave::LastSavedPath();
   EXPECT_EQ(photo.parent_path(), album / "Zestora");
   auto picture = ImageCodec::Current()->Decode(photo.string());
   ASSERT_NE(picture, nullptr);
-  Vector2 home = PixelOf(CentreOf("Home"));
+  Vector2 home = PixelOf(CentreOf("HomeButton"));
   EXPECT_EQ(picture->GetPixel(int(home.x), int(home.y)), (Color32{255, 0, 255, 255}));
 }
 

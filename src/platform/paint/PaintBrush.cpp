@@ -47,7 +47,9 @@ bool PaintBrush::Stamp(Texture& canvas, Vector2 center, float sizePixels) const 
       if (c <= 0) continue;
       uint8_t* p = row + static_cast<size_t>(x) * bpp;
       if (mode == PaintMode::Erase) {
-        if (hasAlpha) p[3] = uint8_t(std::lround(p[3] * (1 - c)));
+        // All or nothing: a half-clear rim over a copy of the same scene blends a shade
+        // darker and would draw a ring around every bite.
+        if (hasAlpha && c >= 0.5f) p[3] = 0;
         continue;
       }
       float k = c * color.a / 255.0f;

@@ -11,6 +11,7 @@ enum class PaintMode { Paint, Erase };
 
 struct PaintBrush {
   /// Coverage picture (its alpha); without one the mark is a round bite of its own making.
+  /// Erasing clears what the shape covers at least half; painting blends by coverage.
   std::shared_ptr<Texture> shape;
   /// Across, in world units.
   float size = 140;

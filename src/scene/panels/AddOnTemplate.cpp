@@ -4,6 +4,7 @@
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/panels/serving/ServingLayout.h"
+#include "scene/parts/SettingBar.h"
 #include "serving/AddOnPanel.h"
 
 GameObject* BuildAddOnTemplate(Scene&, GameObject* templates) {
@@ -43,5 +44,6 @@ GameObject* BuildAddOnTemplate(Scene&, GameObject* templates) {
   UIButton* next = kit::Button(controls, "Next", "Next", {serving::kColumnX, -200},
                                {Binding::Of(panel, &AddOnPanel::OnNextButtonClicked)}, 0, {128, 128});
   panel->itemsToTurnOff.push_back(ObjectRef(next->gameObject()));
+  panel->itemsToTurnOff.push_back(ObjectRef(AddSettingBar(root)));
   return root;
 }

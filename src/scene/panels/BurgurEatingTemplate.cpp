@@ -13,6 +13,7 @@
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/panels/serving/ServingLayout.h"
+#include "scene/parts/SettingBar.h"
 #include "serving/BurgurEatingPanel.h"
 #include "serving/CaptureScreenShot.h"
 
@@ -33,7 +34,7 @@ PaintSurface* BuildPaintSurface(GameObject* root, BurgurEatingPanel* panel) {
   auto* surface = object->AddComponent<PaintSurface>();
   surface->paintCamera = Ref<Camera>(camera);
   surface->brush.shape = Resources::LoadTexture("UI/BiteBrush");
-  surface->brush.size = 150;
+  surface->brush.size = 120;  // a child gets a good few bites out of one burger
   surface->brush.mode = PaintMode::Erase;
   surface->onBite = Binding::Of(panel, &BurgurEatingPanel::OnBite);
   surface->SetEnabled(false);  // the panel enables it once the picture is on it
@@ -84,17 +85,19 @@ GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
   auto* camera = controls->AddComponent<CaptureScreenShot>();
   const float x = serving::kColumnX;
   const Vector2 size = serving::kButtonSize;
-  UIButton* home = kit::Button(controls, "Home", "Home", {x, 240},
+  UIButton* home = kit::Button(controls, "HomeButton", "Home", {x, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnHomeButtonClicked)}, 10, size);
-  UIButton* replay = kit::Button(controls, "Replay", "Replay", {x, 100},
+  UIButton* replay = kit::Button(controls, "ReplayButton", "Replay", {x, 100},
                                  {Binding::Of(panel, &BurgurEatingPanel::OnReplayButtonClicked)}, 10, size);
-  UIButton* share = kit::Button(controls, "Share", "Share", {x, -40},
+  UIButton* share = kit::Button(controls, "ShareButton", "Share", {x, -40},
                                 {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
   UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {x, -180},
                                {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)}, 10, size);
-  UIButton* more = kit::Button(controls, "MoreGames", "MoreGames", {-x, 240},
+  UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {-x, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
   for (UIButton* b : {home, replay, share, shot, more}) camera->buttons.push_back(ObjectRef(b->gameObject()));
+  // The gallery photo shows the meal, not the settings either.
+  camera->buttons.push_back(ObjectRef(AddSettingBar(root)));
 
   UIColorRect* flash = kit::Fill(controls, "CameraFlash", kit::palette::kWhite, {4000, 800}, {}, 20);
   flash->gameObject()->SetActive(false);

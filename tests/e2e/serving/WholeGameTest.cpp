@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../app/RunZestora.h"
+#include "../../platform/sdl/HeadlessPlatform.h"
+#include "platform/engine/Resources.h"
+
+namespace {
+// One whole game as a child plays it: consent, menu, a burger of three layers under a top
+// bun, two drinks, Next, the rate popup answered, three bites, Share, Replay and Home.
+constexpr const char* kScript = R"(frames 5
+tap Agree
+wait 1.5
+expect-top MainMenu
+tap Play
+wait 1
+expect-top BurgurMakingPanel
+tap PattyGrid/Patty1
+wait 0.5
+tap Cheese
+wait 1
+tap CheeseGrid/Cheese2
+wait 0.5
+tap Letuce
+wait 1
+tap LettuceGrid/Lettuce1
+wait 0.5
+tap Bun
+wait 1
+tap BunGrid/0.0
+wait 1.5
+tap BurgurMakingPanel/Next
+wait 0.5
+expect-top AddOnPanel
+tap DrinkButton
+tap DrinkButton
+wait 0.5
+screenshot addon.png
+tap AddOnPanel/Next
+wait 3.5
+tap HouseInterstitial/Close
+wait 0.5
+expect-top RateUsPopUp
+tap NotNow
+wait 0.5
+expect-top BurgurEatingPanel
+tap-at 0 10
+wait 0.2
+tap-at -60 -40
+wait 0.2
+tap-at 60 -60
+wait 0.3
+screenshot eating.png
+tap ShareButton
+frames 3
+tap ReplayButton
+wait 0.5
+expect-top BurgurMakingPanel
+tap BurgurMakingPanel/SettingButton
+wait 0.5
+tap BurgurMakingPanel/Setting/Home
+wait 0.5
+expect-top MainMenu
+)";
+
+Color32 At(const std::shared_ptr<Texture>& picture, Vector2 world) {
+  // 1280 × 720: one pixel per unit, origin in the middle, rows counted from the bottom.
+  return picture->GetPixel(int(640 + world.x), int(360 + world.y));
+}
+}  // namespace
+
+TEST(WholeGame, OneGameFromConsentToTheLastBite) {
+  HeadlessPlatform decoder;  // for its PNG reader
+  ASSERT_TRUE(decoder.ok);
+  ZestoraFolder folder;
+  folder.Write("play.txt", kScript);
+  std::filesystem::create_directories(folder.path / "data");
+  ZestoraRun run = folder.Run("--headless --data-dir data --script play.txt");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  auto addOn = ImageCodec::Current()->Decode((folder.path / "addon.png").string());
+  auto eating = ImageCodec::Current()->Decode((folder.path / "eating.png").string());
+  auto shared = ImageCodec::Current()->Decode((folder.path / "data" / "Zestora.png").string());
+  ASSERT_TRUE(addOn && eating && shared);
+  EXPECT_EQ(shared->Width(), 1280);
+  EXPECT_EQ(shared->Height(), 720);
+  EXPECT_EQ(folder.Read("data/Zestora.png")[25], 2) << "the shared picture is RGB";
+
+  // Where the burger was bitten the eating screen shows its own table and wall; the drink,
+  // never bitten, looks as it did on the add-on screen.
+  for (Vector2 bite : {Vector2{0, 10}, Vector2{-60, -40}, Vector2{60, -60}})
+    EXPECT_NE(At(eating, bite), At(addOn, bite)) << "no bite at " << bite.x << ", " << bite.y;
+  EXPECT_EQ(At(eating, {-262, -20}), At(addOn, {-262, -20}));
+  EXPECT_EQ(At(shared, {0, 10}), At(eating, {0, 10})) << "the share shows the bitten burger";
+
+  EXPECT_NE(run.err.find("Desktop (recorded, not launched): open data/Zestora.png"), std::string::npos)
+      << "a headless run must not launch the desktop's opener";
+}
