@@ -130,7 +130,7 @@ def frill_segments(x0, x1, ybase, rng, style, size, tipmax=58):
     return segs
 
 
-def leaf_band(x0, x1, ytop, ybase, rng, style, size, tipmax=58):
+def leaf_band(x0, x1, ytop, ybase, rng, style, size, tipmax=57):
     top = []
     n = 16
     for i in range(n + 1):
@@ -158,7 +158,7 @@ def lettuce(color, seed, style, size, back=None, edge=None, vein=None, ytop=18, 
     back = back or dark(color, 0.22)
     dk = dark(color, 0.55)
     # back leaf, slightly lower and shifted, gives depth to the frills
-    d_back, _ = leaf_band(14, 286, ytop + 3, ybase + 4, random.Random(seed + 100), style, size, tipmax=59)
+    d_back, _ = leaf_band(14, 286, ytop + 3, ybase + 4, random.Random(seed + 100), style, size, tipmax=57)
     s.shadow(d_back, dy=4, op=0.15)
     s.g_open("translate(4 0)")
     s.path(d_back, fill=back, stroke=dark(back, 0.45), sw=SW)

@@ -155,9 +155,9 @@ def bun_icon():
 
 def item_tile():
     s = Svg(120, 120)
-    s.el("rect", x=5, y=8, width=110, height=110, rx=24, ry=24, fill="#000000", opacity=0.15)
-    s.el("rect", x=5, y=4, width=110, height=110, rx=24, ry=24,
-         fill=s.lin([(0, "#fffaf0"), (1, "#fdeccb")]), stroke="#e2a24e", stroke_width=8)
+    s.el("rect", x=5, y=9, width=110, height=108, rx=24, ry=24, fill="#000000", opacity=0.15)
+    s.el("rect", x=5, y=5, width=110, height=108, rx=24, ry=24,
+         fill=s.lin([(0, "#fffaf0"), (1, "#fdeccb")]), stroke="#e2a24e", stroke_width=7)
     # soft inner shade at the bottom, highlight at the top
     s.path("M14 92C14 102 20 106 30 106L90 106C100 106 106 102 106 92", stroke="#e9c48a", sw=5, opacity=0.55)
     s.path("M24 14L96 14", stroke="#ffffff", sw=4, opacity=0.8)
@@ -168,8 +168,8 @@ def item_tile_wide():
     """Button back for one burger layer on the item shelf (200x104, the shelf's tile): wide
     like the layer, and pale blue so white items (mayo, eggs, mozzarella) stand out."""
     s = Svg(200, 104)
-    s.el("rect", x=5, y=8, width=190, height=92, rx=24, ry=24, fill="#000000", opacity=0.12)
-    s.el("rect", x=5, y=4, width=190, height=92, rx=24, ry=24,
+    s.el("rect", x=5, y=9, width=190, height=91, rx=24, ry=24, fill="#000000", opacity=0.12)
+    s.el("rect", x=5, y=5, width=190, height=91, rx=24, ry=24,
          fill=s.lin([(0, "#f4fbff"), (1, "#d2e9fa")]), stroke="#5f9fe0", stroke_width=7)
     s.path("M14 76C14 85 20 88 30 88L170 88C180 88 186 85 186 76", stroke="#a6cbee", sw=5, opacity=0.6)
     s.path("M26 13L174 13", stroke="#ffffff", sw=4, opacity=0.8)

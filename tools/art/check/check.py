@@ -4,7 +4,7 @@ and in a full SVG renderer (rsvg-convert).
 
 Usage: python3 tools/art/check/check.py [--keep DIR] [--limit RMSE] [--scale S] [folders...]
 Exit status 1 when a picture fails to load, renders empty, uses something the game's
-reader ignores, or differs by more than the limit.
+reader ignores, is cut at its edge, or differs by more than the limit.
 """
 import argparse
 import os
@@ -46,6 +46,20 @@ def rmse(a, b):
     r = subprocess.run(["compare", "-metric", "RMSE", *flat, "null:"], capture_output=True, text=True)
     m = re.search(r"\(([\d.e-]+)\)", r.stderr)
     return float(m.group(1)) if m else 1.0
+
+
+# pictures meant to fill their whole rectangle; any other picture touching its edge is cut
+FULL_BLEED = re.compile(r"^(BG/|Table/|UI/(MenuBackground|Red|Flash|White|app_icon)$)")
+
+
+def cut_sides(png):
+    """The sides (L, R, T, B) on which the picture has mostly opaque pixels in its outer row."""
+    size = subprocess.run(["identify", "-format", "%w %h", png], capture_output=True, text=True).stdout
+    w, h = map(int, size.split())
+    a = subprocess.run(["convert", png, "-alpha", "extract", "-depth", "8", "gray:-"], capture_output=True).stdout
+    sides = {"L": max(a[y * w] for y in range(h)), "R": max(a[y * w + w - 1] for y in range(h)),
+             "T": max(a[:w]), "B": max(a[(h - 1) * w:])}
+    return "".join(k for k, v in sides.items() if v > 100)
 
 
 def coverage(png):
@@ -114,6 +128,8 @@ def run(args, scale):
         cov = coverage(nano)
         if cov < 0.01:
             problems.append("empty")
+        if not FULL_BLEED.match(rel) and cut_sides(nano):
+            problems.append("cut at edge " + cut_sides(nano))
         if err > args.limit:
             problems.append("differs")
         bad += bool(problems)

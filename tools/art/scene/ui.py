@@ -560,7 +560,7 @@ def bells():
     d.save("UI/notify_icon_small.svg")
     d = Doc(64, 64)
     y, yo = "#ffd23f", "#a8700a"
-    d.add(circle(32, 56, 6, **ol("#ff9a3a", 3.5, yo)),
+    d.add(circle(32, 55, 5.5, **ol("#ff9a3a", 3.5, yo)),
           circle(32, 9, 5, **ol(y, 3.5, yo)), path(BELL, **ol(y, 4, yo)), rect(8, 44, 48, 8, 4, **ol("#ffb32a", 4, yo)),
           path("M23 22 Q25 17 30 16", **sk(WHITE, 3.5, stroke_opacity=0.8)))
     d.save("UI/Bell.svg")
