@@ -48,6 +48,9 @@ GameObject* BuildSelectionScreenTemplate(Scene&, GameObject* templates) {
       AddBarButton(barObject, "ReplayButton", "Replay", 2, Binding::Of(bar, &BaseButtonsMenu::OnReplayButtonClicked));
   GameObject* sound = AddBarButton(barObject, "SoundButton", BaseButtonsMenu::kSoundOnSprite, 3,
                                    Binding::Of(bar, &BaseButtonsMenu::OnSoundButtonClicked));
+  auto* soundButton = sound->GetComponent<UIButton>();
+  soundButton->normalSprite = soundButton->hoverSprite = soundButton->pressedSprite = soundButton->disabledSprite =
+      BaseButtonsMenu::kSoundOnSprite;
   // Drawn over the buttons hiding behind it.
   GameObject* menu = kit::Button(barObject, "MenuButton", "Menu", kCorner,
                                  {Binding::Of(bar, &BaseButtonsMenu::OnMenuButtonClicked)}, 4, kButton)
