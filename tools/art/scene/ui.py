@@ -379,7 +379,11 @@ def gesture():
             rect(-5, 6, 10, 10, 4, fill="#ffffff", fill_opacity=0.7),
             rect(-23, 108, 78, 30, 10, **ol("#4fa8ff", 5, "#1f5a9a")),
             rect(-15, 114, 60, 6, 3, fill="#a8d8ff")]
-    d.add(g(hand, transform="translate(28,14) rotate(-22)"))
+    # tap rings around the fingertip say "touch here"
+    for r, w, op in ((15, 5, 0.9), (25, 4, 0.6)):
+        d.add(path(arc_path(50, 38, r, 175, 285), **sk("#ffffff", w + 4, stroke_opacity=op * 0.6)))
+        d.add(path(arc_path(50, 38, r, 175, 285), **sk("#ffb020", w, stroke_opacity=op)))
+    d.add(g(hand, transform="translate(50,38) rotate(-22) scale(0.8)"))
     d.save("UI/Gesture.svg")
 
 
