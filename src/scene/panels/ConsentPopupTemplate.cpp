@@ -25,17 +25,18 @@ GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {900, 560}, false);
-  kit::Label(container, "Title", kTitle, {0, 215}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(container, "Text", kBody, {0, 60}, 28, 790, kit::palette::kInk, parts::kOnCardDepth);
-  kit::Label(container, "Ask", kAsk, {0, -95}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(container, "Title", kTitle, {0, 212}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(container, "Text", kBody, {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(container, "Ask", kAsk, {0, -84}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true);
 
-  GameObject* box = kit::Sprite(container, "CheckBox", "CheckBox", {-170, -195}, parts::kOnCardDepth, {96, 96})
-                        ->gameObject();
+  GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
+  const Binding onAgree = Binding::Of(panel, &GDPRConsent::OnAgree, agree);
+  agree->GetComponent<UIButton>()->onClick = {onAgree};
+  // The box answers a tap too: it looks like something to tick.
+  GameObject* box = kit::Button(container, "CheckBox", "CheckBox", {-170, -178}, {onAgree}, parts::kOnCardDepth,
+                                {96, 96})->gameObject();
   GameObject* tick = kit::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
   tick->SetActive(false);
-
-  GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -195}, {220, 100});
-  agree->GetComponent<UIButton>()->onClick = {Binding::Of(panel, &GDPRConsent::OnAgree, agree)};
 
   panel->tick = tick->Ref();
   panel->panelContainer = container->Ref();

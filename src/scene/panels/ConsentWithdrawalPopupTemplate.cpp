@@ -9,8 +9,8 @@
 namespace {
 constexpr const char* kTitle = "Take back your consent?";
 constexpr const char* kBody =
-    "Tick to take it back: Zestora then goes back to its first question and asks you again "
-    "before play goes on. The cross keeps everything as it is.";
+    "Tap the green tick to take it back: Zestora returns to its first question and asks you "
+    "again before play goes on. The red cross keeps everything as it was.";
 }  // namespace
 
 GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
@@ -22,12 +22,14 @@ GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
   kit::Label(container, "Title", kTitle, {0, 160}, 40, 700, kit::palette::kInk, parts::kOnCardDepth, true);
   kit::Label(container, "Text", kBody, {0, 45}, 28, 680, kit::palette::kInk, parts::kOnCardDepth);
 
-  GameObject* box =
-      kit::Sprite(container, "CheckBox", "CheckBox", {-250, -140}, parts::kOnCardDepth, {96, 96})->gameObject();
+  const Binding onAgree = Binding::Of(panel, &GDPRConsentWithdrawal::OnAgree);
+  // The box answers a tap too: it looks like something to tick.
+  GameObject* box = kit::Button(container, "CheckBox", "CheckBox", {-250, -140}, {onAgree}, parts::kOnCardDepth,
+                                {96, 96})->gameObject();
   GameObject* tick = kit::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
   tick->SetActive(false);
 
-  kit::Button(container, "Agree", "Ok", {-40, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnAgree)},
+  kit::Button(container, "Agree", "Ok", {-40, -140}, {onAgree},
               parts::kOnCardDepth, {220, 100});
   kit::Button(container, "Cross", "Cross", {215, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnCross)},
               parts::kOnCardDepth, {220, 100});

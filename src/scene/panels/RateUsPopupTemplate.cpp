@@ -41,8 +41,9 @@ GameObject* BuildRateUsPopupTemplate(Scene&, GameObject* templates) {
   kit::Button(container, "NotNow", "Cross", {-230, -140}, {Binding::Of(panel, &RateScript::btnNotNow)},
               parts::kOnCardDepth, {220, 100});
   // For the grown-ups: a note to the game's mailbox.
-  kit::Button(container, "Mail", "Feedback", {0, -140}, {Binding::Of(panel, &RateScript::SendEmail)},
-              parts::kOnCardDepth, {92, 92});
+  kit::Button(container, "Mail", "Feedback", {0, -128}, {Binding::Of(panel, &RateScript::SendEmail)},
+              parts::kOnCardDepth, {84, 84});
+  kit::Label(container, "MailLabel", "Write to us", {0, -192}, 20, 160, kit::palette::kInk, parts::kOnCardDepth);
   kit::Button(container, "Rate", "RateStar", {230, -140}, {Binding::Of(panel, &RateScript::btnRate)},
               parts::kOnCardDepth, {220, 100});
   return root;

@@ -64,6 +64,18 @@ TEST_F(ConsentPanelsTest, AgreeWritesAtOnceAndShowsTheMenuOneSecondLater) {
   EXPECT_EQ(Stack(), (std::vector<S>{S::GDPRConsentPopup, S::MainMenu}));
 }
 
+// The box beside the button looks tickable, so it agrees as well, and stops the same pulse.
+TEST_F(ConsentPanelsTest, TheCheckBoxAgreesToo) {
+  StartGame();
+  Frames(30);
+  Tap(S::GDPRConsentPopup, "CheckBox");
+  EXPECT_EQ(StoredConsent(), 1);
+  EXPECT_TRUE(ConsentTick()->ActiveSelf());
+  EXPECT_FALSE(Find(S::GDPRConsentPopup, "Agree")->GetComponent<TweenScale>()->Enabled());
+  Wait(1);
+  EXPECT_EQ(Top(), S::MainMenu);
+}
+
 TEST_F(ConsentPanelsTest, ASecondTapDuringTheWaitIsIgnored) {
   StartGame();
   Frames(30);
@@ -139,7 +151,7 @@ TEST_F(ConsentPanelsTest, TheCrossClosesAndLeavesTheFlag) {
 TEST_F(ConsentPanelsTest, TapsAfterConfirmingTheWithdrawalAreIgnored) {
   StartAtMainMenu();
   OpenWithdrawal();
-  Tap(S::GDPRConsentWithdrawalPopup, "Agree");
+  Tap(S::GDPRConsentWithdrawalPopup, "CheckBox");
   Tap(S::GDPRConsentWithdrawalPopup, "Cross");
   Tap(S::GDPRConsentWithdrawalPopup, "Agree");
   EXPECT_EQ(Top(), S::GDPRConsentWithdrawalPopup);
