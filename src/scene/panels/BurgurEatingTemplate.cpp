@@ -44,7 +44,7 @@ PaintSurface* BuildPaintSurface(GameObject* root, BurgurEatingPanel* panel) {
 // A hand tapping the burger and a sparkle pulsing under its finger, until the first bite.
 void BuildGestures(GameObject* root, PaintSurface* surface) {
   const Vector2 finger{serving::kBurger.x + 40, serving::kBurger.y + 130};
-  UISprite* sparkle = kit::Sprite(root, "GestureSparkle", "Sparkle", finger, 8, {90, 90});
+  UISprite* sparkle = kit::Sprite(root, "GestureSparkle", "Sparkle", finger, 8, {70, 70});
   auto* pulse = sparkle->gameObject()->AddComponent<TweenScale>();
   pulse->from = {0.6f, 0.6f, 1};
   pulse->to = {1.15f, 1.15f, 1};
@@ -52,9 +52,9 @@ void BuildGestures(GameObject* root, PaintSurface* surface) {
   pulse->style = UITweener::Style::PingPong;
   pulse->easing = Easing::EaseInOut;
 
-  // The picture's fingertip is its top-left corner; the pivot puts it on the burger.
+  // The pivot is the fingertip in the picture (50, 38 of 140 × 160), so it lands on the burger.
   UISprite* hand = kit::Sprite(root, "GestureHand", "Gesture", finger, 9);
-  hand->pivot = {0.2f, 0.9f};
+  hand->pivot = {50.0f / 140.0f, 1.0f - 38.0f / 160.0f};
   auto* tap = hand->gameObject()->AddComponent<TweenPosition>();
   tap->from = {finger.x + 18, finger.y - 26, 0};
   tap->to = {finger.x, finger.y, 0};
