@@ -15,6 +15,7 @@
 #include "platform/device/FreedesktopNotifier.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SafeFile.h"
 
 namespace {
 constexpr const char* kFileName = "notifications.json";
@@ -23,25 +24,6 @@ std::unique_ptr<LocalNotificationService> instance;
 std::unique_ptr<NotificationDelivery> installedDelivery;
 std::unique_ptr<NotificationDelivery> desktopDelivery;
 std::function<int64_t()> clockOverride;
-
-std::string Timestamp() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 nlohmann::json ToJson(const ScheduledNotification& n) {
   return {{"id", n.id},         {"dueTimeMs", n.dueTimeMs}, {"repeatIntervalMs", n.repeatIntervalMs},
@@ -141,10 +123,10 @@ void LocalNotificationService::Load() {
     }
   }
   if (!ok) {
-    std::string aside = path_ + ".corrupt-" + Timestamp();
-    std::filesystem::rename(path_, aside, ec);
+    std::string error;
+    std::string aside = SafeFile::SetAside(path_, error);
     Log::Warning("Notifications file " + path_ + " is unreadable; set aside as " + aside +
-                 (ec ? " (rename failed: " + ec.message() + ")" : "") + ", starting with none pending");
+                 (error.empty() ? "" : " (rename failed: " + error + ")") + ", starting with none pending");
     return;
   }
   pending_ = std::move(read);
@@ -155,27 +137,15 @@ void LocalNotificationService::Save() {
   for (const ScheduledNotification& n : pending_) list.push_back(ToJson(n));
   nlohmann::json doc = {{"version", 1}, {"notifications", list}};
   std::string data = doc.dump(2) + "\n";
-  // Temporary file, flushed to disk, renamed over the old one: a crash leaves one or the other.
-  std::string tmp = path_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmp.c_str(), path_.c_str()) == 0;
+  bool ok = SafeFile::WriteAtomically(path_, data);
   saved_ = ok;
   if (!ok) {
-    ::unlink(tmp.c_str());
     if (!warnedUnwritable_)
       Log::Warning("Notifications cannot be saved to " + path_ + "; keeping them in memory for this run");
     warnedUnwritable_ = true;
     return;
   }
   warnedUnwritable_ = false;
-  std::string dir = std::filesystem::path(path_).parent_path().string();
-  int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
 }
 
 void LocalNotificationService::Schedule(const ScheduledNotification& notification) {

@@ -13,29 +13,11 @@
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SafeFile.h"
 
 namespace {
 std::unique_ptr<PreferenceStore> instance;
 
-std::string Timestamp() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t t = std::chrono::system_clock::to_time_t(now);
-  char buf[32];
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 }  // namespace
 
 PreferenceStore& PreferenceStore::Instance() {
@@ -55,10 +37,10 @@ void PreferenceStore::Load() {
   if (in) text << in.rdbuf();
   nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
   if (!in || doc.is_discarded() || !doc.is_object()) {
-    std::string aside = path_ + ".corrupt-" + Timestamp();
-    std::filesystem::rename(path_, aside, ec);
+    std::string error;
+    std::string aside = SafeFile::SetAside(path_, error);
     Log::Warning("Preferences file " + path_ + " is unreadable; set aside as " + aside +
-                 (ec ? " (rename failed: " + ec.message() + ")" : "") + ", starting from defaults");
+                 (error.empty() ? "" : " (rename failed: " + error + ")") + ", starting from defaults");
     return;
   }
   for (auto& [key, value] : doc.items()) {
@@ -100,26 +82,12 @@ bool PreferenceStore::Save() {
       doc[key] = std::get<std::string>(value);
   }
   std::string data = doc.dump(2) + "\n";
-  // Write a temporary file, flush it to disk, then rename over the old one: a crash at any
-  // moment leaves either the old or the new file.
-  std::string tmp = path_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmp.c_str(), path_.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
+  if (!SafeFile::WriteAtomically(path_, data)) {
     if (!warnedUnwritable_) {
       Log::Warning("Preferences cannot be saved to " + path_ + "; keeping them in memory for this run");
       warnedUnwritable_ = true;
     }
     return false;
-  }
-  std::string dir = std::filesystem::path(path_).parent_path().string();
-  int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
   }
   warnedUnwritable_ = false;
   ++saveCount_;
