@@ -9,28 +9,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/device/ChildProcess.h"
 #include "platform/device/LocalNotificationService.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
-extern char** environ;
-
 namespace {
-pid_t Spawn(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return failed ? 0 : pid;
-}
-
 std::string IconPath(const std::string& name) {
   if (name.empty()) return "";
   for (const char* extension : {".svg", ".png"}) {
@@ -68,7 +52,7 @@ std::vector<std::string> FreedesktopNotifier::Arguments(const ScheduledNotificat
 NotificationDelivery::Outcome FreedesktopNotifier::Deliver(const ScheduledNotification& n) {
   auto running = children_.find(n.id);
   if (running == children_.end()) {
-    pid_t pid = Spawn(Arguments(n));
+    pid_t pid = SpawnProcess(Arguments(n));
     if (!pid) return Outcome::Unavailable;
     children_[n.id] = {pid, LocalNotificationService::NowMs()};
     return Outcome::InProgress;

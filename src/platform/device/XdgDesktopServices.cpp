@@ -10,43 +10,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/device/ChildProcess.h"
 #include "platform/engine/Log.h"
 
-extern char** environ;
-
 namespace {
-// Spawns `argv` (searched on PATH) with stdin from /dev/null and, when `outFd` is given,
-// stdout into a pipe whose read end is returned there. 0 when it could not start.
+// Starts `args`; one warning line when it cannot.
 pid_t Spawn(const std::vector<std::string>& args, int* outFd) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  int pipeFds[2] = {-1, -1};
-  if (outFd) {
-    if (pipe(pipeFds) != 0) {
-      posix_spawn_file_actions_destroy(&actions);
-      return 0;
-    }
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-  }
-  pid_t pid = 0;
-  int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (outFd) {
-    close(pipeFds[1]);
-    if (failed) close(pipeFds[0]);
-    else *outFd = pipeFds[0];
-  }
-  if (failed) {
-    Log::Warning("Desktop: cannot start " + args[0] + ": " + std::strerror(failed));
-    return 0;
-  }
+  std::string error;
+  pid_t pid = SpawnProcess(args, outFd, &error);
+  if (!pid) Log::Warning("Desktop: cannot start " + args[0] + ": " + error);
   return pid;
 }
 
