@@ -10,11 +10,7 @@
 GameObject* BuildAddOnTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<AddOnPanel>(templates, GameState::AddOnPanel, false);
   GameObject* root = panel->gameObject();
-  serving::DressedScene dressed = serving::BuildDressedScene(root);
-  panel->drink = Ref<UITexture>(dressed.drink);
-  panel->fries = Ref<UITexture>(dressed.fries);
-  panel->tableTex = Ref<UITexture>(dressed.table);
-  panel->backGroundTex = Ref<UITexture>(dressed.backGround);
+  serving::BuildDressedSceneFor(panel);
 
   // Its own panel keeps the burger's layers above the table whatever depths they carry.
   GameObject* holder = kit::Node(root, "BurgurPanel", serving::kBurger);

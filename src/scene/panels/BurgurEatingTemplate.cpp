@@ -69,11 +69,7 @@ void BuildGestures(GameObject* root, PaintSurface* surface) {
 GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<BurgurEatingPanel>(templates, GameState::BurgurEatingPanel, false);
   GameObject* root = panel->gameObject();
-  serving::DressedScene dressed = serving::BuildDressedScene(root);
-  panel->drink = Ref<UITexture>(dressed.drink);
-  panel->fries = Ref<UITexture>(dressed.fries);
-  panel->tableTex = Ref<UITexture>(dressed.table);
-  panel->backGroundTex = Ref<UITexture>(dressed.backGround);
+  serving::BuildDressedSceneFor(panel);
 
   PaintSurface* surface = BuildPaintSurface(root, panel);
   panel->paintBurgur = Ref<PaintSurface>(surface);

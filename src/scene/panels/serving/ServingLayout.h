@@ -2,7 +2,9 @@
 // Where the dressed scene stands. The add-on and eating screens share it, so the eating
 // screen's own drink, fries, table and background sit exactly under the photographed ones
 // and show through wherever the burger is bitten away.
+#include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/UITexture.h"
 
 class GameObject;
 class UITexture;
@@ -24,4 +26,15 @@ struct DressedScene {
 };
 /// Background, table, drink and fries showing picture 1 each, under `root`.
 DressedScene BuildDressedScene(GameObject* root);
+
+/// Builds the dressed scene under `panel`'s object and hands its four widgets to the panel.
+template <class P>
+DressedScene BuildDressedSceneFor(P* panel) {
+  DressedScene dressed = BuildDressedScene(panel->gameObject());
+  panel->drink = Ref<UITexture>(dressed.drink);
+  panel->fries = Ref<UITexture>(dressed.fries);
+  panel->tableTex = Ref<UITexture>(dressed.table);
+  panel->backGroundTex = Ref<UITexture>(dressed.backGround);
+  return dressed;
+}
 }  // namespace serving
