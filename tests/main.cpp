@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Headless drivers unless the caller chose others; programs the tests start inherit them.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Log::SetEcho(false);  // tests read the log through its sink
   // Tests never touch the player's own data folder.
   std::string folder = (std::filesystem::temp_directory_path() / "zestora-tests-XXXXXX").string();
