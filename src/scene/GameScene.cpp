@@ -14,6 +14,9 @@ void BuildGameScene(Scene& scene) {
   camera->tag = "Camera";
   camera->AddComponent<Camera>();
 
+  // Before the templates: their buttons may bind its sounds.
+  BuildSoundManager(scene);
+
   // Templates sit under an inactive holder: switching one on and off at registration then
   // wakes nothing, and only the copies the navigation makes run game code.
   GameObject* templates = scene.CreateObject("PanelTemplates");
@@ -32,7 +35,6 @@ void BuildGameScene(Scene& scene) {
 
   BuildNavigation(scene, panels);
   BuildGameManager(scene);
-  BuildSoundManager(scene);
   BuildAdObjects(scene);
   BuildServingObjects(scene);
 }

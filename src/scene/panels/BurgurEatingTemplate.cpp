@@ -1,4 +1,5 @@
 #include "core/Settings.h"
+#include "menus/SoundManager.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/TweenPosition.h"
@@ -87,8 +88,11 @@ GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
                                  {Binding::Of(panel, &BurgurEatingPanel::OnReplayButtonClicked)}, 10, size);
   UIButton* share = kit::Button(controls, "ShareButton", "Share", {x, -40},
                                 {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
-  UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {x, -180},
-                               {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)}, 10, size);
+  std::vector<Binding> onShot = {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)};
+  // The shutter sound is the scene's: the handler itself is silent, and a child expects one.
+  if (auto* sound = Scene::Current()->FindObjectOfType<SoundManager>())
+    onShot.push_back(Binding::Of(sound, &SoundManager::PlayCameraSound));
+  UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {x, -180}, onShot, 10, size);
   UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {-x, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
   for (UIButton* b : {home, replay, share, shot, more}) camera->buttons.push_back(ObjectRef(b->gameObject()));
