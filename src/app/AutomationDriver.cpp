@@ -163,6 +163,14 @@ bool AutomationDriver::Execute(const AutomationCommand& c, std::string& why) {
                         : "the top state is " + top + ", not " + c.target;
       return false;
     }
+    case V::ExpectDepth: {
+      Frame();
+      int depth = CurrentStackDepth();
+      if (depth == static_cast<int>(n[0])) return true;
+      why = "the navigation stack holds " + std::to_string(depth) + " states, not " +
+            std::to_string(static_cast<int>(n[0]));
+      return false;
+    }
   }
   why = "unknown command";
   return false;

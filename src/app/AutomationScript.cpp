@@ -39,6 +39,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"screenshot", {V::Screenshot, 0, 0, true, "screenshot FILE.png"}},
       {"dump", {V::Dump, 0, 0, false, "dump"}},
       {"expect-top", {V::ExpectTop, 0, 0, true, "expect-top STATE"}},
+      {"expect-depth", {V::ExpectDepth, 1, 1, false, "expect-depth N"}},
   };
   return shapes;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct AutomationCommand {
-  enum class Verb { Tap, TapAt, Press, Release, Drag, KeyBack, Wait, Frames, Screenshot, Dump, ExpectTop };
+  enum class Verb { Tap, TapAt, Press, Release, Drag, KeyBack, Wait, Frames, Screenshot, Dump, ExpectTop, ExpectDepth };
   Verb verb = Verb::Frames;
   int line = 0;          // 1-based line in the script
   std::string text;      // the line as written, trimmed

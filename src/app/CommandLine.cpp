@@ -80,6 +80,7 @@ std::string CommandLine::Usage() {
          "  --version            show the version\n"
          "Script commands, one a line (# starts a comment):\n"
          "  tap NAME|PATH, tap-at X Y, press X Y, release X Y, drag X1 Y1 X2 Y2 [FRAMES],\n"
-         "  key back, wait SECONDS, frames N, screenshot FILE.png, dump, expect-top STATE\n"
+         "  key back, wait SECONDS, frames N, screenshot FILE.png, dump, expect-top STATE,\n"
+         "  expect-depth N\n"
          "  (positions in virtual units: origin at the centre, y up, the screen 720 high)\n";
 }

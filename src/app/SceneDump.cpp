@@ -35,6 +35,7 @@ nlohmann::json DumpScene(const Scene& scene) {
            {{"width", Screen::Width()}, {"height", Screen::Height()}, {"virtualWidth", Screen::VirtualWidth()},
             {"virtualHeight", Screen::kVirtualHeight}}},
           {"top", CurrentTopStateName()},
+          {"depth", CurrentStackDepth()},
           {"time", scene.clock.time},
           {"objects", std::move(objects)}};
 }

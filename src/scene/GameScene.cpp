@@ -39,6 +39,11 @@ void BuildGameScene(Scene& scene) {
   BuildServingObjects(scene);
 }
 
+int CurrentStackDepth() {
+  GameNavigationController* controller = GameNavigationController::Instance();
+  return controller ? static_cast<int>(controller->navigationStack.size()) : 0;
+}
+
 std::string CurrentTopStateName() {
   GameNavigationController* controller = GameNavigationController::Instance();
   if (!controller || controller->navigationStack.empty()) return "";

@@ -9,3 +9,6 @@ void BuildGameScene(Scene& scene);
 
 /// The name of the navigation's top state ("MainMenu"); empty before the first push.
 std::string CurrentTopStateName();
+
+/// How many states the navigation stack holds (0 before the first push).
+int CurrentStackDepth();
