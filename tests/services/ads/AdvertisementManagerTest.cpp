@@ -46,6 +46,8 @@ struct SortCase {
   std::vector<int32_t> priorities;  // entries are labelled a, b, c ... in configured order
   std::vector<std::string> sorted;
 };
+// Test listings name the case rather than its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 
 class PrioritySortTest : public AdvertisementManagerTest, public ::testing::WithParamInterface<SortCase> {};
 
