@@ -19,12 +19,12 @@ class ProbePanel : public BasePanel {
   void Start() override { events.push_back("Start " + GameStateName(state)); }
 };
 
-struct PanelSpec {
+struct PanelEntry {
   GameState state;
   bool isPopup;
 };
 
-const PanelSpec kGamePanels[] = {
+const PanelEntry kGamePanels[] = {
     {GameState::MainMenu, false},         {GameState::BurgurMakingPanel, false},
     {GameState::BurgurEatingPanel, false}, {GameState::AddOnPanel, false},
     {GameState::PrivacyPolicy, false},     {GameState::RateUsPopUp, true},
@@ -50,11 +50,11 @@ class NavigationTest : public ::testing::Test {
     controller = object->AddComponent<GameNavigationController>();
     controller->mode = mode;
     controller->initialState = initial;
-    for (const PanelSpec& spec : kGamePanels) {
-      GameObject* root = scene.CreateObject(GameStateName(spec.state), holder);
+    for (const PanelEntry& entry : kGamePanels) {
+      GameObject* root = scene.CreateObject(GameStateName(entry.state), holder);
       auto* panel = root->AddComponent<ProbePanel>();
-      panel->state = spec.state;
-      panel->isPopup = spec.isPopup;
+      panel->state = entry.state;
+      panel->isPopup = entry.isPopup;
       controller->panels.push_back(Ref<BasePanel>(panel));
     }
     scene.Tick(1.0 / 60);
@@ -91,9 +91,9 @@ TEST_F(NavigationTest, StartRegistersEveryPanelInOrderAndShowsOnlyTheInitialStat
   ASSERT_EQ(created.size(), std::size(kGamePanels));
   EXPECT_EQ(created.front(), "Creating Menu MainMenu");
   EXPECT_EQ(created.back(), "Creating Menu GDPRConsentWithdrawalPopup");
-  for (const PanelSpec& spec : kGamePanels) {
-    EXPECT_FALSE(controller->GetMenuForState(spec.state)->gameObject()->ActiveSelf());
-    EXPECT_EQ(Shown(spec.state) != nullptr, spec.state == GameState::GDPRConsentPopup);
+  for (const PanelEntry& entry : kGamePanels) {
+    EXPECT_FALSE(controller->GetMenuForState(entry.state)->gameObject()->ActiveSelf());
+    EXPECT_EQ(Shown(entry.state) != nullptr, entry.state == GameState::GDPRConsentPopup);
   }
   // Templates never ran game code; only the copy did.
   EXPECT_EQ(events, (std::vector<std::string>{"Awake GDPRConsentPopup"}));

@@ -15,21 +15,21 @@
 
 namespace making {
 namespace {
-GameObject* BuildTile(GameObject* grid, const TileSpec& spec, BurgurMakingPanel* panel) {
-  Binding tap = spec.kind == TileKind::BaseBun
-                    ? Binding::Of(panel, &BurgurMakingPanel::OnBaseBunItemClicked, spec.name)
-                    : Binding::Of(panel, &BurgurMakingPanel::OnBunItemClicked, spec.name);
-  UIButton* button = kit::Button(grid, spec.name, "ItemTileWide", {}, {tap}, 0, kTile);
+GameObject* BuildTile(GameObject* grid, const TileDef& tileDef, BurgurMakingPanel* panel) {
+  Binding tap = tileDef.kind == TileKind::BaseBun
+                    ? Binding::Of(panel, &BurgurMakingPanel::OnBaseBunItemClicked, tileDef.name)
+                    : Binding::Of(panel, &BurgurMakingPanel::OnBunItemClicked, tileDef.name);
+  UIButton* button = kit::Button(grid, tileDef.name, "ItemTileWide", {}, {tap}, 0, kTile);
   GameObject* tile = button->gameObject();
-  if (spec.marker) kit::Sprite(tile, "Marker", "NewBadge", {kTile.x * 0.5f - 14, kTile.y * 0.5f - 12}, 3, {40, 40});
-  UITexture* picture = kit::Image(tile, "Picture", "BunItems/" + spec.name, {0, 0}, 1);
+  if (tileDef.marker) kit::Sprite(tile, "Marker", "NewBadge", {kTile.x * 0.5f - 14, kTile.y * 0.5f - 12}, 3, {40, 40});
+  UITexture* picture = kit::Image(tile, "Picture", "BunItems/" + tileDef.name, {0, 0}, 1);
   picture->width *= kTilePictureScale;
   picture->height *= kTilePictureScale;
   return tile;
 }
 }  // namespace
 
-GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileSpec>& tiles,
+GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileDef>& tiles,
                            BurgurMakingPanel* panel, std::vector<ObjectRef>& buttons) {
   GameObject* root = kit::Node(parent, name, kShelf);
   auto* slide = root->AddComponent<TweenPosition>();
@@ -54,7 +54,7 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
   auto* layout = grid->AddComponent<UIGrid>();
   layout->cellWidth = kTileCell;
   layout->cellHeight = kTile.y;
-  for (const TileSpec& spec : tiles) buttons.push_back(BuildTile(grid, spec, panel)->Ref());
+  for (const TileDef& tileDef : tiles) buttons.push_back(BuildTile(grid, tileDef, panel)->Ref());
   layout->Reposition();
 
   auto* pager = grid->AddComponent<MyScrollView>();

@@ -14,14 +14,14 @@ namespace making {
 /// What a tile does when tapped.
 enum class TileKind { Item, BaseBun };
 
-struct TileSpec {
+struct TileDef {
   std::string name;  // item or bun picture name, passed to the handler
   TileKind kind = TileKind::Item;
   bool marker = true;  // a first child the panel switches off at start
 };
 
 /// Builds the shelf under `parent`; returns its root. `buttons` receives the tiles in order.
-GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileSpec>& tiles,
+GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileDef>& tiles,
                            BurgurMakingPanel* panel, std::vector<ObjectRef>& buttons);
 
 }  // namespace making
