@@ -33,15 +33,15 @@ constexpr Category kCategories[] = {
     {"Bacon", &BurgurMakingPanel::OnBaconButtonClicked},     {"Bun", &BurgurMakingPanel::OnBunButtonClicked},
 };
 
-std::vector<TileSpec> ItemTiles(const CatalogueDictionary& items) {
-  std::vector<TileSpec> tiles;
+std::vector<TileDef> ItemTiles(const CatalogueDictionary& items) {
+  std::vector<TileDef> tiles;
   for (const std::string& key : items.Keys()) tiles.push_back({key, TileKind::Item, true});
   return tiles;
 }
 
 // Each bread comes as top, bottom and middle, so the top buns sit at 0, 3, 6 and 9.
-std::vector<TileSpec> BunTiles() {
-  std::vector<TileSpec> tiles;
+std::vector<TileDef> BunTiles() {
+  std::vector<TileDef> tiles;
   for (int bread = 1; bread <= 4; ++bread) {
     tiles.push_back({std::to_string(bread - 1) + ".0", TileKind::Item, false});
     tiles.push_back({"BaseBun" + std::to_string(bread), TileKind::BaseBun, false});
@@ -70,7 +70,7 @@ void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel) {
 void BuildShelves(GameObject* root, BurgurMakingPanel* panel) {
   struct Shelf {
     const char* name;
-    std::vector<TileSpec> tiles;
+    std::vector<TileDef> tiles;
     std::vector<ObjectRef>* buttons;
   };
   // In side-grid order: the index each category handler shows.
