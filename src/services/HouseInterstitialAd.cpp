@@ -65,6 +65,13 @@ void HouseInterstitialAd::RevealClose() {
   TweenScale::Begin(close, 0.25f, Vector3::One())->easing = Easing::Spring;
 }
 
+bool HouseInterstitialAd::OnBackKey() {
+  if (!IsShowing()) return false;
+  GameObject* close = closeButton.Get();
+  if (close && close->ActiveInHierarchy()) OnCloseClicked();
+  return true;
+}
+
 void HouseInterstitialAd::OnCloseClicked() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
   HideAd();

@@ -8,11 +8,12 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Texture.h"
+#include "platform/ui/BackKeyReceiver.h"
 #include "services/BasicAdNetwork.h"
 
 class UITexture;
 
-class HouseInterstitialAd : public BasicAdNetwork {
+class HouseInterstitialAd : public BasicAdNetwork, public BackKeyReceiver {
   DECLARE_COMPONENT(HouseInterstitialAd)
  public:
   /// Picture paths ("Ads/HouseAd1"), shown in turn.
@@ -34,6 +35,8 @@ class HouseInterstitialAd : public BasicAdNetwork {
   /// Bound to the cross: closes the card and loads the next picture.
   void OnCloseClicked();
   bool IsShowing() const;
+  /// While the card shows, the back key is the card's: it closes it once its cross is out.
+  bool OnBackKey() override;
 
   void Update() override;
 

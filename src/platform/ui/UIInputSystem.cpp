@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Scene.h"
+#include "platform/ui/BackKeyReceiver.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/PointerReceiver.h"
 #include "platform/ui/UIScrollView.h"
@@ -43,7 +44,22 @@ GameObject* UIInputSystem::HitTest(Vector2 p) const {
   return c ? c->gameObject() : nullptr;
 }
 
+// The latest in the tree is offered the key first: it is the one laid over the others.
+bool UIInputSystem::OfferBackKey(Scene& scene) {
+  std::vector<Ref<Component>> receivers;
+  scene.Walk([&](GameObject* o) {
+    if (!o->ActiveInHierarchy() || o->IsPendingDestroy()) return;
+    for (Component* c : o->GetComponents<Component>())
+      if (c->Enabled() && dynamic_cast<BackKeyReceiver*>(c)) receivers.emplace_back(c);
+  });
+  for (auto it = receivers.rbegin(); it != receivers.rend(); ++it)
+    if (Component* c = it->Get())
+      if (dynamic_cast<BackKeyReceiver*>(c)->OnBackKey()) return true;
+  return false;
+}
+
 void UIInputSystem::OnInput(Scene& scene) {
+  if (scene.input.backKeyDown && OfferBackKey(scene)) scene.input.backKeyDown = false;
   const InputState& in = scene.input;
   if (in.pointerDown) {
     if (tracking_) Release(last_, false);  // the last release never arrived

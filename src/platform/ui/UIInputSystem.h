@@ -17,6 +17,7 @@ class UIInputSystem : public FrameSystem {
   /// How far (world units) a press may drag a scroll view and still count as a click.
   float clickDragLimit = 16;
 
+  /// Offers a back key to the BackKeyReceivers first, then dispatches the pointer.
   void OnInput(Scene& scene) override;
   /// The object of the topmost enabled collider at `worldPoint`, or nullptr.
   GameObject* HitTest(Vector2 worldPoint) const;
@@ -24,6 +25,7 @@ class UIInputSystem : public FrameSystem {
   ObjectRef Pressed() const { return pressed_; }
 
  private:
+  bool OfferBackKey(Scene& scene);
   BoxCollider* HitCollider(Vector2 worldPoint) const;
   void Press(Vector2 position);
   void Drag(Vector2 position);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
@@ -21,6 +22,14 @@ class TapCounter : public Component {
  public:
   int taps = 0;
   void OnTap() { ++taps; }
+};
+
+// Stands for the navigation: counts the back keys the game itself gets to see.
+class BackKeyProbe : public Component {
+  DECLARE_COMPONENT(BackKeyProbe)
+ public:
+  int seen = 0;
+  void Update() override { seen += Input::BackKeyDown() ? 1 : 0; }
 };
 
 class HouseAdsTest : public uitest::UIFixture {
@@ -109,6 +118,29 @@ TEST_F(HouseAdsTest, TheInterstitialCoversTheGameSwallowsTapsAndClosesWithItsCro
   manager->ShowAd(eAdsLoop::GAMEOVER);
   scene.Tick(kStep);
   EXPECT_TRUE(Drawn("HouseAd2"));
+}
+
+TEST_F(HouseAdsTest, TheBackKeyBelongsToTheCardWhileItShows) {
+  Build();
+  auto* probe = scene.CreateObject("Game")->AddComponent<BackKeyProbe>();
+  auto back = [&] {
+    scene.input.backKeyDown = true;
+    scene.Tick(kStep);
+    scene.input.backKeyDown = false;
+  };
+  manager->ShowAd(eAdsLoop::GAMEOVER);
+  scene.Tick(kStep);
+  back();  // before the cross is out: taken, and the card stays
+  EXPECT_TRUE(interstitial->IsShowing());
+  EXPECT_EQ(probe->seen, 0);
+
+  scene.RunFor(interstitial->closeDelay + 0.3);
+  back();  // with the cross out it closes the card, as the cross would
+  EXPECT_FALSE(interstitial->IsShowing());
+  EXPECT_EQ(probe->seen, 0);
+
+  back();  // no card: the game steps back as usual
+  EXPECT_EQ(probe->seen, 1);
 }
 
 TEST_F(HouseAdsTest, ARequestForAnotherPlacementShowsNoHouseCard) {
