@@ -8,6 +8,7 @@ struct InputState {
   bool pointerUp = false;    // came up this frame
   Vector2 pointerPosition;   // virtual units: origin at the screen centre, y up, 720 high
   Vector2 pointerPixel;      // window pixels: origin at the bottom-left corner
+  bool pointerHovers = false;  // a mouse rests over the window: the position is where it points
   bool backKeyDown = false;  // Escape or the phone back key went down this frame
   bool quitRequested = false;
 };

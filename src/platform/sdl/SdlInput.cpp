@@ -61,10 +61,15 @@ void SdlInput::Handle(const SDL_Event& event, InputState& state) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       MoveTo(event.motion.x * sx, event.motion.y * sy, state);
+      state.pointerHovers = true;  // only a mouse can point without touching
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) state.pointerHovers = false;
       break;
     case SDL_FINGERDOWN:
       if (finger_ >= 0) break;
       finger_ = event.tfinger.fingerId;
+      state.pointerHovers = false;
       Press(event.tfinger.x * pixelWidth_, event.tfinger.y * pixelHeight_, state);
       break;
     case SDL_FINGERMOTION:

@@ -12,4 +12,6 @@ class PointerReceiver {
   virtual void OnClick() {}
   /// The held pointer moved by `deltaWorld` (world units) since the last frame.
   virtual void OnDrag(Vector2 deltaWorld) { (void)deltaWorld; }
+  /// A mouse came to rest over this object's collider (true) or left it (false).
+  virtual void OnHover(bool isOver) { (void)isOver; }
 };

@@ -22,6 +22,7 @@ UIButton::UIButton(const UIButton& other)
       bounceStrength(other.bounceStrength),
       state_(other.state_),
       held_(false),  // a copy is never held: no release would ever reach it
+      hovered_(false),
       tinted_(other.tinted_),
       untinted_(other.untinted_),
       bouncing_(other.bouncing_),
@@ -30,7 +31,7 @@ UIButton::UIButton(const UIButton& other)
 UIButton::State UIButton::DesiredState() const {
   if (!isEnabled) return State::Disabled;
   if (held_) return State::Pressed;
-  return state_ == State::Hover ? State::Hover : State::Normal;
+  return hovered_ ? State::Hover : State::Normal;
 }
 
 void UIButton::ApplySprite(State state) {
@@ -106,9 +107,12 @@ void UIButton::StepBounce(float dt) {
   if (!held_ && next == restScale_) bouncing_ = false;
 }
 
+void UIButton::OnHover(bool isOver) { hovered_ = isOver; }
+
 void UIButton::OnDisable() {
   // Switched off mid-press (its screen hidden): come back unpressed and at rest.
   held_ = false;
+  hovered_ = false;
   if (GameObject* o = gameObject(); o && bouncing_) o->localScale = restScale_;
   bouncing_ = false;
   SetState(DesiredState());

@@ -36,6 +36,7 @@ class UIButton : public Component, public PointerReceiver {
 
   void OnPress(bool isPressed) override;
   void OnClick() override;
+  void OnHover(bool isOver) override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
@@ -48,6 +49,7 @@ class UIButton : public Component, public PointerReceiver {
 
   State state_ = State::Normal;
   bool held_ = false;
+  bool hovered_ = false;
   bool tinted_ = false;
   Color untinted_;
   bool bouncing_ = false;

@@ -68,6 +68,16 @@ void UIInputSystem::OnInput(Scene& scene) {
     Drag(in.pointerPosition);
   }
   if (in.pointerUp && tracking_) Release(in.pointerPosition, true);
+  UpdateHover(in);
+}
+
+void UIInputSystem::UpdateHover(const InputState& in) {
+  GameObject* over = in.pointerHovers && !in.pointerHeld ? HitTest(in.pointerPosition) : nullptr;
+  GameObject* before = hovered_.Get();
+  if (over == before) return;
+  hovered_ = ObjectRef(over);
+  for (PointerReceiver* r : ReceiversOn(before)) r->OnHover(false);
+  for (PointerReceiver* r : ReceiversOn(over)) r->OnHover(true);
 }
 
 void UIInputSystem::Press(Vector2 position) {

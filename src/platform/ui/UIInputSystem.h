@@ -3,8 +3,10 @@
 // pointer (topmost = drawn last, see UIOrder) and tells every PointerReceiver on that object;
 // while held it passes drags (also to the nearest UIScrollView above the object); on release
 // it tells the same object and, if the pointer is still over its collider, sends one click.
+// A resting mouse tells the object under it that it hovers there.
 #include "platform/engine/FrameSystem.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/UIOrder.h"
 
@@ -26,6 +28,8 @@ class UIInputSystem : public FrameSystem {
 
  private:
   bool OfferBackKey(Scene& scene);
+  void UpdateHover(const InputState& in);
+  ObjectRef hovered_;
   BoxCollider* HitCollider(Vector2 worldPoint) const;
   void Press(Vector2 position);
   void Drag(Vector2 position);

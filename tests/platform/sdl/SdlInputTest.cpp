@@ -85,6 +85,26 @@ TEST(SdlInput, HighDpiMouseAndOneFrameClicks) {
   EXPECT_FALSE(state.pointerUp);
 }
 
+TEST(SdlInput, OnlyAMouseHoversAndLeavingTheWindowEndsIt) {
+  SdlInput input;
+  input.SetSizes(1280, 720, 1280, 720);
+  InputState state;
+  input.BeginFrame(state);
+  input.Handle(Mouse(SDL_MOUSEMOTION, 640, 360), state);
+  EXPECT_TRUE(state.pointerHovers);
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  input.Handle(leave, state);
+  EXPECT_FALSE(state.pointerHovers);
+
+  input.Handle(Mouse(SDL_MOUSEMOTION, 640, 360, SDL_TOUCH_MOUSEID), state);
+  EXPECT_FALSE(state.pointerHovers) << "a touch's synthetic mouse motion is no hover";
+  input.Handle(Mouse(SDL_MOUSEMOTION, 640, 360), state);
+  input.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f), state);
+  EXPECT_FALSE(state.pointerHovers);
+}
+
 TEST(SdlInput, BackKeysAndQuit) {
   SdlInput input;
   InputState state;

@@ -31,6 +31,7 @@ class UIButtonTest : public UIFixture {
     button->normalSprite = "button_sound";
     button->pressedSprite = "button_down";
     button->disabledSprite = "button_off";
+    button->hoverSprite = "button_mute";
     handler = scene.CreateObject("handler")->AddComponent<Handler>();
     button->onClick.push_back(Binding::Of(handler, &Handler::First));
     button->onClick.push_back(Binding::Of(handler, &Handler::Named, std::string("second")));
@@ -77,6 +78,29 @@ TEST_F(UIButtonTest, SpriteFollowsTheState) {
   Up({0, 0});
   ASSERT_FALSE(canvas.calls.empty());
   EXPECT_EQ(canvas.calls.back().texture, "button_mute");
+}
+
+TEST_F(UIButtonTest, AMouseRestingOverItShowsTheHoverSpriteUntilItLeavesOrPresses) {
+  auto hoverAt = [&](Vector2 p) {
+    scene.input = {};
+    scene.input.pointerPosition = p;
+    scene.input.pointerHovers = true;
+    scene.Tick(kStep);
+  };
+  hoverAt({0, 0});
+  EXPECT_EQ(sprite->spriteName, "button_mute");
+  Down({0, 0});
+  EXPECT_EQ(sprite->spriteName, "button_down") << "pressing wins over hovering";
+  Up({0, 0});
+  hoverAt({0, 0});
+  EXPECT_EQ(sprite->spriteName, "button_mute");
+  hoverAt({500, 300});  // moved off the button
+  EXPECT_EQ(sprite->spriteName, "button_sound");
+  hoverAt({0, 0});
+  scene.input = {};  // a finger, or the mouse left the window
+  scene.Tick(kStep);
+  EXPECT_EQ(sprite->spriteName, "button_sound");
+  EXPECT_EQ(handler->calls.size(), 2u) << "only the one press and release clicked, never a hover";
 }
 
 TEST_F(UIButtonTest, PressBounceNeverDrifts) {
