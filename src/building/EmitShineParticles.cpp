@@ -1,5 +1,6 @@
 #include "building/EmitShineParticles.h"
 
+#include "platform/engine/RunScoped.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/GameObject.h"
@@ -9,31 +10,13 @@
 #include "platform/ui/ParticleEmitter2D.h"
 
 namespace {
-// Class-wide, but belonging to one scene's run so a new run (or test) starts empty.
-struct Recorded {
-  uint64_t runId = 0;
-  Ref<EmitShineParticles> shine;
-};
-Recorded instance;
-
-void Record(EmitShineParticles* shine) {
-  Scene* scene = Scene::Current();
-  instance.runId = scene ? scene->RunId() : 0;
-  instance.shine = Ref<EmitShineParticles>(shine);
-}
+RecordedInstance<EmitShineParticles> instance;
 }  // namespace
 
-EmitShineParticles* EmitShineParticles::Instance() {
-  Scene* scene = Scene::Current();
-  if (!scene) return nullptr;
-  if (instance.runId == scene->RunId())
-    if (EmitShineParticles* shine = instance.shine.Get()) return shine;
-  EmitShineParticles* found = scene->FindObjectOfType<EmitShineParticles>();
-  if (found) Record(found);
-  return found;
-}
+EmitShineParticles* EmitShineParticles::Instance() { return instance.Get(); }
 
-void EmitShineParticles::Start() { Record(this); }
+// The last one to start wins.
+void EmitShineParticles::Start() { instance.Set(this); }
 
 void EmitShineParticles::EmitTheParticles() {
   GameObject* o = gameObject();

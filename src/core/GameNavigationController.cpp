@@ -6,34 +6,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunScoped.h"
 #include "platform/engine/Scene.h"
 
 namespace {
 constexpr const char* kTag = "GameNavigationController";
 constexpr const char* kCopyParentTag = "Camera";
 
-struct RecordedInstance {
-  uint64_t runId = 0;
-  Ref<GameNavigationController> controller;
-};
-RecordedInstance recorded;
+RecordedInstance<GameNavigationController> recorded;
 }  // namespace
 
-GameNavigationController* GameNavigationController::Instance() {
-  Scene* scene = Scene::Current();
-  if (!scene) return nullptr;
-  if (recorded.runId == scene->RunId())
-    if (GameNavigationController* c = recorded.controller.Get()) return c;
-  GameNavigationController* found = scene->FindObjectOfType<GameNavigationController>();
-  SetInstance(found);
-  return found;
-}
+GameNavigationController* GameNavigationController::Instance() { return recorded.Get(); }
 
-void GameNavigationController::SetInstance(GameNavigationController* controller) {
-  Scene* scene = Scene::Current();
-  recorded.runId = scene ? scene->RunId() : 0;
-  recorded.controller = Ref<GameNavigationController>(controller);
-}
+void GameNavigationController::SetInstance(GameNavigationController* controller) { recorded.Set(controller); }
 
 void GameNavigationController::Awake() {
   // Keeps the handler list from ever being empty.

@@ -1,6 +1,7 @@
 #include "services/AdvertisementManager.h"
 
 #include "core/GameManager.h"
+#include "platform/engine/RunScoped.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Scene.h"
@@ -10,17 +11,7 @@
 #endif
 
 namespace {
-// The registration belongs to one scene's run, so a new run (or the next test) starts clean.
-Ref<AdvertisementManager> registered;
-uint64_t registeredRun = 0;
-
-void SyncWithRun() {
-  Scene* scene = Scene::Current();
-  uint64_t run = scene ? scene->RunId() : 0;
-  if (run == registeredRun) return;
-  registeredRun = run;
-  registered = Ref<AdvertisementManager>();
-}
+RecordedInstance<AdvertisementManager> registered;
 
 BasicAdNetwork* FindByNetwork(const AdvertisementManager::AdList& list, eAdsNetwork network) {
   for (const Ref<BasicAdNetwork>& entry : list)
@@ -29,19 +20,9 @@ BasicAdNetwork* FindByNetwork(const AdvertisementManager::AdList& list, eAdsNetw
 }
 }  // namespace
 
-AdvertisementManager* AdvertisementManager::Instance() {
-  SyncWithRun();
-  if (AdvertisementManager* manager = registered.Get()) return manager;
-  Scene* scene = Scene::Current();
-  AdvertisementManager* found = scene ? scene->FindObjectOfType<AdvertisementManager>() : nullptr;
-  registered = Ref<AdvertisementManager>(found);
-  return found;
-}
+AdvertisementManager* AdvertisementManager::Instance() { return registered.Get(); }
 
-void AdvertisementManager::SetInstance(AdvertisementManager* manager) {
-  SyncWithRun();
-  registered = Ref<AdvertisementManager>(manager);
-}
+void AdvertisementManager::SetInstance(AdvertisementManager* manager) { registered.Set(manager); }
 
 bool AdvertisementManager::firstSessionPlayed() {
   return PreferenceStore::Instance().GetInt(FIRST_SESSION_PLAYED, 0) != 0;

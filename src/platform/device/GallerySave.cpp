@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/device/DesktopServices.h"
+#include "platform/engine/RunScoped.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -13,20 +14,10 @@
 
 namespace {
 std::string picturesOverride;
-std::vector<Binding> screenshotSaved;
-std::vector<Binding> imageSaved;
-std::string lastSaved;
-uint64_t subscriptionRun = 0;
-
 // Listeners are handles into one scene's run; a new run (or the next test) starts without them.
-void SyncWithRun() {
-  Scene* scene = Scene::Current();
-  uint64_t run = scene ? scene->RunId() : 0;
-  if (run == subscriptionRun) return;
-  subscriptionRun = run;
-  screenshotSaved.clear();
-  imageSaved.clear();
-}
+RunScoped<std::vector<Binding>> screenshotSaved;
+RunScoped<std::vector<Binding>> imageSaved;
+std::string lastSaved;
 
 void Raise(const std::vector<Binding>& handlers) {
   for (const Binding& handler : std::vector<Binding>(handlers)) handler.Invoke();
@@ -36,16 +27,14 @@ void Raise(const std::vector<Binding>& handlers) {
 void GallerySave::SetPicturesOverride(const std::string& folder) { picturesOverride = folder; }
 void GallerySave::ClearPicturesOverride() { picturesOverride.clear(); }
 void GallerySave::SubscribeScreenshotSaved(Binding handler) {
-  SyncWithRun();
-  screenshotSaved.push_back(std::move(handler));
+  screenshotSaved.Value().push_back(std::move(handler));
 }
 void GallerySave::SubscribeImageSaved(Binding handler) {
-  SyncWithRun();
-  imageSaved.push_back(std::move(handler));
+  imageSaved.Value().push_back(std::move(handler));
 }
 void GallerySave::ClearSubscriptions() {
-  screenshotSaved.clear();
-  imageSaved.clear();
+  screenshotSaved.Value().clear();
+  imageSaved.Value().clear();
 }
 const std::string& GallerySave::LastSavedPath() { return lastSaved; }
 
@@ -91,6 +80,5 @@ Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, boo
   lastSaved = path;
   Log::Info("Gallery: saved " + path);
   // No media scanner to wait for on the desktop: the photo is in the album once written.
-  SyncWithRun();
-  if (raiseEvent) Raise(screenshotSaved);
+  if (raiseEvent) Raise(screenshotSaved.Value());
 }

@@ -104,6 +104,12 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
   }
 
   // Sheared, or a fractional part of the picture: two textured triangles.
+  SDL_SetTextureColorMod(sdl, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdl, 255);
+  DrawQuad(sdl, m, local, uv, SDL_Color{r, g, b, a});
+}
+
+void SdlCanvas::DrawQuad(SDL_Texture* texture, const Affine2D& m, Rect local, Rect uv, const SDL_Color& color) {
   const float cx[4] = {local.x, local.x + local.width, local.x + local.width, local.x};
   const float cy[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
   const float u[4] = {uv.x, uv.x + uv.width, uv.x + uv.width, uv.x};
@@ -113,13 +119,11 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     Vector3 w = m.Apply({cx[i], cy[i], 0});
     Vector2 p = ToPixels({w.x, w.y});
     verts[i].position = {p.x, p.y};
-    verts[i].color = {r, g, b, a};
+    verts[i].color = color;
     verts[i].tex_coord = {u[i], 1.0f - v[i]};
   }
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureColorMod(sdl, 255, 255, 255);
-  SDL_SetTextureAlphaMod(sdl, 255);
-  SDL_RenderGeometry(renderer_, sdl, verts, 4, indices, 6);
+  SDL_RenderGeometry(renderer_, texture, verts, 4, indices, 6);
 }
 
 void SdlCanvas::FillRect(const Affine2D& m, Rect local, Color color) {
@@ -138,18 +142,7 @@ void SdlCanvas::FillRect(const Affine2D& m, Rect local, Color color) {
     SDL_RenderFillRect(renderer_, &rect);
     return;
   }
-  const float cx[4] = {local.x, local.x + local.width, local.x + local.width, local.x};
-  const float cy[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
-  SDL_Vertex verts[4];
-  for (int i = 0; i < 4; ++i) {
-    Vector3 w = m.Apply({cx[i], cy[i], 0});
-    Vector2 p = ToPixels({w.x, w.y});
-    verts[i].position = {p.x, p.y};
-    verts[i].color = {r, g, b, a};
-    verts[i].tex_coord = {0, 0};
-  }
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, verts, 4, indices, 6);
+  DrawQuad(nullptr, m, local, {0, 0, 0, 0}, SDL_Color{r, g, b, a});
 }
 
 void SdlCanvas::PushClip(Rect world) {

@@ -7,6 +7,8 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Color;
 
 class SdlCanvas : public Canvas {
  public:
@@ -31,6 +33,8 @@ class SdlCanvas : public Canvas {
   SdlTextureCache& Textures() { return textures_; }
 
  private:
+  /// Two triangles over `local` placed by `m`, sampling `uv` of `texture` (none: flat colour).
+  void DrawQuad(SDL_Texture* texture, const Affine2D& m, Rect local, Rect uv, const SDL_Color& color);
   struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
   };
