@@ -3,64 +3,110 @@
 #include <charconv>
 
 namespace {
+bool ParseInt(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto r = std::from_chars(text.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
   auto x = text.find('x');
   if (x == std::string::npos) return false;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  auto w = std::from_chars(begin, begin + x, width);
-  auto h = std::from_chars(begin + x + 1, end, height);
-  return w.ec == std::errc() && w.ptr == begin + x && h.ec == std::errc() && h.ptr == end && width >= 160 &&
+  return ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) && width >= 160 &&
          height >= 120 && width <= 16384 && height <= 16384;
+}
+
+bool IsValuedFlag(const std::string& name) {
+  return name == "size" || name == "display" || name == "data-dir" || name == "pictures-dir" || name == "script";
 }
 }  // namespace
 
-CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+std::optional<std::string> SetValuedOption(AppOptions& o, const std::string& key, const std::string& value) {
+  if (key == "size") {
+    int w = 0, h = 0;
+    if (!ParseSize(value, w, h)) return "size \"" + value + "\" is not WIDTHxHEIGHT (160x120 to 16384x16384)";
+    o.width = w;
+    o.height = h;
+  } else if (key == "display") {
+    int n = 0;
+    if (!ParseInt(value, n) || n < 1 || n > 64) return "display \"" + value + "\" is not a monitor number from 1";
+    o.display = n;
+    o.fullscreen = true;
+  } else if (key == "data-dir" || key == "pictures-dir") {
+    if (value.empty()) return key + " needs a folder";
+    (key == "data-dir" ? o.dataDir : o.picturesDir) = value;
+  } else {
+    return "unknown key \"" + key + "\"";
+  }
+  return std::nullopt;
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args, const AppOptions& base) {
   CommandLine result;
+  result.options = base;
   AppOptions& o = result.options;
   auto fail = [&](std::string why) {
     result.action = Action::Error;
     result.error = std::move(why);
     return result;
   };
-  bool windowed = false;
+  bool fullscreenFlag = false, windowedFlag = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    if (a == "--help" || a == "-h") {
+    std::string flag = args[i];
+    // Every valued flag takes "--name value" and "--name=value".
+    std::optional<std::string> attached;
+    if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      attached = flag.substr(eq + 1);
+      flag.resize(eq);
+    }
+    std::string name = flag.rfind("--", 0) == 0 ? flag.substr(2) : std::string();
+    if (IsValuedFlag(name)) {
+      std::string value;
+      if (attached) {
+        value = *attached;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return fail(flag + (name == "size"      ? " needs a value such as 1280x720"
+                            : name == "display" ? " needs a monitor number such as 1"
+                            : name == "script"  ? " needs a file, or - for standard input"
+                                                : " needs a folder"));
+      }
+      if (name == "script") {
+        if (value.empty()) return fail("--script needs a file, or - for standard input");
+        o.script = value;
+      } else if (auto error = SetValuedOption(o, name, value)) {
+        return fail("--" + *error);
+      }
+      continue;
+    }
+    if (attached) return fail(flag + " takes no value");
+    if (flag == "--help" || flag == "-h") {
       result.action = Action::Help;
       return result;
-    } else if (a == "--version") {
+    } else if (flag == "--version") {
       result.action = Action::Version;
       return result;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--windowed") {
-      windowed = true;
-    } else if (a == "--nosound") {
+    } else if (flag == "--fullscreen") {
+      fullscreenFlag = o.fullscreen = true;
+    } else if (flag == "--windowed") {
+      windowedFlag = true;
+      o.fullscreen = false;
+    } else if (flag == "--nosound") {
       o.sound = false;
-    } else if (a == "--headless") {
+    } else if (flag == "--allow-screensaver") {
+      o.allowScreensaver = true;
+    } else if (flag == "--headless") {
       o.headless = true;
-    } else if (a == "--gallery") {
+    } else if (flag == "--gallery") {
       o.gallery = true;
-    } else if (a == "--size") {
-      std::string size;
-      if (!value(size)) return fail("--size needs a value such as 1280x720");
-      if (!ParseSize(size, o.width, o.height))
-        return fail("--size \"" + size + "\" is not WIDTHxHEIGHT (160x120 to 16384x16384)");
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
-    } else if (a == "--script") {
-      if (!value(o.script) || o.script.empty()) return fail("--script needs a file, or - for standard input");
     } else {
-      return fail("unknown flag \"" + a + "\"");
+      return fail("unknown flag \"" + flag + "\"");
     }
   }
-  if (windowed && o.fullscreen) return fail("--fullscreen and --windowed contradict each other");
+  if (windowedFlag && fullscreenFlag) return fail("--fullscreen and --windowed contradict each other");
+  // --windowed over a settings file's fullscreen: a window, placed on the chosen monitor.
+  if (windowedFlag) o.fullscreen = false;
   if (o.headless && o.script.empty()) return fail("--headless needs --script: with no window there is nothing to play");
   if (o.headless) o.fullscreen = false;
   return result;
@@ -68,16 +114,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage() {
   return "Usage: zestora [flags]\n"
+         "Flags with a value take it as --flag VALUE or --flag=VALUE.\n"
          "  --fullscreen         start fullscreen (F11 switches at any time)\n"
          "  --windowed           start in a window (the default)\n"
          "  --size WxH           window size in pixels (default 1280x720)\n"
+         "  --display N          start fullscreen on monitor N (1 is the first)\n"
          "  --nosound            play without sound\n"
-         "  --data-dir DIR       keep preferences and pictures in DIR\n"
+         "  --allow-screensaver  let the screensaver and screen blanking run during play\n"
+         "  --data-dir DIR       keep preferences, the shared picture and the invitation in DIR\n"
+         "  --pictures-dir DIR   save photos in DIR/Zestora (default: your pictures folder)\n"
          "  --gallery            show the widget gallery instead of the game\n"
          "  --script FILE        run automation commands from FILE (- for standard input)\n"
          "  --headless           draw offscreen, no window or sound device (needs --script)\n"
          "  --help               show this help\n"
          "  --version            show the version\n"
+         "Settings files, later wins and flags win over both: /etc/zestora/zestora.conf,\n"
+         "  $XDG_CONFIG_HOME/zestora/zestora.conf (see man zestora).\n"
          "Script commands, one a line (# starts a comment):\n"
          "  tap NAME|PATH, tap-at X Y, press X Y, release X Y, drag X1 Y1 X2 Y2 [FRAMES],\n"
          "  key back, wait SECONDS, frames N, screenshot FILE.png, dump, expect-top STATE,\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The flags of the `zestora` program.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,25 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  /// 0: the desktop's choice; N: fullscreen on monitor N (counted from 1).
+  int display = 0;
   bool sound = true;
   bool headless = false;
   bool gallery = false;
-  std::string dataDir;  // empty: the usual data folder
-  std::string script;   // empty: play; "-": commands from standard input
+  /// Let the desktop's screensaver and screen blanking run while the game is open.
+  bool allowScreensaver = false;
+  // Grown-up switches: may the game open links, share its picture, invite the child back.
+  bool links = true;
+  bool share = true;
+  bool invitations = true;
+  std::string dataDir;      // empty: the usual data folder
+  std::string picturesDir;  // empty: the desktop's pictures folder (photos go in Zestora/ inside)
+  std::string script;       // empty: play; "-": commands from standard input
 };
+
+/// Sets one valued option by the name flags and the settings file share ("size", "display",
+/// "data-dir", "pictures-dir"); on a bad value, why, in one line.
+std::optional<std::string> SetValuedOption(AppOptions& options, const std::string& key, const std::string& value);
 
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
@@ -20,7 +34,7 @@ struct CommandLine {
   AppOptions options;
   std::string error;  // for Action::Error: what was wrong, in one line
 
-  /// Reads the flags (without the program name).
-  static CommandLine Parse(const std::vector<std::string>& args);
+  /// Reads the flags (without the program name) over `base` (the settings files' values).
+  static CommandLine Parse(const std::vector<std::string>& args, const AppOptions& base = {});
   static std::string Usage();
 };

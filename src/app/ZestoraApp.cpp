@@ -8,12 +8,15 @@
 #include "app/AutomationScript.h"
 #include "app/WidgetGallery.h"
 #include "platform/device/DesktopServices.h"
+#include "platform/device/GallerySave.h"
 #include "platform/device/XdgDesktopServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/InstanceLock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -22,9 +25,10 @@
 #include "scene/GameScene.h"
 
 namespace {
-void PlayLoop(Scene& scene, SdlPlatform& platform) {
+void PlayLoop(Scene& scene, SdlPlatform& platform, InstanceLock& lock) {
   FramePacer pacer(platform.Window().VSync());
   while (true) {
+    if (lock.TakeRaiseRequest()) platform.Window().Raise();
     platform.PollInput(scene.input);
     if (scene.input.quitRequested) break;
     scene.Tick(pacer.NextFrame());
@@ -54,16 +58,43 @@ int ZestoraApp::Run(const AppOptions& options) {
     return 1;
   }
   if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
+  if (!options.picturesDir.empty()) GallerySave::SetPicturesOverride(options.picturesDir);
+
+  AssetSearch assets = AssetLocator::Find();
+  if (assets.folder.empty()) {
+    std::string tried;
+    for (const std::string& folder : assets.tried) tried += (tried.empty() ? "" : "; ") + folder;
+    std::cerr << "zestora: the game's pictures and sounds are missing or incomplete; looked in: " << tried << "\n";
+    return 1;
+  }
+  Resources::SetAssetRoot(assets.folder);
+
+  std::string dataFolder = DataFolder::Path();
+  InstanceLock lock(dataFolder);
+  if (lock.Current() == InstanceLock::State::TakenByOther) {
+    bool asked = lock.RequestRaise();
+    std::cerr << "zestora: the game is already running on the data folder " << dataFolder
+              << (asked ? "; its window was asked to come forward" : "") << "\n";
+    // A second player window is no failure; a script that did not run is.
+    return options.script.empty() ? 0 : 1;
+  }
 
   SdlPlatformOptions platformOptions;
   platformOptions.width = options.width;
   platformOptions.height = options.height;
   platformOptions.fullscreen = options.fullscreen;
+  platformOptions.display = options.display;
+  platformOptions.allowScreensaver = options.allowScreensaver;
   platformOptions.headless = options.headless;
   platformOptions.sound = options.sound;
+  platformOptions.iconFile = assets.folder + "/UI/app_icon.svg";
   SdlPlatform platform;
-  if (!platform.Init(platformOptions)) return 1;
-  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  if (!platform.Init(platformOptions)) {
+    if (platform.NoDisplayReason().empty()) return 1;
+    std::cerr << "zestora: no display found: " << platform.NoDisplayReason()
+              << " (zestora --headless --script FILE runs without one)\n";
+    return 2;
+  }
   // Headless runs keep the recording stand-in: they never launch a program on the desktop.
   if (!options.headless) DesktopServices::SetCurrent(std::make_unique<XdgDesktopServices>());
   Log::Info("Zestora starting");
@@ -78,7 +109,7 @@ int ZestoraApp::Run(const AppOptions& options) {
     else
       BuildGameScene(scene);
     if (options.script.empty()) {
-      PlayLoop(scene, platform);
+      PlayLoop(scene, platform, lock);
     } else {
       AutomationDriver driver(scene, platform, options.headless);
       result = driver.Run(script);

@@ -5,12 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlFrameSource.h"
@@ -18,6 +19,14 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLinkHandler.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+
+namespace {
+// A driver named in the environment is the user's choice, even one without a screen.
+bool DisplayChosenByUser() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  return driver && *driver;
+}
+}  // namespace
 
 SdlPlatform::SdlPlatform() : input_(std::make_unique<SdlInput>()) {}
 
@@ -30,11 +39,32 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   }
+  noDisplay_.clear();
+  if (!options.headless) {
+    // The class names the launcher entry, so docks show our icon and group our window.
+    setenv("SDL_VIDEO_X11_WMCLASS", "org.zestora.Zestora", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.zestora.Zestora", 0);
+    if (options.allowScreensaver) SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
+    if (!options.headless)
+      noDisplay_ = std::string("no video driver could start (") + SDL_GetError() + ")";
+    else
+      Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
     return false;
   }
+  if (!options.headless && !DisplayChosenByUser()) {
+    // Without a screen SDL falls back to drawing offscreen: a game nobody can see or quit.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+      noDisplay_ = "neither DISPLAY nor WAYLAND_DISPLAY names a screen SDL can open";
+      SDL_Quit();
+      return false;
+    }
+  }
   SdlWindowOptions windowOptions;
+  windowOptions.display = options.display;
+  windowOptions.iconFile = options.iconFile;
   windowOptions.width = std::max(1, options.width);
   windowOptions.height = std::max(1, options.height);
   windowOptions.fullscreen = options.fullscreen;
@@ -73,15 +103,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   return true;
 }
 
-std::string SdlPlatform::AssetFolder() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("assets", ec)) return "assets";
-#ifdef ZESTORA_ASSET_DIR
-  return ZESTORA_ASSET_DIR;
-#else
-  return "assets";
-#endif
-}
+std::string SdlPlatform::AssetFolder() { return AssetLocator::Find().folder; }
 
 Canvas& SdlPlatform::FrameCanvas() { return *canvas_; }
 SdlCanvas& SdlPlatform::BackendCanvas() { return *canvas_; }

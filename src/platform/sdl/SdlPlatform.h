@@ -20,6 +20,11 @@ struct SdlPlatformOptions {
   /// Offscreen frame with SDL's dummy video and audio drivers: no display needed.
   bool headless = false;
   bool sound = true;
+  /// Monitor for the window, counted from 1; 0 lets the desktop choose.
+  int display = 0;
+  bool allowScreensaver = false;
+  /// The window's icon picture (empty: none).
+  std::string iconFile;
 };
 
 class SdlPlatform {
@@ -31,6 +36,8 @@ class SdlPlatform {
 
   /// False, with one error line, when SDL or the window cannot start.
   bool Init(const SdlPlatformOptions& options);
+  /// After a failed Init: why there is no screen to open a window on, else empty.
+  const std::string& NoDisplayReason() const { return noDisplay_; }
   Canvas& FrameCanvas();
   /// This frame's events into `state` (call before the Tick; SdlInput::EndFrame after it).
   void PollInput(InputState& state);
@@ -39,7 +46,7 @@ class SdlPlatform {
   void Shutdown();
 
   bool Running() const { return running_; }
-  /// The game's pictures and sounds: ./assets when it exists, else the source tree's.
+  /// The game's pictures and sounds (AssetLocator::Find), or empty when none is complete.
   static std::string AssetFolder();
   SdlWindow& Window() { return window_; }
   SdlCanvas& BackendCanvas();
@@ -52,4 +59,5 @@ class SdlPlatform {
   std::unique_ptr<SdlInput> input_;
   bool running_ = false;
   bool ttf_ = false;
+  std::string noDisplay_;
 };

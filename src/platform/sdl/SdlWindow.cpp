@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <filesystem>
 #include <string>
@@ -43,12 +44,21 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
   if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+  int position = SDL_WINDOWPOS_CENTERED;
+  if (options.display > 0) {
+    int monitors = SDL_GetNumVideoDisplays();
+    if (options.display <= monitors)
+      position = SDL_WINDOWPOS_CENTERED_DISPLAY(options.display - 1);
+    else
+      Log::Warning("There is no monitor " + std::to_string(options.display) + " (there are " +
+                   std::to_string(monitors) + "): the game opens on the desktop's choice");
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), position, position, options.width, options.height, flags);
   if (!window_) {
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return false;
   }
+  if (!options.iconFile.empty()) SetIcon(options.iconFile);
   if (software_) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   } else {
@@ -116,6 +126,22 @@ bool SdlWindow::RefreshSize() {
   pixelWidth_ = w;
   pixelHeight_ = h;
   return changed;
+}
+
+void SdlWindow::SetIcon(const std::string& file) {
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) {
+    Log::Warning("The window icon " + file + " cannot be read: " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void SdlWindow::Raise() {
+  if (!window_) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
 }
 
 void SdlWindow::Present() {

@@ -14,6 +14,9 @@ struct SdlWindowOptions {
   bool fullscreen = false;
   bool headless = false;
   std::string title = "Zestora";
+  /// Monitor counted from 1; 0 lets the desktop choose.
+  int display = 0;
+  std::string iconFile;
 };
 
 class SdlWindow {
@@ -43,12 +46,16 @@ class SdlWindow {
   void SetFullscreen(bool fullscreen);
   void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
 
+  /// Brings the window to the front (another launch of the game asked for it).
+  void Raise();
+
   /// Follows size changes; true when the drawable size changed.
   bool HandleEvent(const SDL_Event& event);
   void Present();
 
  private:
   bool RefreshSize();
+  void SetIcon(const std::string& file);
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -1,0 +1,56 @@
+# Installing (cmake --install) and the Debian package (make package). Paths follow
+# GNUInstallDirs; the program finds its data folder relative to its own location, so an
+# installed tree can be moved as a whole.
+
+# The launcher icon in every size a desktop asks for, rendered from the game's icon picture.
+set(ZESTORA_ICON_SVG ${CMAKE_SOURCE_DIR}/assets/UI/app_icon.svg)
+set(ZESTORA_ICON_SIZES 48 64 128 256 512)
+add_executable(zestora_icon_png ${CMAKE_SOURCE_DIR}/tools/art/icons/IconPng.cpp)
+target_link_libraries(zestora_icon_png PRIVATE PkgConfig::SDL2)
+set(icon_pngs)
+foreach(size ${ZESTORA_ICON_SIZES})
+  list(APPEND icon_pngs ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/org.zestora.Zestora.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_pngs}
+                   COMMAND zestora_icon_png ${ZESTORA_ICON_SVG} ${CMAKE_BINARY_DIR}/icons ${ZESTORA_ICON_SIZES}
+                   DEPENDS zestora_icon_png ${ZESTORA_ICON_SVG}
+                   COMMENT "Rendering the launcher icons")
+add_custom_target(zestora_icons ALL DEPENDS ${icon_pngs})
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/org.zestora.Zestora.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.metainfo.xml @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/zestora.6 ${CMAKE_BINARY_DIR}/packaging/zestora.6 @ONLY)
+
+install(TARGETS zestora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${ZESTORA_INSTALL_ASSETS})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.zestora.Zestora.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${ZESTORA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME org.zestora.Zestora.svg)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/zestora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/zestora.conf.example
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zestora)
+set(CPACK_PACKAGE_VENDOR "The Zestora developers")
+set(CPACK_PACKAGE_CONTACT "The Zestora developers <feedback@zestora.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "burger building game for young children")
+set(CPACK_PACKAGE_DESCRIPTION "Build a burger layer by layer, dress the table with a drink, fries, a table
+cloth and a background, take its picture, then eat it bite by bite and share
+the picture. Plays with a mouse or a touch screen.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://zestora.org/")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from the binary itself (dpkg-shlibdeps); fonts and desktop helpers are
+# found at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, xdg-utils, xdg-user-dirs, libnotify-bin")
+include(CPack)

@@ -1,0 +1,100 @@
+#include "app/SettingsFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+std::string Trim(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return "";
+  size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+std::optional<bool> ParseSwitch(const std::string& value) {
+  if (value == "on" || value == "yes" || value == "true" || value == "1") return true;
+  if (value == "off" || value == "no" || value == "false" || value == "0") return false;
+  return std::nullopt;
+}
+
+// Folders in a file: absolute or from the home folder ("~/..."); a relative one would depend
+// on where the launcher happened to start the game.
+std::optional<std::string> FolderValue(const std::string& value) {
+  if (value == "~" || value.rfind("~/", 0) == 0) {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return std::nullopt;
+    return std::string(home) + value.substr(1);
+  }
+  if (value.empty() || value[0] != '/') return std::nullopt;
+  return value;
+}
+
+// Why the line cannot be used, or nothing once it is applied.
+std::optional<std::string> ApplyLine(const std::string& key, const std::string& value, AppOptions& o) {
+  bool* flag = key == "fullscreen"          ? &o.fullscreen
+               : key == "sound"             ? &o.sound
+               : key == "allow-screensaver" ? &o.allowScreensaver
+               : key == "links"             ? &o.links
+               : key == "share"             ? &o.share
+               : key == "invitations"       ? &o.invitations
+                                            : nullptr;
+  if (flag) {
+    auto on = ParseSwitch(value);
+    if (!on) return key + " must be on or off, not \"" + value + "\"";
+    *flag = *on;
+    return std::nullopt;
+  }
+  if (key == "data-dir" || key == "pictures-dir") {
+    auto folder = FolderValue(value);
+    if (!folder) return key + " must be an absolute folder or start with ~/, not \"" + value + "\"";
+    return SetValuedOption(o, key, *folder);
+  }
+  return SetValuedOption(o, key, value);
+}
+}  // namespace
+
+std::vector<std::string> SettingsFile::Paths() {
+  std::vector<std::string> paths = {"/etc/zestora/zestora.conf"};
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  // The base directory specification ignores relative values.
+  if (config && config[0] == '/')
+    paths.push_back(std::string(config) + "/zestora/zestora.conf");
+  else if (home && home[0] == '/')
+    paths.push_back(std::string(home) + "/.config/zestora/zestora.conf");
+  return paths;
+}
+
+std::vector<std::string> SettingsFile::Apply(const std::string& path, AppOptions& options) {
+  std::vector<std::string> warnings;
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return warnings;
+  if (ec || status.type() != std::filesystem::file_type::regular) {
+    warnings.push_back(path + ": not a readable file, skipped");
+    return warnings;
+  }
+  std::ifstream in(path);
+  if (!in) {
+    warnings.push_back(path + ": cannot be read (" + std::strerror(errno) + "), skipped");
+    return warnings;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::string text = Trim(line);
+    if (text.empty() || text[0] == '#') continue;
+    auto where = path + ":" + std::to_string(number) + ": ";
+    auto eq = text.find('=');
+    if (eq == std::string::npos) {
+      warnings.push_back(where + "not \"key = value\", line skipped");
+      continue;
+    }
+    if (auto why = ApplyLine(Trim(text.substr(0, eq)), Trim(text.substr(eq + 1)), options))
+      warnings.push_back(where + *why + ", line skipped");
+  }
+  return warnings;
+}

@@ -1,0 +1,53 @@
+#include "platform/engine/InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Log.h"
+
+InstanceLock::InstanceLock(const std::string& folder)
+    : lockFile_(folder + "/zestora.lock"), raiseFile_(folder + "/zestora.raise") {
+  fd_ = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0) {
+    Log::Warning("Cannot make " + lockFile_ + " (" + std::strerror(errno) +
+                 "): a second game on this data folder would not be noticed");
+    return;
+  }
+  // flock belongs to the open file: it goes when the process ends, however it ends.
+  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::Held;
+    std::error_code ignored;
+    std::filesystem::remove(raiseFile_, ignored);  // a request left for an earlier game
+    return;
+  }
+  state_ = errno == EWOULDBLOCK ? State::TakenByOther : State::Unavailable;
+  if (state_ == State::Unavailable)
+    Log::Warning("Cannot lock " + lockFile_ + " (" + std::strerror(errno) +
+                 "): a second game on this data folder would not be noticed");
+  ::close(fd_);
+  fd_ = -1;
+}
+
+InstanceLock::~InstanceLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool InstanceLock::RequestRaise() const {
+  std::ofstream out(raiseFile_, std::ios::trunc);
+  return static_cast<bool>(out << "raise\n");
+}
+
+bool InstanceLock::TakeRaiseRequest() {
+  if (state_ != State::Held) return false;
+  auto now = std::chrono::steady_clock::now();
+  if (now < nextLook_) return false;
+  nextLook_ = now + std::chrono::milliseconds(500);
+  std::error_code ec;
+  return std::filesystem::remove(raiseFile_, ec);
+}
