@@ -1,17 +1,27 @@
 # Front door over CMake: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build build-asan bench clean
+.PHONY: play test deps deps-play build build-asan bench package clean
 
-play: deps build
+# Only the game: no tests, no benchmarks, no test libraries.
+play: deps-play
+	cmake --preset dev > /dev/null
+	cmake --build --preset dev --target zestora -j $(JOBS)
 	./build/dev/zestora $(ARGS)
 
 test: deps build build-asan
-	ctest --preset dev -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	ctest --preset dev -j $(JOBS) --no-tests=error
+	ctest --preset asan -j $(JOBS) --no-tests=error
 
 bench: deps build
 	./build/dev/zestora_bench
+
+# The Debian package, in build/dev.
+package: deps build
+	cd build/dev && cpack -G DEB
+
+deps-play:
+	@bash tools/setup/install-deps.sh play
 
 deps:
 	@bash tools/setup/install-deps.sh

@@ -21,6 +21,15 @@ TEST(CommandLine, BadFlagsExitWithCodeTwoAndSayWhy) {
       {"--headless", "--headless needs --script"},
       {"--fullscreen --windowed", "contradict"},
       {"--nosound extra", "unknown flag \"extra\""},
+      {"--size=", "is not WIDTHxHEIGHT"},
+      {"--size=800x600x2", "is not WIDTHxHEIGHT"},
+      {"--display", "--display needs a monitor number"},
+      {"--display 0", "not a monitor number"},
+      {"--display=two", "not a monitor number"},
+      {"--pictures-dir", "--pictures-dir needs a folder"},
+      {"--pictures-dir=", "pictures-dir needs a folder"},
+      {"--fullscreen=yes", "--fullscreen takes no value"},
+      {"--data-dir=", "data-dir needs a folder"},
   };
   ZestoraFolder folder;
   for (const Case& c : cases) {
@@ -35,8 +44,8 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
   ZestoraFolder folder;
   ZestoraRun help = folder.Run("--windowed --help");
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* flag : {"--fullscreen", "--windowed", "--size", "--nosound", "--data-dir", "--gallery", "--script",
-                           "--headless", "--version"})
+  for (const char* flag : {"--fullscreen", "--windowed", "--size", "--display", "--nosound", "--allow-screensaver",
+                           "--data-dir", "--pictures-dir", "--gallery", "--script", "--headless", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   ZestoraRun version = folder.Run("--version");
   EXPECT_EQ(version.exitCode, 0);
@@ -47,7 +56,7 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
 // saved at shutdown, --nosound says so once; the script comes from standard input.
 TEST(CommandLine, GoodFlagsTakeEffect) {
   ZestoraFolder folder;
-  ZestoraRun run = folder.Run("--headless --nosound --size 1024x768 --data-dir prefs --windowed --script -", "dump\n");
+  ZestoraRun run = folder.Run("--headless --nosound --size=1024x768 --data-dir prefs --windowed --script=-", "dump\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto dump = nlohmann::json::parse(run.out);
   EXPECT_EQ(dump["screen"]["width"], 1024);

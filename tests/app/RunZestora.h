@@ -34,8 +34,10 @@ class ZestoraFolder {
   /// `zestora ARGS` run inside the folder, with `stdinText` on its standard input.
   ZestoraRun Run(const std::string& args, const std::string& stdinText = "") const {
     Write("stdin.txt", stdinText);
-    std::string command = "cd '" + path.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                          ZESTORA_BINARY + "' " + args + " < stdin.txt > stdout.txt 2> stderr.txt";
+    // The folder stands in for the user's data and settings folders too.
+    std::string command = "cd '" + path.string() + "' && XDG_DATA_HOME='" + (path / "data").string() +
+                          "' XDG_CONFIG_HOME='" + (path / "config").string() + "' " + environment + " '" +
+                          program + "' " + args + " < stdin.txt > stdout.txt 2> stderr.txt";
     int status = std::system(command.c_str());
     ZestoraRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -45,4 +47,7 @@ class ZestoraFolder {
   }
 
   std::filesystem::path path;
+  /// Variables set (or, with `env -u NAME`, removed) for the run.
+  std::string environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+  std::string program = ZESTORA_BINARY;
 };

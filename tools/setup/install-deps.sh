@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play and test.
+# Installs the Debian packages the game needs: `install-deps.sh play` only what building and
+# playing take; with no argument also what the tests, benchmarks and packaging take.
 # As root it runs apt-get itself; otherwise it prints the one line to run and fails.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev libpng-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-dejavu-core
+  xdg-utils xdg-user-dirs libnotify-bin
 )
+if [ "${1:-all}" != play ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

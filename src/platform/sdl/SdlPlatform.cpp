@@ -21,11 +21,13 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
 namespace {
-// A driver named in the environment is the user's choice, even one without a screen.
-bool DisplayChosenByUser() {
-  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-  return driver && *driver;
+bool HasEnv(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
 }
+
+// A driver named in the environment is the user's choice, even one without a screen.
+bool DisplayChosenByUser() { return HasEnv("SDL_VIDEODRIVER"); }
 }  // namespace
 
 SdlPlatform::SdlPlatform() : input_(std::make_unique<SdlInput>()) {}
@@ -45,6 +47,11 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     setenv("SDL_VIDEO_X11_WMCLASS", "org.zestora.Zestora", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.zestora.Zestora", 0);
     if (options.allowScreensaver) SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Asked first: SDL's own probing would print the libraries' complaints before failing.
+    if (!DisplayChosenByUser() && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
+      noDisplay_ = "DISPLAY and WAYLAND_DISPLAY are both unset (SDL_VIDEODRIVER names another video driver)";
+      return false;
+    }
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     if (!options.headless)
@@ -57,7 +64,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     // Without a screen SDL falls back to drawing offscreen: a game nobody can see or quit.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
-      noDisplay_ = "neither DISPLAY nor WAYLAND_DISPLAY names a screen SDL can open";
+      noDisplay_ = "SDL found no screen to open (DISPLAY or WAYLAND_DISPLAY names none it can reach)";
       SDL_Quit();
       return false;
     }
@@ -95,7 +102,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   if (options.sound) {
     AudioBackend::SetCurrent(SdlAudioBackend::Open());
   } else {
-    Log::Warning("Sound is off (--nosound): the game runs silent");
+    Log::Warning("Sound is off (--nosound, or sound = off in a settings file): the game runs silent");
     AudioBackend::SetCurrent(nullptr);
   }
   // Headless runs keep the recording handler: they must never start a browser.

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/SettingsFile.h"
+#include <nlohmann/json.hpp>
+#include "RunZestora.h"
+
+namespace {
+struct Loaded {
+  CommandLine command;
+  std::vector<std::string> warnings;
+};
+
+// The system file, then the user's, then the flags: what main() does.
+Loaded Load(const ZestoraFolder& folder, const std::string& system, const std::string& user,
+            const std::vector<std::string>& flags) {
+  folder.Write("system.conf", system);
+  folder.Write("user.conf", user);
+  Loaded loaded;
+  AppOptions options;
+  for (const char* name : {"system.conf", "user.conf"})
+    for (auto& w : SettingsFile::Apply((folder.path / name).string(), options)) loaded.warnings.push_back(w);
+  loaded.command = CommandLine::Parse(flags, options);
+  return loaded;
+}
+}  // namespace
+
+// System < user < flag, key by key; keys one file leaves alone keep the other's value.
+TEST(SettingsFile, LaterFilesAndFlagsWin) {
+  ZestoraFolder folder;
+  Loaded l = Load(folder,
+                  "# set up by the school\nsize = 800x600\nfullscreen = on\nlinks = off\nsound = off\n"
+                  "pictures-dir = /srv/pictures\n",
+                  "size=1024x768\n  share = off  \ninvitations = no\nfullscreen = off\n",
+                  {"--size=1100x700", "--fullscreen"});
+  ASSERT_EQ(l.command.action, CommandLine::Action::Run) << l.command.error;
+  EXPECT_TRUE(l.warnings.empty()) << l.warnings.front();
+  const AppOptions& o = l.command.options;
+  EXPECT_EQ(o.width, 1100);  // flag over user over system
+  EXPECT_EQ(o.height, 700);
+  EXPECT_TRUE(o.fullscreen);  // flag over user's off
+  EXPECT_FALSE(o.links);      // system only
+  EXPECT_FALSE(o.share);      // user only
+  EXPECT_FALSE(o.invitations);
+  EXPECT_FALSE(o.sound);
+  EXPECT_EQ(o.picturesDir, "/srv/pictures");
+  EXPECT_TRUE(o.dataDir.empty());
+
+  // --windowed beats a file's fullscreen and is no contradiction with it.
+  Loaded windowed = Load(folder, "fullscreen = on\ndisplay = 2\n", "", {"--windowed"});
+  ASSERT_EQ(windowed.command.action, CommandLine::Action::Run) << windowed.command.error;
+  EXPECT_FALSE(windowed.command.options.fullscreen);
+  EXPECT_EQ(windowed.command.options.display, 2);
+}
+
+// Each bad line is one warning naming the file and line, and only that line is skipped.
+TEST(SettingsFile, BadLinesWarnOnceWithFileAndLineAndAreSkipped) {
+  struct Case {
+    const char* line;
+    const char* why;
+  } cases[] = {
+      {"colour = blue", "unknown key \"colour\""},
+      {"just words", "not \"key = value\""},
+      {"size = 10x10", "is not WIDTHxHEIGHT"},
+      {"size = big", "is not WIDTHxHEIGHT"},
+      {"links = maybe", "links must be on or off"},
+      {"display = 0", "not a monitor number"},
+      {"data-dir = relative/folder", "must be an absolute folder"},
+      {"pictures-dir =", "must be an absolute folder"},
+  };
+  ZestoraFolder folder;
+  for (const Case& c : cases) {
+    std::string text = std::string("size = 900x600\n\n") + c.line + "\nshare = off\n";
+    Loaded l = Load(folder, text, "", {});
+    ASSERT_EQ(l.warnings.size(), 1u) << c.line;
+    EXPECT_NE(l.warnings[0].find((folder.path / "system.conf").string() + ":3: "), std::string::npos) << l.warnings[0];
+    EXPECT_NE(l.warnings[0].find(c.why), std::string::npos) << l.warnings[0];
+    // The lines around it still count, and the bad value changed nothing.
+    EXPECT_EQ(l.command.options.width, 900) << c.line;
+    EXPECT_FALSE(l.command.options.share) << c.line;
+    EXPECT_TRUE(l.command.options.links) << c.line;
+    EXPECT_TRUE(l.command.options.dataDir.empty()) << c.line;
+  }
+}
+
+// A missing file is normal and silent; one that cannot be read is one warning and changes nothing.
+TEST(SettingsFile, MissingAndUnreadableFiles) {
+  ZestoraFolder folder;
+  AppOptions options;
+  EXPECT_TRUE(SettingsFile::Apply((folder.path / "absent.conf").string(), options).empty());
+
+  std::filesystem::create_directory(folder.path / "folder.conf");
+  auto warnings = SettingsFile::Apply((folder.path / "folder.conf").string(), options);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("folder.conf: not a readable file"), std::string::npos) << warnings[0];
+
+  if (::geteuid() != 0) {  // root reads any file
+    folder.Write("locked.conf", "size = 800x600\n");
+    std::filesystem::permissions(folder.path / "locked.conf", std::filesystem::perms::none);
+    warnings = SettingsFile::Apply((folder.path / "locked.conf").string(), options);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("cannot be read"), std::string::npos) << warnings[0];
+  }
+  EXPECT_EQ(options.width, AppOptions().width);
+}
+
+// The user's file is found through XDG_CONFIG_HOME, its warnings reach the terminal, and a
+// flag still wins; the game runs.
+TEST(SettingsFile, TheProgramReadsTheUsersFile) {
+  ZestoraFolder folder;
+  std::filesystem::create_directories(folder.path / "config" / "zestora");
+  folder.Write("config/zestora/zestora.conf", "size = 1024x768\nwobble = on\nsound = off\n");
+  ZestoraRun run = folder.Run("--headless --script -", "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto dump = nlohmann::json::parse(run.out);
+  EXPECT_EQ(dump["screen"]["width"], 1024);
+  EXPECT_NE(run.err.find("zestora.conf:2: unknown key \"wobble\""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Sound is off"), std::string::npos) << run.err;
+
+  ZestoraRun flagged = folder.Run("--headless --size 800x600 --script -", "dump\n");
+  ASSERT_EQ(flagged.exitCode, 0) << flagged.err;
+  EXPECT_EQ(nlohmann::json::parse(flagged.out)["screen"]["width"], 800);
+}
