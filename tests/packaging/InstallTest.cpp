@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <set>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "../app/RunZestora.h"
+#include "app/CommandLine.h"
 #include "PackagingSupport.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +74,27 @@ TEST_F(Installed, FilesAreWhereTheDesktopLooks) {
                             Quoted((prefix / "share/metainfo/org.zestora.Zestora.metainfo.xml").string()));
   EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
   EXPECT_EQ(metainfo.output.find("W:"), std::string::npos) << metainfo.output;
+}
+
+// The man page explains every flag the help lists, and the parts a reader looks for.
+TEST_F(Installed, TheManPageCoversEveryFlag) {
+  std::ifstream in(prefix / "share/man/man6/zestora.6");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string page = std::regex_replace(text.str(), std::regex(R"(\\-)"), "-");
+  for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH OPTIONS", ".SH SETTINGS FILE", ".SH FILES", ".SH ENVIRONMENT"})
+    EXPECT_NE(page.find(section), std::string::npos) << section;
+  std::string usage = CommandLine::Usage();
+  std::regex flag(R"(\n  (--[a-z-]+))");
+  int flags = 0;
+  for (std::sregex_iterator it(usage.begin(), usage.end(), flag), end; it != end; ++it, ++flags) {
+    std::string name = (*it)[1].str();  // an entry of its own: ".TP" then the flag, with or without a value
+    bool entry = page.find(".TP\n.B " + name + "\n") != std::string::npos ||
+                 page.find(".TP\n.BI " + name + " ") != std::string::npos;
+    EXPECT_TRUE(entry) << name;
+  }
+  EXPECT_GE(flags, 13);
+  EXPECT_EQ(page.find('@'), std::string::npos) << "every placeholder filled in";
 }
 
 // The moved install draws the same menu as the build tree's program, from its own data folder.
