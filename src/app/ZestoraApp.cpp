@@ -7,8 +7,10 @@
 #include "app/AutomationDriver.h"
 #include "app/AutomationScript.h"
 #include "app/WidgetGallery.h"
+#include "platform/device/DesktopLinkHandler.h"
 #include "platform/device/DesktopServices.h"
 #include "platform/device/GallerySave.h"
+#include "platform/device/LinkHandler.h"
 #include "platform/device/XdgDesktopServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
@@ -95,8 +97,11 @@ int ZestoraApp::Run(const AppOptions& options) {
               << " (zestora --headless --script FILE runs without one)\n";
     return 2;
   }
-  // Headless runs keep the recording stand-in: they never launch a program on the desktop.
-  if (!options.headless) DesktopServices::SetCurrent(std::make_unique<XdgDesktopServices>());
+  // Headless runs keep the recording stand-ins: they never launch a program on the desktop.
+  if (!options.headless) {
+    DesktopServices::SetCurrent(std::make_unique<XdgDesktopServices>());
+    LinkHandler::SetCurrent(std::make_unique<DesktopLinkHandler>());
+  }
   Log::Info("Zestora starting");
 
   int result = 0;

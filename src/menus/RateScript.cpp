@@ -68,8 +68,11 @@ void RateScript::btnRate() {
   PlayClick();
   ReopenEating();
   PopPopup();
-  LinkOpener::OpenURL(rateUsURL);
-  PreferenceStore::Instance().SetInt(kRateDoneKey, 1);
+  // Rated only once the store page really opened: a grown-up who closes the gate, or a
+  // desktop that cannot open it, leaves the popup to ask again in a later run.
+  LinkOpener::OpenURL(rateUsURL, [](bool opened) {
+    if (opened) PreferenceStore::Instance().SetInt(kRateDoneKey, 1);
+  });
 }
 
 void RateScript::SendEmail() {

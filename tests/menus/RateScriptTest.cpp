@@ -4,6 +4,11 @@
 #include "core/Constants.h"
 #include "menus/RateScript.h"
 #include "platform/device/LinkOpener.h"
+#include "platform/device/GrownUpSwitches.h"
+#include "platform/device/GrownUpTexts.h"
+#include "platform/device/GateTestSupport.h"
+#include "platform/ui/UIInputSystem.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UITexture.h"
 
 namespace {
@@ -27,6 +32,11 @@ class RateScriptTest : public ScreenWithBar {
     return full;
   }
   bool EatingOpen() { return PaintCamera()->Enabled() && PaintCollider()->Enabled(); }
+  // A tap on the burger reaches its surface (the paint surface asks the same hit test).
+  bool PaintSurfaceBites() {
+    auto* ui = scene->GetSystem<UIInputSystem>();
+    return EatingOpen() && ui && ui->HitTest({0, 0}) == PaintCollider()->gameObject();
+  }
   static std::string StorePage() {
     return std::string(Settings::STORE_WEB_LINK) + "?id=" + Settings::GAME_BUNDLE_ID;
   }
@@ -88,19 +98,76 @@ TEST_F(RateScriptTest, OverTheMainMenuTheButtonsOnlyClose) {
   }
 }
 
-// With no star tapped, Rate still opens the store (its web page on a desktop) and records it.
-TEST_F(RateScriptTest, RateOpensTheStorePageAndRecordsIt) {
+class FailingLinks : public LinkHandler {
+ public:
+  bool Open(const std::string&) override { return false; }
+};
+
+// With no star tapped, Rate opens the store (its web page on a desktop) once a grown-up has
+// answered the gate, and only then records it.
+TEST_F(RateScriptTest, RateOpensTheStorePageBehindTheGateAndRecordsIt) {
   OpenOverScreen();
   const int saves = PreferenceStore::Instance().SaveCount();
   Tap(S::RateUsPopUp, "Rate");
   EXPECT_EQ(Top(), kScreen);
-  EXPECT_TRUE(EatingOpen());
   EXPECT_EQ(Rate(), nullptr);
+  ASSERT_TRUE(gate::Asking());
+  EXPECT_TRUE(links->Opened().empty()) << "the link left before the gate was answered";
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  for (GameObject* key : gate::Keys(true)) Tap(key);
+  EXPECT_FALSE(gate::Showing());
   ASSERT_EQ(links->Opened().size(), 1u);
   EXPECT_EQ(links->Opened()[0], StorePage());
   EXPECT_EQ(PreferenceStore::Instance().GetInt(RateScript::kRateDoneKey), 1);
   EXPECT_EQ(PreferenceStore::Instance().SaveCount(), saves) << "Rate saves the store itself";
-  EXPECT_EQ(Played("ButtonClick"), 1);
+  EXPECT_TRUE(EatingOpen());
+}
+
+// A wrong answer, the cross and the back key each close the gate: nothing opens, nothing is
+// recorded, and a tap on the burger bites again.
+TEST_F(RateScriptTest, AClosedGateOpensNothingAndLeavesEatingUsable) {
+  for (const char* way : {"wrong", "cross", "back"}) {
+    OpenOverScreen();
+    Tap(S::RateUsPopUp, "Rate");
+    ASSERT_TRUE(gate::Asking()) << way;
+    ASSERT_FALSE(PaintSurfaceBites()) << "the burger bit through the gate";
+    if (std::string(way) == "wrong")
+      for (GameObject* key : gate::Keys(false)) Tap(key);
+    else if (std::string(way) == "cross")
+      Tap(gate::Part("Close"));
+    else
+      BackKey();
+    EXPECT_FALSE(gate::Showing()) << way;
+    EXPECT_EQ(Top(), kScreen) << "the back key also stepped the game back: " << way;
+    EXPECT_TRUE(links->Opened().empty()) << way;
+    EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey)) << way;
+    EXPECT_TRUE(PaintSurfaceBites()) << way;
+  }
+}
+
+// A desktop that cannot open the store page tells the grown-up, and the rating stays undone.
+TEST_F(RateScriptTest, AFailedOpenIsShownAndNotRecorded) {
+  LinkHandler::SetCurrent(std::make_unique<FailingLinks>());
+  OpenOverScreen();
+  Tap(S::RateUsPopUp, "Rate");
+  for (GameObject* key : gate::Keys(true)) Tap(key);
+  ASSERT_TRUE(gate::Showing());
+  EXPECT_EQ(gate::Showing()->Showing(), GrownUpGate::Page::Notice);
+  EXPECT_EQ(gate::Showing()->noticeLabel->text, GrownUpTexts::kLinkFailed);
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  Tap(gate::Part("Close"));
+  EXPECT_FALSE(gate::Showing());
+}
+
+TEST_F(RateScriptTest, SwitchedOffLinksOpenNoGateAndNothingElse) {
+  GrownUpSwitches::Set({.links = false});
+  OpenOverScreen();
+  Tap(S::RateUsPopUp, "Rate");
+  GrownUpSwitches::Set({});
+  EXPECT_FALSE(gate::Showing());
+  EXPECT_TRUE(links->Opened().empty());
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  EXPECT_TRUE(EatingOpen());
 }
 
 // The back key pops the popup through the navigation: eating must open all the same.
@@ -133,6 +200,8 @@ TEST_F(RateScriptTest, EscapingFollowsTheLinkRule) {
 TEST_F(RateScriptTest, TheMailButtonWritesToTheFeedbackMailbox) {
   OpenOverScreen();
   Tap(S::RateUsPopUp, "Mail");
+  EXPECT_TRUE(links->Opened().empty());
+  for (GameObject* key : gate::Keys(true)) Tap(key);
   ASSERT_EQ(links->Opened().size(), 1u);
   EXPECT_EQ(links->Opened()[0],
             std::string("mailto:") + Settings::FEEDBACK_MAILBOX + "?subject=Deficiencies%20in%20" +

@@ -1,3 +1,5 @@
+#include "platform/device/DesktopShareSheet.h"
+#include "platform/device/GateTestSupport.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,6 +60,8 @@ TEST_F(ShareAndGalleryTest, TwoSharesLeaveOneFileOfTheLaterScreen) {
   Paint({1, 0, 0, 1});
   share->OnShare();
   scene.Tick(kStep);
+  ASSERT_TRUE(gate::Asking());
+  GrownUpGate::Instance()->OnCross();  // the gate covers Share: a second share comes after it
   Paint({0, 0, 1, 1});
   share->OnShare();
   scene.Tick(kStep);
@@ -74,8 +78,15 @@ TEST_F(ShareAndGalleryTest, TwoSharesLeaveOneFileOfTheLaterScreen) {
   EXPECT_EQ(picture->Height(), Screen::Height());
   EXPECT_EQ(picture->GetPixel(10, 10), (Color32{0, 0, 255, 255}));
 
-  ASSERT_EQ(desktop->opened.size(), 2u);
-  EXPECT_EQ(desktop->opened[1], file.string());
+  EXPECT_TRUE(desktop->mails.empty()) << "shared before the gate was answered";
+  GrownUpGate* grownUps = GrownUpGate::Instance();
+  grownUps->PressDigit(grownUps->Question().Answer() / 10);
+  grownUps->PressDigit(grownUps->Question().Answer() % 10);
+  grownUps->sheetPage->GetComponent<DesktopShareSheet>()->OnMail();
+  ASSERT_EQ(desktop->mails.size(), 1u);
+  EXPECT_EQ(desktop->mails[0].attachment, file.string());
+  EXPECT_EQ(desktop->mails[0].subject, "Zestora");
+  EXPECT_EQ(desktop->mails[0].body, NativeShareTest::ShareMessage());
   EXPECT_EQ(Log::Count("Capture screen", LogLevel::Info), 2);
   EXPECT_EQ(NativeShareTest::ShareMessage(),
             "Hey, Checkout this awesome Zestora game, its just amazing.\n"
@@ -92,7 +103,7 @@ TEST_F(ShareAndGalleryTest, UnwritableDataFolderEndsTheShareQuietly) {
   NativeShareTest::Instance()->OnShare();
   scene.Tick(kStep);
   DataFolder::SetOverride(previous);
-  EXPECT_TRUE(desktop->opened.empty());
+  EXPECT_FALSE(gate::Showing()) << "a share with no file asked the grown-ups";
   EXPECT_GE(Log::Count("Zestora.png", LogLevel::Warning), 1);
   scene.Tick(kStep);
   fs::remove_all(blocked);

@@ -1,15 +1,21 @@
 #pragma once
 // What the game asks of the desktop it runs on: open a file or link with the desktop's own
-// program, and name the user's pictures folder. The game starts with the recording stand-in,
-// so tests and headless runs never launch anything; the windowed app installs the real one.
+// program, start a mail with a picture attached, put text on the clipboard, and name the
+// user's pictures folder. The game starts with the recording stand-in, so tests and headless
+// runs never launch anything; the windowed app installs the real one.
 #include <memory>
 #include <string>
 
 class DesktopServices {
  public:
   virtual ~DesktopServices() = default;
-  /// Hands a file path or a link to the desktop's opener; false when it could not be started.
+  /// Hands a file path or a link to the desktop's opener; false when it could not be started
+  /// or said at once that it cannot open it.
   virtual bool Open(const std::string& fileOrLink) = 0;
+  /// Opens a new mail in the desktop's mail program with `attachment` attached.
+  virtual bool ComposeMail(const std::string& subject, const std::string& body, const std::string& attachment) = 0;
+  /// Puts `text` on the clipboard.
+  virtual bool CopyText(const std::string& text) = 0;
   /// The user's pictures folder (absolute), or empty when there is none to name.
   virtual std::string PicturesFolder() = 0;
 

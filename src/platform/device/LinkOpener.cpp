@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "platform/device/GrownUpGate.h"
+#include "platform/device/GrownUpSwitches.h"
+#include "platform/device/GrownUpTexts.h"
 #include "platform/device/LinkHandler.h"
 #include "platform/engine/Log.h"
 
@@ -56,15 +59,22 @@ std::string LinkOpener::Resolve(const std::string& url) {
   return "";
 }
 
-bool LinkOpener::OpenURL(const std::string& url) {
+bool LinkOpener::OpenURL(const std::string& url, std::function<void(bool opened)> done) {
   const std::string link = Resolve(url);
   if (link.empty()) {
     Log::Warning("Link refused (only the store page, https and mailto links open): " + url);
     return false;
   }
-  if (!LinkHandler::Current().Open(link)) {
-    Log::Warning("The desktop could not open the link: " + link);
+  if (!GrownUpSwitches::Get().links) {
+    Log::Info("Links are switched off by the grown-ups' settings: " + link);
     return false;
   }
-  return true;
+  return GrownUpGate::Ask([link, done = std::move(done)](GrownUpGate& gate) {
+    bool opened = LinkHandler::Current().Open(link);
+    if (!opened) {
+      Log::Warning("The desktop could not open the link: " + link);
+      gate.ShowNotice(GrownUpTexts::kLinkFailed);
+    }
+    if (done) done(opened);
+  });
 }

@@ -4,8 +4,23 @@
 #include "platform/engine/Log.h"
 
 bool RecordingDesktopServices::Open(const std::string& fileOrLink) {
+  if (!openWorks) return false;
   opened.push_back(fileOrLink);
   Log::Info("Desktop (recorded, not launched): open " + fileOrLink);
+  return true;
+}
+
+bool RecordingDesktopServices::ComposeMail(const std::string& subject, const std::string& body,
+                                           const std::string& attachment) {
+  if (!mailWorks) return false;
+  mails.push_back({subject, body, attachment});
+  Log::Info("Desktop (recorded, not launched): mail \"" + subject + "\" with " + attachment);
+  return true;
+}
+
+bool RecordingDesktopServices::CopyText(const std::string& text) {
+  if (!copyWorks) return false;
+  copied.push_back(text);
   return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/device/DesktopServices.h"
+#include "platform/device/DesktopShareSheet.h"
+#include "platform/device/GrownUpGate.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/Log.h"
 
 bool ShareSheet::Share(const ShareRequest& request) {
@@ -15,6 +17,10 @@ bool ShareSheet::Share(const ShareRequest& request) {
     Log::Error("Share sheet: no file provider authority given, nothing shared");
     return false;
   }
+  if (!GrownUpSwitches::Get().share) {
+    Log::Info("Sharing is switched off by the grown-ups' settings");
+    return false;
+  }
   Log::Info("Share sheet: \"" + request.subject + "\" " + request.mediaPath);
-  return DesktopServices::Current().Open(request.mediaPath);
+  return GrownUpGate::Ask([request](GrownUpGate& gate) { DesktopShareSheet::Fill(gate.ShowSheet(), request); });
 }

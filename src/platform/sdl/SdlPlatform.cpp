@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/device/Clipboard.h"
+#include "platform/device/LinkHandler.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -17,7 +19,6 @@
 #include "platform/sdl/SdlFrameSource.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlLinkHandler.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 
 namespace {
@@ -105,8 +106,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     Log::Warning("Sound is off (--nosound, or sound = off in a settings file): the game runs silent");
     AudioBackend::SetCurrent(nullptr);
   }
-  // Headless runs keep the recording handler: they must never start a browser.
-  if (!options.headless) LinkHandler::SetCurrent(std::make_unique<SdlLinkHandler>());
+  // Headless runs have no clipboard: they must never reach the desktop.
+  if (!options.headless) Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return true;
 }
 
@@ -150,6 +151,7 @@ void SdlPlatform::Shutdown() {
   Resources::ClearCache();
   AudioBackend::SetCurrent(nullptr);
   LinkHandler::SetCurrent(nullptr);
+  Clipboard::SetWriter(nullptr);
   TextRasterizer::SetCurrent(nullptr);
   ImageCodec::SetCurrent(nullptr);
   if (FrameSource::Current() == frameSource_.get()) FrameSource::SetCurrent(nullptr);

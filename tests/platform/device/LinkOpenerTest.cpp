@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/GrownUpGate.h"
+#include "platform/device/GrownUpTexts.h"
 #include "platform/device/LinkHandler.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/RecordingLinkHandler.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/UILabel.h"
 
 namespace {
 constexpr const char* kStore = "https://example.org/store/apps/details";
@@ -31,6 +35,16 @@ class LinkOpenerTest : public ::testing::Test {
     LinkHandler::SetCurrent(nullptr);
     if (!previousStore.empty()) LinkOpener::SetStoreWebPage(previousStore);
   }
+  // Answers the gate through its keypad methods; false when no gate was asking.
+  bool Answer(bool right) {
+    GrownUpGate* gate = GrownUpGate::Instance();
+    if (!gate || gate->Showing() != GrownUpGate::Page::Question) return false;
+    int answer = gate->Question().Answer() + (right ? 0 : 1);
+    gate->PressDigit(answer / 10 % 10);
+    gate->PressDigit(answer % 10);
+    return true;
+  }
+  Scene scene;
   std::string previousStore;
   RecordingLinkHandler* links = nullptr;
 };
@@ -45,9 +59,16 @@ TEST_F(LinkOpenerTest, OpensStoreWebAndMailLinks) {
       {"mailto:someone@example.org?subject=Hi%20there", "mailto:someone@example.org?subject=Hi%20there"},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(LinkOpener::OpenURL(c.url)) << c.url;
-    ASSERT_FALSE(links->Opened().empty()) << c.url;
+    std::vector<bool> heard;
+    EXPECT_TRUE(LinkOpener::OpenURL(c.url, [&](bool opened) { heard.push_back(opened); })) << c.url;
+    EXPECT_TRUE(links->Opened().empty()) << "opened before the gate was answered: " << c.url;
+    ASSERT_TRUE(Answer(true)) << c.url;
+    ASSERT_EQ(links->Opened().size(), 1u) << c.url;
     EXPECT_EQ(links->Opened().back(), c.opened);
+    EXPECT_EQ(heard, std::vector<bool>{true}) << c.url;
+    EXPECT_EQ(GrownUpGate::Instance()->Showing(), GrownUpGate::Page::Hidden) << c.url;
+    links = new RecordingLinkHandler;
+    LinkHandler::SetCurrent(std::unique_ptr<LinkHandler>(links));
   }
   EXPECT_EQ(Log::Count("refused", LogLevel::Warning), 0);
 }
@@ -86,9 +107,52 @@ TEST_F(LinkOpenerTest, StoreLinksNeedAPlainHttpsStorePage) {
   EXPECT_EQ(LinkOpener::Resolve("market://details?id=x"), std::string(kStore) + "?id=x");
 }
 
-TEST_F(LinkOpenerTest, APlatformThatCannotOpenIsLoggedNotFatal) {
+// A platform that cannot open the link is a failure the grown-up sees on the card.
+TEST_F(LinkOpenerTest, APlatformThatCannotOpenSaysSoOnTheCard) {
   LinkHandler::SetCurrent(std::make_unique<FailingHandler>());
-  EXPECT_FALSE(LinkOpener::OpenURL("https://example.org"));
+  std::vector<bool> heard;
+  EXPECT_TRUE(LinkOpener::OpenURL("https://example.org", [&](bool opened) { heard.push_back(opened); }));
+  ASSERT_TRUE(Answer(true));
+  EXPECT_EQ(heard, std::vector<bool>{false});
   EXPECT_EQ(Log::Count("could not open the link", LogLevel::Warning), 1);
+  GrownUpGate* gate = GrownUpGate::Instance();
+  EXPECT_EQ(gate->Showing(), GrownUpGate::Page::Notice);
+  EXPECT_EQ(gate->noticeLabel->text, GrownUpTexts::kLinkFailed);
+}
+
+// A wrong answer ends the gate: nothing opens, the caller hears nothing, and a later right
+// answer does not revive the old link.
+TEST_F(LinkOpenerTest, AWrongAnswerOpensNothing) {
+  int heard = 0;
+  LinkOpener::OpenURL("https://example.org/a", [&](bool) { ++heard; });
+  ASSERT_TRUE(Answer(false));
+  EXPECT_EQ(GrownUpGate::Instance()->Showing(), GrownUpGate::Page::Hidden);
+  EXPECT_FALSE(Answer(true)) << "the closed gate still took keys";
+  EXPECT_TRUE(links->Opened().empty());
+  EXPECT_EQ(heard, 0);
+}
+
+// Each gate asks a new question, so a watched answer does not open the next one.
+TEST_F(LinkOpenerTest, EachGateAsksAFreshQuestion) {
+  GateQuestion last;
+  for (int i = 0; i < 20; ++i) {
+    LinkOpener::OpenURL("https://example.org");
+    GateQuestion q = GrownUpGate::Instance()->Question();
+    EXPECT_FALSE(q.left == last.left && q.right == last.right) << i;
+    EXPECT_GE(q.Answer(), 10);
+    EXPECT_LE(q.Answer(), 81);
+    last = q;
+  }
+}
+
+TEST(LinkOpenerWithoutScene, NoScreenMeansNoGateAndNothingOpens) {
+  auto recording = std::make_unique<RecordingLinkHandler>();
+  RecordingLinkHandler* links = recording.get();
+  LinkHandler::SetCurrent(std::move(recording));
+  Log::Clear();
+  EXPECT_FALSE(LinkOpener::OpenURL("https://example.org"));
+  EXPECT_TRUE(links->Opened().empty());
+  EXPECT_EQ(Log::Count("nothing leaves the game", LogLevel::Warning), 1);
+  LinkHandler::SetCurrent(nullptr);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/device/HelperPrograms.h"
 #include "platform/device/XdgDesktopServices.h"
 #include "platform/engine/Log.h"
 
@@ -24,6 +25,7 @@ class XdgDesktopServicesTest : public ::testing::Test {
     oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
     setenv("HOME", (bin / "home").c_str(), 1);
+    HelperPrograms::ResetWarnings();
   }
   void TearDown() override {
     setenv("PATH", oldPath.c_str(), 1);
@@ -59,13 +61,38 @@ TEST_F(XdgDesktopServicesTest, OpenPassesThePathAsOneArgumentWithoutAShell) {
       EXPECT_EQ(entry.path().filename().string().rfind("pwned", 0), std::string::npos) << "a shell ran the path";
 }
 
-TEST_F(XdgDesktopServicesTest, PicturesFolderAsksXdgAndFallsBackToHomePictures) {
+TEST_F(XdgDesktopServicesTest, MailGetsSubjectBodyAndAttachmentAsSeparateArguments) {
+  Script("xdg-email", "printf '%s|' \"$@\" > \"" + (bin / "args").string() + "\"");
   XdgDesktopServices desktop;
-  Script("xdg-user-dir", "echo /srv/photos/");
-  EXPECT_EQ(desktop.PicturesFolder(), "/srv/photos");
-  Script("xdg-user-dir", "echo \"$HOME\"");  // what it says when no pictures folder is set
-  EXPECT_EQ(desktop.PicturesFolder(), (bin / "home" / "Pictures").string());
-  fs::remove(bin / "xdg-user-dir");
+  EXPECT_TRUE(desktop.ComposeMail("Zestora", "Hey; $(id)\nhttps://x", "/tmp/a b.png"));
+  EXPECT_EQ(Read("args"), "--utf8|--subject|Zestora|--body|Hey; $(id)\nhttps://x|--attach|/tmp/a b.png|");
+  EXPECT_FALSE(desktop.ComposeMail("s", "b", "--help"));
+}
+
+// A helper that answers "cannot" (xdg-open exits 3 or 4 when nothing handles the link) is a
+// failure, not a success; a missing helper is named once in the log.
+TEST_F(XdgDesktopServicesTest, AFailingOrMissingHelperIsAFailure) {
+  Log::Clear();
+  Script("xdg-open", "exit 3");
+  XdgDesktopServices desktop;
+  EXPECT_FALSE(desktop.Open("https://example.org"));
+  fs::remove(bin / "xdg-open");
   setenv("PATH", bin.c_str(), 1);
-  EXPECT_EQ(desktop.PicturesFolder(), (bin / "home" / "Pictures").string());
+  EXPECT_FALSE(desktop.Open("https://example.org"));
+  EXPECT_FALSE(desktop.Open("https://example.org"));
+  EXPECT_EQ(Log::Count("xdg-open is missing (Debian package xdg-utils)", LogLevel::Warning), 1);
+}
+
+TEST_F(XdgDesktopServicesTest, PicturesFolderComesFromTheUserDirsFile) {
+  XdgDesktopServices desktop;
+  fs::create_directories(bin / "home" / ".config");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(desktop.PicturesFolder(), (bin / "home" / "Pictures").string()) << "no file: ~/Pictures";
+  std::ofstream(bin / "home" / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  EXPECT_EQ(desktop.PicturesFolder(), (bin / "home" / "Bilder").string());
+  fs::create_directories(bin / "cfg");
+  std::ofstream(bin / "cfg" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"/srv/photos/\"\n";
+  setenv("XDG_CONFIG_HOME", (bin / "cfg").c_str(), 1);
+  EXPECT_EQ(desktop.PicturesFolder(), "/srv/photos");
+  unsetenv("XDG_CONFIG_HOME");
 }

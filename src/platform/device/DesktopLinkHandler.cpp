@@ -1,0 +1,5 @@
+#include "platform/device/DesktopLinkHandler.h"
+
+#include "platform/device/DesktopServices.h"
+
+bool DesktopLinkHandler::Open(const std::string& url) { return DesktopServices::Current().Open(url); }

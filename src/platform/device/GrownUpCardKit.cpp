@@ -1,0 +1,67 @@
+#include "platform/device/GrownUpCardKit.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorRect.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+
+namespace GrownUpCardKit {
+GameObject* Node(GameObject* parent, const std::string& name, Vector2 position) {
+  GameObject* object = parent->OwnerScene().CreateObject(name, parent);
+  object->localPosition = Vector3{position.x, position.y, 0};
+  return object;
+}
+
+UILabel* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
+               float fontSize, float width, int depth, bool bold) {
+  auto* label = Node(parent, name, position)->AddComponent<UILabel>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->width = width;
+  label->height = fontSize * 1.4f;
+  label->color = kInk;
+  label->depth = depth;
+  label->bold = bold;
+  return label;
+}
+
+UIButton* SpriteButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 position,
+                       Vector2 size, Binding onClick) {
+  GameObject* object = Node(parent, name, position);
+  auto* picture = object->AddComponent<UISprite>();
+  picture->SetSpriteName(sprite);
+  picture->width = size.x;
+  picture->height = size.y;
+  picture->depth = 2;
+  object->AddComponent<BoxCollider>();
+  auto* button = object->AddComponent<UIButton>();
+  button->onClick = {std::move(onClick)};
+  return button;
+}
+
+UIButton* TileButton(GameObject* parent, const std::string& name, const std::string& caption, Vector2 position,
+                     Vector2 size, float fontSize, Binding onClick) {
+  UIButton* button = SpriteButton(parent, name, "ItemTile", position, size, std::move(onClick));
+  Label(button->gameObject(), "Caption", caption, {}, fontSize, size.x - 8, 3, true);
+  return button;
+}
+
+void Backdrop(GameObject* parent) {
+  // Wider than any window the game opens in, so no screen edge shows through.
+  GameObject* dim = Node(parent, "Backdrop");
+  auto* fill = dim->AddComponent<UIColorRect>();
+  fill->color = kDim;
+  fill->width = 4000;
+  fill->height = 4000;
+  dim->AddComponent<BoxCollider>();
+  GameObject* card = Node(parent, "Card");
+  auto* picture = card->AddComponent<UISprite>();
+  picture->SetSpriteName("PopupPanel");
+  picture->width = kCardSize.x;
+  picture->height = kCardSize.y;
+  picture->depth = 1;
+  card->AddComponent<BoxCollider>();  // a tap on the card beside a button is no tap on the game
+}
+}  // namespace GrownUpCardKit

@@ -1,0 +1,148 @@
+#include "platform/device/GrownUpGate.h"
+
+#include "platform/device/GrownUpCardKit.h"
+#include "platform/device/GrownUpTexts.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
+
+namespace kit = GrownUpCardKit;
+
+namespace {
+// Above every screen, popup (10) and the house ad card (100).
+constexpr int kGateDepth = 200;
+constexpr Vector2 kKey{104, 104};
+}  // namespace
+
+GrownUpGate* GrownUpGate::Instance() {
+  Scene* scene = Scene::Current();
+  if (!scene) return nullptr;
+  if (auto* gate = scene->FindObjectOfType<GrownUpGate>()) return gate;
+  GameObject* root = scene->CreateObject("GrownUpGate");
+  auto* gate = root->AddComponent<GrownUpGate>();
+  gate->Build();
+  return gate;
+}
+
+bool GrownUpGate::Ask(Solved onSolved) {
+  GrownUpGate* gate = Instance();
+  if (!gate) {
+    Log::Warning("Grown-up gate: no screen to ask on, so nothing leaves the game");
+    return false;
+  }
+  GateQuestion next;
+  do next = GateQuestion::Random(gate->random_);
+  while (next.left == gate->question_.left && next.right == gate->question_.right);
+  gate->question_ = next;
+  gate->onSolved_ = std::move(onSolved);
+  gate->typed_.clear();
+  if (UILabel* label = gate->questionLabel.Get()) label->text = next.Text();
+  if (UILabel* label = gate->answerLabel.Get()) label->text = "_ _";
+  gate->Show(Page::Question);
+  gate->Feedback("Sounds/ButtonClick");
+  return true;
+}
+
+void GrownUpGate::Build() {
+  GameObject* root = gameObject();
+  root->AddComponent<UIPanel>()->depth = kGateDepth;
+  root->AddComponent<AudioSource>();
+  GameObject* layer = kit::Node(root, "Overlay");
+  overlay = layer;
+  kit::Backdrop(layer);
+  const Vector2 card = kit::kCardSize;
+  kit::SpriteButton(layer, "Close", "Close", {card.x * 0.5f - 40, card.y * 0.5f - 40}, {104, 104},
+                    Binding::Of(this, &GrownUpGate::OnCross));
+  kit::Label(layer, "Title", GrownUpTexts::kGateTitle, {0, card.y * 0.5f - 64}, 34, 520, 3, true);
+
+  GameObject* ask = kit::Node(layer, "QuestionPage");
+  questionPage = ask;
+  questionLabel = kit::Label(ask, "Question", "", {-150, 120}, 72, 420, 3, true);
+  answerLabel = kit::Label(ask, "Answer", "_ _", {210, 120}, 72, 220, 3, true);
+  for (int digit = 0; digit <= 9; ++digit) {
+    // 1 to 9 then 0, as on a phone's keypad row.
+    int slot = digit == 0 ? 9 : digit - 1;
+    Vector2 at{(slot % 5 - 2) * (kKey.x + 16), slot < 5 ? -20.0f : -20.0f - kKey.y - 16};
+    kit::TileButton(ask, "Digit" + std::to_string(digit), std::to_string(digit), at, kKey, 56,
+                    Binding::Of(this, &GrownUpGate::PressDigit, digit));
+  }
+
+  GameObject* notice = kit::Node(layer, "NoticePage");
+  noticePage = notice;
+  noticeLabel = kit::Label(notice, "Notice", "", {0, 0}, 40, 640, 3);
+
+  sheetPage = kit::Node(layer, "SheetPage");
+  Show(Page::Hidden);
+}
+
+void GrownUpGate::Show(Page page) {
+  page_ = page;
+  auto activate = [](const ObjectRef& ref, bool on) {
+    if (GameObject* o = ref.Get()) o->SetActive(on);
+  };
+  activate(questionPage, page == Page::Question);
+  activate(noticePage, page == Page::Notice);
+  activate(sheetPage, page == Page::Sheet);
+  activate(overlay, page != Page::Hidden);
+}
+
+void GrownUpGate::Feedback(const char* clip) {
+  auto* source = gameObject()->GetComponent<AudioSource>();
+  if (auto sound = source ? Resources::LoadClip(clip) : nullptr) source->PlayOneShot(sound);
+}
+
+void GrownUpGate::PressDigit(int digit) {
+  if (page_ != Page::Question || digit < 0 || digit > 9) return;
+  typed_ += static_cast<char>('0' + digit);
+  if (UILabel* label = answerLabel.Get()) label->text = typed_.size() == 1 ? typed_ + " _" : typed_;
+  if (typed_.size() < 2) {
+    Feedback("Sounds/Tap");
+    return;
+  }
+  if (std::stoi(typed_) != question_.Answer()) {
+    Feedback("Sounds/Delete");
+    Close();
+    return;
+  }
+  Feedback("Sounds/ButtonClick");
+  // The answer is right: the card stays up for whatever the action shows next, unless it
+  // shows nothing (the action then closes it through Close()).
+  Solved solved = std::move(onSolved_);
+  onSolved_ = nullptr;
+  Show(Page::Notice);
+  if (UILabel* label = noticeLabel.Get()) label->text.clear();
+  if (solved) solved(*this);
+  if (page_ == Page::Notice && noticeLabel.Get() && noticeLabel.Get()->text.empty()) Close();
+}
+
+void GrownUpGate::OnCross() {
+  Feedback("Sounds/ButtonClick");
+  Close();
+}
+
+bool GrownUpGate::OnBackKey() {
+  if (page_ == Page::Hidden) return false;
+  Close();
+  return true;
+}
+
+void GrownUpGate::ShowNotice(const std::string& text) {
+  Show(Page::Notice);
+  if (UILabel* label = noticeLabel.Get()) label->text = text;
+}
+
+GameObject* GrownUpGate::ShowSheet() {
+  Show(Page::Sheet);
+  return sheetPage.Get();
+}
+
+void GrownUpGate::Close() {
+  onSolved_ = nullptr;
+  typed_.clear();
+  Show(Page::Hidden);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The grown-up gate: before anything leaves the game (a link, a share), a card over the whole
+// screen asks a times table question typed on a digit keypad. The right answer lets the
+// action go on; a wrong answer, the cross or the back key close the card and the game is
+// exactly where it was. After a solve the same card can carry a short notice or the share
+// sheet, so a grown-up sees what happened.
+#include <functional>
+#include <random>
+#include <string>
+
+#include "platform/device/GateQuestion.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/ui/BackKeyReceiver.h"
+
+class UILabel;
+
+class GrownUpGate : public Component, public BackKeyReceiver {
+  DECLARE_COMPONENT(GrownUpGate)
+ public:
+  using Solved = std::function<void(GrownUpGate&)>;
+  enum class Page { Hidden, Question, Notice, Sheet };
+
+  /// Shows a fresh question over everything; `onSolved` runs once, when it is answered right.
+  /// False, with one log line, when there is no scene to show it in.
+  static bool Ask(Solved onSolved);
+  /// The current scene's gate, made on first use; nullptr without a scene.
+  static GrownUpGate* Instance();
+
+  /// Keypad button: types a digit; the second digit decides.
+  void PressDigit(int digit);
+  /// The cross: closes the card whatever it shows.
+  void OnCross();
+  bool OnBackKey() override;
+  /// After a solve: shows `text` on the card until the cross or the back key.
+  void ShowNotice(const std::string& text);
+  /// After a solve: shows the (empty) sheet page and returns it for a sheet to fill.
+  GameObject* ShowSheet();
+  void Close();
+
+  Page Showing() const { return page_; }
+  const GateQuestion& Question() const { return question_; }
+
+  ObjectRef overlay, questionPage, noticePage, sheetPage;
+  Ref<UILabel> questionLabel, answerLabel, noticeLabel;
+
+ private:
+  void Build();
+  void Show(Page page);
+  void Feedback(const char* clip);
+  Solved onSolved_;
+  GateQuestion question_;
+  std::string typed_;
+  Page page_ = Page::Hidden;
+  std::mt19937 random_{std::random_device{}()};
+};

@@ -1,0 +1,53 @@
+#include "platform/device/HelperPrograms.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "platform/engine/Log.h"
+
+namespace {
+std::set<std::string>& Warned() {
+  static std::set<std::string> warned;
+  return warned;
+}
+
+std::string PackageOf(const std::string& program) {
+  static const std::map<std::string, std::string> packages = {
+      {"xdg-open", "xdg-utils"}, {"xdg-email", "xdg-utils"}, {"notify-send", "libnotify-bin"},
+      {"systemd-run", "systemd"}, {"systemctl", "systemd"}};
+  auto it = packages.find(program);
+  return it == packages.end() ? "" : it->second;
+}
+
+bool OnPath(const std::string& program) {
+  if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "/usr/bin:/bin";
+  while (true) {
+    size_t colon = folders.find(':');
+    std::string folder(folders.substr(0, colon));
+    if (folder.empty()) folder = ".";
+    if (access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+    if (colon == std::string_view::npos) return false;
+    folders.remove_prefix(colon + 1);
+  }
+}
+}  // namespace
+
+namespace HelperPrograms {
+bool Available(const std::string& program) {
+  if (OnPath(program)) return true;
+  if (Warned().insert(program).second) {
+    std::string package = PackageOf(program);
+    Log::Warning("Desktop helper " + program + " is missing" +
+                 (package.empty() ? "" : " (Debian package " + package + ")") + "; that action is unavailable");
+  }
+  return false;
+}
+
+void ResetWarnings() { Warned().clear(); }
+}  // namespace HelperPrograms
