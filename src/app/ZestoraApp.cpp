@@ -11,6 +11,8 @@
 #include "platform/device/DesktopServices.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/LinkHandler.h"
+#include "platform/device/NotificationTimer.h"
+#include "platform/device/SystemdUserTimer.h"
 #include "platform/device/XdgDesktopServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
@@ -101,6 +103,7 @@ int ZestoraApp::Run(const AppOptions& options) {
   if (!options.headless) {
     DesktopServices::SetCurrent(std::make_unique<XdgDesktopServices>());
     LinkHandler::SetCurrent(std::make_unique<DesktopLinkHandler>());
+    NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
   }
   Log::Info("Zestora starting");
 

@@ -39,7 +39,9 @@ FreedesktopNotifier::~FreedesktopNotifier() {
 }
 
 std::vector<std::string> FreedesktopNotifier::Arguments(const ScheduledNotification& n) const {
-  std::vector<std::string> args = {"notify-send", "--app-name=" + appName_, "--urgency=normal"};
+  std::vector<std::string> args = {"notify-send", "--app-name=" + appName_, "--urgency=normal",
+                                   std::string("--hint=string:desktop-entry:") + kDesktopEntry,
+                                   std::string("--hint=string:x-canonical-private-synchronous:") + kReplaceTag};
   if (std::string icon = IconPath(n.largeIcon); !icon.empty()) args.push_back("--icon=" + icon);
   // The desktop's service knows sounds but has no vibration, lights or icon colour.
   args.push_back(n.sound ? "--hint=string:sound-name:message-new-instant" : "--hint=boolean:suppress-sound:true");

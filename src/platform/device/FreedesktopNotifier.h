@@ -20,6 +20,11 @@ class FreedesktopNotifier : public NotificationDelivery {
   /// The argument list notify-send is started with (icons resolved under the asset folder).
   std::vector<std::string> Arguments(const ScheduledNotification& notification) const;
 
+  /// The desktop entry the notification belongs to (its name and icon in the desktop's list).
+  static constexpr const char* kDesktopEntry = "org.zestora.Zestora";
+  /// Replaces an earlier invitation still on screen on servers that know the hint.
+  static constexpr const char* kReplaceTag = "zestora-invitation";
+
   /// A child that has not answered by then counts as no service.
   static constexpr int64_t kAnswerTimeoutMs = 10000;
 

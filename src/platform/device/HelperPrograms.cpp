@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string_view>
@@ -23,24 +24,28 @@ std::string PackageOf(const std::string& program) {
   return it == packages.end() ? "" : it->second;
 }
 
-bool OnPath(const std::string& program) {
-  if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+}  // namespace
+
+namespace HelperPrograms {
+std::string Locate(const std::string& program) {
+  std::error_code ec;
+  if (program.find('/') != std::string::npos)
+    return access(program.c_str(), X_OK) == 0 ? std::filesystem::absolute(program, ec).string() : "";
   const char* path = std::getenv("PATH");
   std::string_view folders = path ? path : "/usr/bin:/bin";
   while (true) {
     size_t colon = folders.find(':');
     std::string folder(folders.substr(0, colon));
     if (folder.empty()) folder = ".";
-    if (access((folder + "/" + program).c_str(), X_OK) == 0) return true;
-    if (colon == std::string_view::npos) return false;
+    std::string candidate = folder + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return std::filesystem::absolute(candidate, ec).string();
+    if (colon == std::string_view::npos) return "";
     folders.remove_prefix(colon + 1);
   }
 }
-}  // namespace
 
-namespace HelperPrograms {
 bool Available(const std::string& program) {
-  if (OnPath(program)) return true;
+  if (!Locate(program).empty()) return true;
   if (Warned().insert(program).second) {
     std::string package = PackageOf(program);
     Log::Warning("Desktop helper " + program + " is missing" +

@@ -5,6 +5,8 @@
 #include <string>
 
 namespace HelperPrograms {
+/// The absolute path of `program` in a folder of PATH, or empty. Logs nothing.
+std::string Locate(const std::string& program);
 /// True when `program` is an executable file in a folder of PATH. The first miss of each
 /// program in a run logs one warning naming the Debian package that brings it.
 bool Available(const std::string& program);

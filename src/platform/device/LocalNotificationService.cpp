@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +14,8 @@
 #include <sstream>
 
 #include "platform/device/FreedesktopNotifier.h"
+#include "platform/device/GrownUpSwitches.h"
+#include "platform/device/NotificationTimer.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SafeFile.h"
@@ -149,8 +152,24 @@ void LocalNotificationService::Save() {
 }
 
 void LocalNotificationService::Schedule(const ScheduledNotification& notification) {
+  if (!GrownUpSwitches::Get().invitations) {
+    Log::Info("Notifications are switched off by the grown-ups' settings");
+    return;
+  }
   std::erase_if(pending_, [&](const ScheduledNotification& n) { return n.id == notification.id; });
+  if (notification.repeatIntervalMs == 0 && NotificationTimer::Current().Arm(notification, NowMs())) {
+    // The desktop holds the newest invitation now and shows it on time; the older ones it
+    // replaced must not pop up at a later start as well.
+    std::erase_if(pending_, [](const ScheduledNotification& n) { return n.repeatIntervalMs == 0; });
+    Save();
+    return;
+  }
   pending_.push_back(notification);
+  // Every start adds one; past the cap the one due first goes (a newer one stands for it).
+  while (pending_.size() > kMaxPending)
+    pending_.erase(std::min_element(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
+      return a.dueTimeMs < b.dueTimeMs;
+    }));
   Save();
 }
 
@@ -172,10 +191,24 @@ void LocalNotificationService::Cancel(int32_t id) {
 }
 
 bool LocalNotificationService::DeliverDue(int64_t nowMs, NotificationDelivery& delivery) {
-  if (serviceMissing_) return false;
+  if (serviceMissing_ || !GrownUpSwitches::Get().invitations) return false;
   bool changed = false;
   bool inProgress = false;
-  // Oldest first, so after a long absence the invitations arrive in the order they were made.
+  // After a long absence several one-off invitations may be due: only the newest is shown,
+  // the others it stands for are dropped, so the desktop never gets a pile of them at once.
+  const ScheduledNotification* newest = nullptr;
+  for (const ScheduledNotification& n : pending_)
+    if (n.dueTimeMs <= nowMs && n.repeatIntervalMs == 0 && (!newest || n.dueTimeMs >= newest->dueTimeMs)) newest = &n;
+  if (newest) {
+    const int32_t keep = newest->id;
+    size_t dropped = std::erase_if(pending_, [&](const ScheduledNotification& n) {
+      return n.dueTimeMs <= nowMs && n.repeatIntervalMs == 0 && n.id != keep;
+    });
+    if (dropped > 0) {
+      Log::Info("Notifications: " + std::to_string(dropped) + " older overdue invitation(s) dropped, the newest is shown");
+      changed = true;
+    }
+  }
   std::vector<ScheduledNotification> due;
   for (const ScheduledNotification& n : pending_)
     if (n.dueTimeMs <= nowMs) due.push_back(n);

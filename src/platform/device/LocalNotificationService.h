@@ -1,7 +1,8 @@
 #pragma once
-// The desktop's local-notification service. The desktop has no scheduler of its own for
-// these, so every scheduled notification is kept in "notifications.json" in the data folder
-// and shown by the running game once it is due (at start-up and on periodic checks).
+// The desktop's local-notification service. A one-off notification goes to the session's
+// timer where there is one, so it arrives even when the game is closed; otherwise it is kept
+// in "notifications.json" in the data folder and shown by the running game once it is due
+// (at start-up and on periodic checks).
 // The file is replaced atomically; a corrupt one is set aside with a warning.
 #include <cstdint>
 #include <functional>
@@ -29,14 +30,21 @@ class LocalNotificationService {
 
   explicit LocalNotificationService(std::string filePath);
 
-  /// Keeps `notification` (replacing a pending one with the same id) and saves.
+  /// The most notifications kept in the file.
+  static constexpr size_t kMaxPending = 16;
+
+  /// Hands a one-off `notification` to the desktop's timer where there is one (it then replaces
+  /// every pending one-off); otherwise keeps it (replacing a pending one with the same id, at
+  /// most kMaxPending, the one due first going) and saves. Nothing while the grown-ups have
+  /// switched invitations off.
   void Schedule(const ScheduledNotification& notification);
   /// Gives `notification` a random id in [0, 2147483647) not in use, keeps it; returns the id.
   int32_t ScheduleWithNewId(ScheduledNotification notification);
   void Cancel(int32_t id);
   const std::vector<ScheduledNotification>& Pending() const { return pending_; }
 
-  /// Shows every notification due at `nowMs`: a shown one-off is removed, a repeating one moves
+  /// Shows what is due at `nowMs`: of the due one-offs only the newest (the rest are dropped);
+  /// a shown one-off is removed, a repeating one moves
   /// to its next time after now. Without a notification service: one log line, all kept, and
   /// no further tries in this run. True while a delivery is still in progress.
   bool DeliverDue(int64_t nowMs, NotificationDelivery& delivery);

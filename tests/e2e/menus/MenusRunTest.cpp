@@ -60,17 +60,23 @@ TEST(MenusRun, FromAFreshFolderThroughConsentMenuPrivacyAndTheRatePopup) {
   EXPECT_GT(play[1], play[0] + 40);
   EXPECT_GT(play[1], play[2] + 40);
 
-  // The second start remembers the consent, and Rate only logs its link: no browser here.
+  // The second start remembers the consent; Rate asks the grown-ups first, and a closed gate
+  // opens nothing and records nothing.
   folder.Write("second.txt",
                "frames 2\n"
                "expect-top MainMenu\n"
                "tap Feedback\n"
                "frames 40\n"
                "tap Rate\n"
-               "expect-top MainMenu\n");
+               "frames 2\n"
+               "tap Digit5\n"
+               "tap GrownUpGate/Close\n"
+               "expect-top MainMenu\n"
+               "tap Feedback\n"
+               "expect-top RateUsPopUp\n");
   ZestoraRun second = folder.Run("--headless --data-dir data --script second.txt");
   ASSERT_EQ(second.exitCode, 0) << second.err;
-  EXPECT_NE(second.err.find("Link (not opened, no desktop here): https://"), std::string::npos) << second.err;
-  EXPECT_NE(folder.Read("data/prefs.json").find("\"isRateDone\""), std::string::npos);
+  EXPECT_EQ(second.err.find("Link (not opened"), std::string::npos) << second.err;
+  EXPECT_EQ(folder.Read("data/prefs.json").find("\"isRateDone\""), std::string::npos);
 }
 }  // namespace

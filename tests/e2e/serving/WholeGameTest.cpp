@@ -54,6 +54,7 @@ wait 0.3
 screenshot eating.png
 tap ShareButton
 frames 3
+tap GrownUpGate/Close
 tap ReplayButton
 wait 0.5
 expect-top BurgurMakingPanel
@@ -94,6 +95,7 @@ TEST(WholeGame, OneGameFromConsentToTheLastBite) {
   EXPECT_EQ(At(eating, {-262, -20}), At(addOn, {-262, -20}));
   EXPECT_EQ(At(shared, {0, 10}), At(eating, {0, 10})) << "the share shows the bitten burger";
 
-  EXPECT_NE(run.err.find("Desktop (recorded, not launched): open data/Zestora.png"), std::string::npos)
-      << "a headless run must not launch the desktop's opener";
+  // Share asked the grown-ups; the closed gate handed nothing to the desktop.
+  EXPECT_NE(run.err.find("Share sheet: \"Zestora\" data/Zestora.png"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Desktop ("), std::string::npos) << run.err;
 }

@@ -118,17 +118,23 @@ TEST_F(LocalNotificationServiceTest, AnUnwritableFolderWarnsOnceAndKeepsNotifica
   EXPECT_EQ(Log::Count("cannot be saved", LogLevel::Warning), 1);
 }
 
-TEST_F(LocalNotificationServiceTest, DueOnesAreDeliveredOldestFirstAndRemovedOthersWait) {
+// Of several overdue invitations only the newest is shown and the rest are dropped; a
+// repeating one still comes, and what is not due yet waits.
+TEST_F(LocalNotificationServiceTest, OfTheOverdueOnesOnlyTheNewestIsShownOthersWait) {
   LocalNotificationService service(file);
   service.Schedule(Note(1, 5000));
   service.Schedule(Note(2, 900));
   service.Schedule(Note(3, 1000));
+  service.Schedule(Note(4, 800));
+  service.Schedule(Note(5, 700, 10000));
   RecordingDelivery delivery;
   EXPECT_FALSE(service.DeliverDue(1000, delivery));
   ASSERT_EQ(delivery.delivered.size(), 2u);
-  EXPECT_EQ(delivery.delivered[0].id, 2);
+  EXPECT_EQ(delivery.delivered[0].id, 5);
   EXPECT_EQ(delivery.delivered[1].id, 3);
-  EXPECT_EQ(LocalNotificationService(file).Pending(), (std::vector<ScheduledNotification>{Note(1, 5000)}));
+  EXPECT_EQ(Log::Count("2 older overdue invitation(s) dropped", LogLevel::Info), 1);
+  ASSERT_EQ(LocalNotificationService(file).Pending().size(), 2u);
+  EXPECT_EQ(LocalNotificationService(file).Pending()[0], Note(1, 5000));
 }
 
 TEST_F(LocalNotificationServiceTest, ARepeatingOneMovesToItsNextTimeAfterNowShowingOnceForMissedRepeats) {
@@ -153,7 +159,8 @@ TEST_F(LocalNotificationServiceTest, WithNoNotificationServiceOneLineIsLoggedAnd
   service.DeliverDue(200, delivery);  // no more tries in this run
   EXPECT_EQ(delivery.asked, 1);
   EXPECT_EQ(Log::Count("no desktop notification service", LogLevel::Warning), 1);
-  EXPECT_EQ(LocalNotificationService(file).Pending().size(), 2u);
+  ASSERT_EQ(LocalNotificationService(file).Pending().size(), 1u) << "the newest stands for both";
+  EXPECT_EQ(LocalNotificationService(file).Pending()[0].id, 2);
 }
 
 TEST_F(LocalNotificationServiceTest, ADeliveryInProgressIsAskedAgainUntilItIsDone) {

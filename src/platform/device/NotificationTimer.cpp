@@ -1,0 +1,20 @@
+#include "platform/device/NotificationTimer.h"
+
+namespace {
+// No timer: every notification stays with the game.
+class NoTimer : public NotificationTimer {
+ public:
+  bool Arm(const ScheduledNotification&, int64_t) override { return false; }
+};
+
+std::unique_ptr<NotificationTimer>& Installed() {
+  static std::unique_ptr<NotificationTimer> timer = std::make_unique<NoTimer>();
+  return timer;
+}
+}  // namespace
+
+NotificationTimer& NotificationTimer::Current() { return *Installed(); }
+
+void NotificationTimer::SetCurrent(std::unique_ptr<NotificationTimer> timer) {
+  Installed() = timer ? std::move(timer) : std::make_unique<NoTimer>();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Shows a notification at its due time even when the game is closed, with whatever the desktop
+// offers for it. The game starts with none (tests and headless runs reach no desktop); the
+// windowed app installs the session's timer where there is one.
+#include <cstdint>
+#include <memory>
+
+#include "platform/device/ScheduledNotification.h"
+
+class NotificationTimer {
+ public:
+  virtual ~NotificationTimer() = default;
+  /// Arranges `notification` for its due time, replacing the one armed before (the desktop
+  /// shows at most one invitation). False when the desktop cannot: the game then keeps it and
+  /// shows it at a later start.
+  virtual bool Arm(const ScheduledNotification& notification, int64_t nowMs) = 0;
+
+  static NotificationTimer& Current();
+  /// Installs the timer (nullptr: back to none).
+  static void SetCurrent(std::unique_ptr<NotificationTimer> timer);
+};

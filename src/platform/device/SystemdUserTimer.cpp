@@ -1,0 +1,64 @@
+#include "platform/device/SystemdUserTimer.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "platform/device/ChildProcess.h"
+#include "platform/device/FreedesktopNotifier.h"
+#include "platform/device/HelperPrograms.h"
+#include "platform/engine/Log.h"
+
+namespace {
+// Runs `args` to its end (at most kAnswerMs); true when it exited with 0.
+bool RunToEnd(const std::vector<std::string>& args) {
+  pid_t pid = SpawnProcess(args);
+  if (!pid) return false;
+  int status = 0;
+  for (int waited = 0; waited < SystemdUserTimer::kAnswerMs; waited += 5) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0) return false;
+    usleep(5000);
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return false;
+}
+
+}  // namespace
+
+std::string SystemdUserTimer::CalendarTime(int64_t dueTimeMs) {
+  std::time_t seconds = static_cast<std::time_t>(dueTimeMs / 1000);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
+std::vector<std::string> SystemdUserTimer::Arguments(const ScheduledNotification& n, const std::string& notifier) {
+  std::vector<std::string> args = {"systemd-run", "--user", "--quiet", "--collect",
+                                   std::string("--unit=") + kUnit, "--on-calendar=" + CalendarTime(n.dueTimeMs),
+                                   "--timer-property=AccuracySec=1s", notifier};
+  // The same notify-send call the running game makes, less the program name.
+  std::vector<std::string> show = FreedesktopNotifier().Arguments(n);
+  args.insert(args.end(), show.begin() + 1, show.end());
+  return args;
+}
+
+bool SystemdUserTimer::Arm(const ScheduledNotification& notification, int64_t nowMs) {
+  if (notification.dueTimeMs <= nowMs || notification.repeatIntervalMs > 0) return false;
+  if (!HelperPrograms::Available("systemd-run") || !HelperPrograms::Available("notify-send")) return false;
+  // A timer armed by an earlier start is replaced; none there is fine.
+  if (HelperPrograms::Available("systemctl"))
+    RunToEnd({"systemctl", "--user", "stop", std::string(kUnit) + ".timer"});
+  if (!RunToEnd(Arguments(notification, HelperPrograms::Locate("notify-send")))) {
+    Log::Warning("Notifications: the session manager took no timer (no user session?); the game keeps the invitation");
+    return false;
+  }
+  Log::Info("Notifications: the desktop shows the invitation at " + CalendarTime(notification.dueTimeMs));
+  return true;
+}

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/device/GrownUpSwitches.h"
+#include "platform/device/HelperPrograms.h"
+#include "platform/device/LocalNotificationService.h"
+#include "platform/device/NotificationTimer.h"
+#include "platform/device/SystemdUserTimer.h"
+#include "platform/engine/Log.h"
+
+namespace {
+namespace fs = std::filesystem;
+constexpr int64_t kHour = 3600 * 1000;
+constexpr int64_t kStart = 1'798'000'000'000;  // 2026-12-23 04:26:40 UTC
+
+class CountingDelivery : public NotificationDelivery {
+ public:
+  int shown = 0;
+  Outcome Deliver(const ScheduledNotification&) override {
+    ++shown;
+    return Outcome::Delivered;
+  }
+};
+
+// Starts of the game against one data folder, with stand-in helper programs on PATH that
+// write down how they were called.
+class InvitationDeliveryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zestora-invite-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bin");
+    oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", ((dir / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+    HelperPrograms::ResetWarnings();
+    LocalNotificationService::SetClock([] { return kStart; });
+    Log::Clear();
+  }
+  void TearDown() override {
+    LocalNotificationService::SetClock(nullptr);
+    NotificationTimer::SetCurrent(nullptr);
+    setenv("PATH", oldPath.c_str(), 1);
+    fs::remove_all(dir);
+  }
+  void Helper(const std::string& name, const std::string& body) {
+    fs::path p = dir / "bin" / name;
+    std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
+    chmod(p.c_str(), 0755);
+  }
+  // One line per call, arguments joined by '|'.
+  void RecordingHelper(const std::string& name, int exitCode = 0) {
+    Helper(name, "printf '%s|' \"$@\" >> \"" + (dir / (name + ".calls")).string() + "\"; echo >> \"" +
+                     (dir / (name + ".calls")).string() + "\"; exit " + std::to_string(exitCode));
+  }
+  std::vector<std::string> Calls(const std::string& name) {
+    std::ifstream in(dir / (name + ".calls"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  // One start: the game schedules its invitation 8 hours ahead.
+  void Start(LocalNotificationService& service, int64_t now, int32_t id) {
+    ScheduledNotification n;
+    n.id = id;
+    n.dueTimeMs = now + 8 * kHour;
+    n.title = "Play Zestora";
+    n.message = "Play Zestora to show your creativity";
+    service.Schedule(n);
+  }
+  std::string File() const { return (dir / "notifications.json").string(); }
+  fs::path dir;
+  std::string oldPath;
+};
+
+TEST_F(InvitationDeliveryTest, TheSessionTimerGetsTheDueTimeAndTheWholeNotifySendCall) {
+  RecordingHelper("systemd-run");
+  RecordingHelper("systemctl");
+  RecordingHelper("notify-send");
+  NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
+  LocalNotificationService service(File());
+  Start(service, kStart, 7);
+
+  std::vector<std::string> runs = Calls("systemd-run");
+  ASSERT_EQ(runs.size(), 1u);
+  const std::string& run = runs[0];
+  EXPECT_EQ(run.rfind("--user|--quiet|--collect|--unit=zestora-invitation|--on-calendar=2026-12-23 12:26:40 UTC|", 0), 0u)
+      << run;
+  EXPECT_NE(run.find("|" + (dir / "bin" / "notify-send").string() + "|--app-name=Zestora|"), std::string::npos) << run;
+  EXPECT_NE(run.find("|--hint=string:desktop-entry:org.zestora.Zestora|"), std::string::npos) << run;
+  EXPECT_NE(run.find("|--|Play Zestora|Play Zestora to show your creativity|"), std::string::npos) << run;
+  EXPECT_EQ(Calls("systemctl"), std::vector<std::string>{"--user|stop|zestora-invitation.timer|"});
+  EXPECT_TRUE(service.Pending().empty()) << "the desktop holds it; the game must not show it again";
+  EXPECT_TRUE(Calls("notify-send").empty()) << "shown now instead of at its time";
+
+  // The next start replaces the armed one: the older timer is stopped first.
+  Start(service, kStart + kHour, 8);
+  EXPECT_EQ(Calls("systemctl").size(), 2u);
+  EXPECT_EQ(Calls("systemd-run").size(), 2u);
+  EXPECT_NE(Calls("systemd-run")[1].find("--on-calendar=2026-12-23 13:26:40 UTC"), std::string::npos);
+}
+
+// Without a session manager (systemd-run missing or refusing) the game keeps the invitation
+// and shows it at a later start, as before.
+TEST_F(InvitationDeliveryTest, WithoutASessionTimerTheGameKeepsIt) {
+  for (bool installed : {false, true}) {
+    fs::remove(File());
+    if (installed) RecordingHelper("systemd-run", 1);
+    RecordingHelper("notify-send");
+    RecordingHelper("systemctl");
+    // Only our stand-ins (their shell comes by its full path): the machine's own systemd-run stays out.
+    setenv("PATH", (dir / "bin").c_str(), 1);
+    NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
+    LocalNotificationService service(File());
+    Start(service, kStart, 7);
+    ASSERT_EQ(service.Pending().size(), 1u) << installed;
+    EXPECT_EQ(service.Pending()[0].dueTimeMs, kStart + 8 * kHour);
+  }
+  EXPECT_EQ(Log::Count("systemd-run is missing (Debian package systemd)", LogLevel::Warning), 1);
+  EXPECT_EQ(Log::Count("took no timer", LogLevel::Warning), 1);
+}
+
+// Three starts within an hour, then a start the next day: one invitation shows, not three.
+TEST_F(InvitationDeliveryTest, ThreeOverdueInvitationsShowOnce) {
+  for (int i = 0; i < 3; ++i) {
+    LocalNotificationService service(File());
+    Start(service, kStart + i * 20 * 60 * 1000, 100 + i);
+  }
+  LocalNotificationService next(File());
+  EXPECT_EQ(next.Pending().size(), 3u) << "one kept per start";
+  CountingDelivery delivery;
+  next.DeliverDue(kStart + 24 * kHour, delivery);
+  next.DeliverDue(kStart + 24 * kHour + 1000, delivery);
+  EXPECT_EQ(delivery.shown, 1);
+  EXPECT_TRUE(LocalNotificationService(File()).Pending().empty());
+}
+
+TEST_F(InvitationDeliveryTest, ThePendingFileStaysBoundedOverManyStarts) {
+  for (int i = 0; i < 200; ++i) {
+    LocalNotificationService service(File());
+    Start(service, kStart + i * 60 * 1000, 1000 + i);
+  }
+  LocalNotificationService last(File());
+  ASSERT_EQ(last.Pending().size(), LocalNotificationService::kMaxPending);
+  int64_t earliest = last.Pending()[0].dueTimeMs;
+  for (const ScheduledNotification& n : last.Pending()) earliest = std::min(earliest, n.dueTimeMs);
+  EXPECT_EQ(earliest, kStart + int64_t(200 - LocalNotificationService::kMaxPending) * 60 * 1000 + 8 * kHour)
+      << "the newest ones are kept";
+  EXPECT_LT(fs::file_size(File()), 16 * 1024u);
+}
+
+TEST_F(InvitationDeliveryTest, SwitchedOffInvitationsAreNeitherKeptNorShown) {
+  LocalNotificationService service(File());
+  Start(service, kStart, 1);
+  GrownUpSwitches::Set({.invitations = false});
+  Start(service, kStart, 2);
+  CountingDelivery delivery;
+  service.DeliverDue(kStart + 24 * kHour, delivery);
+  GrownUpSwitches::Set({});
+  EXPECT_EQ(delivery.shown, 0);
+  ASSERT_EQ(service.Pending().size(), 1u);
+  EXPECT_EQ(service.Pending()[0].id, 1);
+}
+}  // namespace
