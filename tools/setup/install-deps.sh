@@ -8,7 +8,10 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev libpng-dev nlohmann-json3-dev
   fonts-comfortaa fonts-dejavu-core
-  xdg-utils xdg-user-dirs libnotify-bin
+  # Desktop helpers the game starts: xdg-open and xdg-email (links, share sheet), notify-send
+  # (the come-back invitation), systemd-run (delivers it while the game is closed) and
+  # xdg-user-dirs (writes the user-dirs file the pictures folder is read from).
+  xdg-utils xdg-user-dirs libnotify-bin systemd
 )
 if [ "${1:-all}" != play ]; then
   packages+=(

@@ -18,12 +18,12 @@ DesktopShareSheet* DesktopShareSheet::Fill(GameObject* page, const ShareRequest&
   if (!sheet) {
     sheet = page->AddComponent<DesktopShareSheet>();
     kit::Label(page, "Heading", GrownUpTexts::kShareTitle, {0, 150}, 44, 640, 3, true);
-    const Vector2 tile{210, 150};
-    kit::TileButton(page, "Mail", GrownUpTexts::kShareMail, {-235, -10}, tile, 38,
+    const Vector2 tile{230, 150};
+    kit::TileButton(page, "Mail", GrownUpTexts::kShareMail, {-250, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnMail));
-    kit::TileButton(page, "Folder", GrownUpTexts::kShareFolder, {0, -10}, tile, 38,
+    kit::TileButton(page, "Folder", GrownUpTexts::kShareFolder, {0, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnFolder));
-    kit::TileButton(page, "CopyPath", GrownUpTexts::kShareCopy, {235, -10}, tile, 38,
+    kit::TileButton(page, "CopyPath", GrownUpTexts::kShareCopy, {250, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnCopy));
     sheet->status = kit::Label(page, "Status", "", {0, -180}, 32, 700, 3);
   }

@@ -54,7 +54,7 @@ void Backdrop(GameObject* parent) {
   auto* fill = dim->AddComponent<UIColorRect>();
   fill->color = kDim;
   fill->width = 4000;
-  fill->height = 4000;
+  fill->height = 800;  // the screen is always 720 units high
   dim->AddComponent<BoxCollider>();
   GameObject* card = Node(parent, "Card");
   auto* picture = card->AddComponent<UISprite>();
