@@ -10,6 +10,7 @@
 #include "platform/device/DesktopLinkHandler.h"
 #include "platform/device/DesktopServices.h"
 #include "platform/device/GallerySave.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/device/LinkHandler.h"
 #include "platform/device/NotificationTimer.h"
 #include "platform/device/SystemdUserTimer.h"
@@ -63,6 +64,7 @@ int ZestoraApp::Run(const AppOptions& options) {
   }
   if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
   if (!options.picturesDir.empty()) GallerySave::SetPicturesOverride(options.picturesDir);
+  GrownUpSwitches::Set({.links = options.links, .share = options.share, .invitations = options.invitations});
 
   AssetSearch assets = AssetLocator::Find();
   if (assets.folder.empty()) {
