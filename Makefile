@@ -1,7 +1,7 @@
 # Front door over CMake: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps deps-play build build-asan bench package clean
+.PHONY: play test deps deps-play build build-asan bench package pot clean
 
 # Only the game: no tests, no benchmarks, no test libraries.
 play: deps-play
@@ -33,6 +33,10 @@ build:
 build-asan:
 	cmake --preset asan > /dev/null
 	cmake --build --preset asan -j $(JOBS)
+
+# Regenerates po/zestora.pot from the sources and merges it into every translation.
+pot: deps
+	bash tools/i18n/update-pot.sh
 
 clean:
 	rm -rf build

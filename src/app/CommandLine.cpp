@@ -17,7 +17,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 bool IsValuedFlag(const std::string& name) {
-  return name == "size" || name == "display" || name == "data-dir" || name == "pictures-dir" || name == "script";
+  return name == "size" || name == "display" || name == "data-dir" || name == "pictures-dir" || name == "script" ||
+         name == "lang";
 }
 }  // namespace
 
@@ -35,6 +36,9 @@ std::optional<std::string> SetValuedOption(AppOptions& o, const std::string& key
   } else if (key == "data-dir" || key == "pictures-dir") {
     if (value.empty()) return key + " needs a folder";
     (key == "data-dir" ? o.dataDir : o.picturesDir) = value;
+  } else if (key == "lang") {
+    if (value.empty()) return std::string("lang needs a language code such as de or pt_BR");
+    o.lang = value;
   } else {
     return "unknown key \"" + key + "\"";
   }
@@ -70,6 +74,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, const AppOp
         return fail(flag + (name == "size"      ? " needs a value such as 1280x720"
                             : name == "display" ? " needs a monitor number such as 1"
                             : name == "script"  ? " needs a file, or - for standard input"
+                            : name == "lang"    ? " needs a language code such as de or pt_BR"
                                                 : " needs a folder"));
       }
       if (name == "script") {
@@ -123,6 +128,7 @@ std::string CommandLine::Usage() {
          "  --allow-screensaver  let the screensaver and screen blanking run during play\n"
          "  --data-dir DIR       keep preferences, the shared picture and the invitation in DIR\n"
          "  --pictures-dir DIR   save photos in DIR/Zestora (default: your pictures folder)\n"
+         "  --lang CODE          grown-up texts in this language (de, pt_BR, ...; default: the desktop's)\n"
          "  --gallery            show the widget gallery instead of the game\n"
          "  --script FILE        run automation commands from FILE (- for standard input)\n"
          "  --headless           draw offscreen, no window or sound device (needs --script)\n"

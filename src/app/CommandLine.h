@@ -22,6 +22,7 @@ struct AppOptions {
   std::string dataDir;      // empty: the usual data folder
   std::string picturesDir;  // empty: the desktop's pictures folder (photos go in Zestora/ inside)
   std::string script;       // empty: play; "-": commands from standard input
+  std::string lang;         // empty: the desktop's language
 };
 
 /// Sets one valued option by the name flags and the settings file share ("size", "display",

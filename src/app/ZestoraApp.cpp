@@ -21,6 +21,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Translation.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
@@ -84,6 +85,10 @@ int ZestoraApp::Run(const AppOptions& options) {
     // A second player window is no failure; a script that did not run is.
     return options.script.empty() ? 0 : 1;
   }
+
+  LanguageSources language = LanguageSources::FromEnvironment();
+  language.flag = options.lang;  // from --lang, else the settings file's lang key
+  Translation::Choose(language);
 
   SdlPlatformOptions platformOptions;
   platformOptions.width = options.width;

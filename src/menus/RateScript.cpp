@@ -15,6 +15,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/UITexture.h"
+#include "platform/engine/Translation.h"
 
 namespace {
 void PlayClick() {
@@ -76,9 +77,9 @@ void RateScript::btnRate() {
 }
 
 void RateScript::SendEmail() {
-  const std::string subject = MyEscapeURL(std::string("Deficiencies in ") + Constants::GAME_NAME);
+  const std::string subject = MyEscapeURL(TrFormat("Deficiencies in %s", Constants::GAME_NAME));
   const std::string body =
-      MyEscapeURL(std::string("Hello! Following is what is think can improve the game ") + Constants::GAME_NAME + "\n");
+      MyEscapeURL(TrFormat("Hello! Following is what is think can improve the game %s", Constants::GAME_NAME) + "\n");
   LinkOpener::OpenURL(std::string("mailto:") + Settings::FEEDBACK_MAILBOX + "?subject=" + subject + "&body=" + body);
 }
 

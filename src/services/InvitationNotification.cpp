@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "services/LocalNotification.h"
+#include "platform/engine/Translation.h"
 
 std::vector<std::string> InvitationNotification::Messages() {
-  return {"Play Zestora to show your creativity", "New categories waiting just for you, play Play Zestora now!",
-          "Select from range of colors. Play Play Zestora now!"};
+  return {Tr("Play Zestora to show your creativity"), Tr("New categories waiting just for you, play Play Zestora now!"),
+          Tr("Select from range of colors. Play Play Zestora now!")};
 }
 
 std::mt19937& InvitationNotification::Random() {
@@ -19,7 +20,7 @@ ScheduledNotification InvitationNotification::Make(const std::string& message, i
   auto channel = [](float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
   ScheduledNotification n;
   n.dueTimeMs = nowMs + DELAY_SECONDS * 1000;
-  n.title = TITLE;
+  n.title = Tr(TITLE);
   n.message = message;
   n.ticker = message;
   n.largeIcon = LocalNotification::LARGE_ICON;

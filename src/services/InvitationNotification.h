@@ -7,10 +7,11 @@
 
 #include "platform/device/ScheduledNotification.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Translation.h"
 
 class InvitationNotification {
  public:
-  static constexpr const char* TITLE = "Play Zestora";
+  static constexpr const char* TITLE = TrNoop("Play Zestora");
   static constexpr int64_t DELAY_SECONDS = 8 * 60 * 60;
   static constexpr Color SMALL_ICON_COLOR{0, 0.6f, 1, 1};
 

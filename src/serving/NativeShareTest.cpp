@@ -8,10 +8,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/Translation.h"
 
 std::string NativeShareTest::ShareMessage() {
-  return std::string("Hey, Checkout this awesome Zestora game, its just amazing.") + "\n" + Settings::STORE_WEB_LINK +
-         "?id=" + Constants::GAME_BUNDLE_ID + "&hl=en";
+  // The store page opens in the language the message is written in.
+  return Tr("Hey, Checkout this awesome Zestora game, its just amazing.") + "\n" + Settings::STORE_WEB_LINK +
+         "?id=" + Constants::GAME_BUNDLE_ID + "&hl=" + Translation::LanguageTag();
 }
 
 Routine NativeShareTest::TakeSSAndShare() {

@@ -7,7 +7,9 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev libpng-dev nlohmann-json3-dev
-  fonts-comfortaa fonts-dejavu-core
+  # msgfmt compiles the translations; Noto Sans Arabic draws what Comfortaa cannot.
+  gettext
+  fonts-comfortaa fonts-noto-core fonts-dejavu-core
   # Desktop helpers the game starts: xdg-open and xdg-email (links, share sheet), notify-send
   # (the come-back invitation), systemd-run (delivers it while the game is closed) and
   # xdg-user-dirs (writes the user-dirs file the pictures folder is read from).

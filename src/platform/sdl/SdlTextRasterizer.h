@@ -1,9 +1,12 @@
 #pragma once
 // Text to pictures with SDL_ttf: white on transparent, wrapped, one open font per pixel size.
-// The game's font is Comfortaa; DejaVu Sans stands in where it is not installed.
+// A chain of fonts covers every language shipped: Comfortaa, the game's rounded font, where it
+// has the characters; Noto Sans Arabic for Arabic; DejaVu Sans for anything else. Each run of
+// text is shaped by HarfBuzz (through SDL_ttf) in its own direction and script.
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
+#include <vector>
 
 #include "platform/engine/Canvas.h"
 
@@ -11,18 +14,26 @@ typedef struct _TTF_Font TTF_Font;
 
 class SdlTextRasterizer : public TextRasterizer {
  public:
+  struct FontFiles {
+    std::string regular, bold;
+  };
   /// Looks the font files up (SDL_ttf must be initialised while this lives).
   SdlTextRasterizer();
   /// Uses the given files instead of asking fontconfig (tests, bundled fonts).
   SdlTextRasterizer(std::string regularFile, std::string boldFile);
+  explicit SdlTextRasterizer(std::vector<FontFiles> chain);
   ~SdlTextRasterizer() override;
 
   std::shared_ptr<Texture> Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels, bool bold) override;
-  const std::string& RegularFile() const { return regularFile_; }
+  const std::string& RegularFile() const { return chain_.front().regular; }
+  /// Characters that no font of the chain could draw, counted over every Render so far.
+  int MissingCharacters() const override { return missingCount_; }
 
  private:
-  TTF_Font* Font(int pixelHeight, bool bold);
-  std::string regularFile_, boldFile_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  TTF_Font* Font(int index, int pixelHeight, bool bold);
+  std::vector<FontFiles> chain_;
+  std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
+  std::vector<uint32_t> reported_;
+  int missingCount_ = 0;
   bool warned_ = false;
 };

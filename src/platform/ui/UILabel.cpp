@@ -7,12 +7,14 @@
 
 std::shared_ptr<Texture> UILabel::TextTexture() {
   float ppu = Screen::PixelsPerUnit();
-  Key key{text, int(std::lround(fontSize * ppu)), wrap ? int(std::lround(width * ppu)) : 0, bold};
+  Key key{text, int(std::lround(fontSize * ppu)), wrap ? int(std::lround(width * ppu)) : 0,
+          maxHeight > 0 ? int(std::lround(maxHeight * ppu)) : 0, int(std::lround(minFontSize * ppu)), bold};
   if (rendered_ && key == renderedKey_) return texture_;
   rendered_ = true;
   renderedKey_ = key;
   renderedScale_ = ppu;
   texture_ = nullptr;
+  printedPixelHeight_ = key.pixelHeight;
   if (text.empty() || key.pixelHeight <= 0) return texture_;
   TextRasterizer* rasterizer = TextRasterizer::Current();
   if (!rasterizer) {
@@ -22,6 +24,15 @@ std::shared_ptr<Texture> UILabel::TextTexture() {
     return texture_;
   }
   texture_ = rasterizer->Render(text, key.pixelHeight, key.wrapPixels, bold);
+  // Shrinks in small steps until the text fits: wrapping alone could leave it too tall.
+  const int widthPixels = int(std::lround(width * ppu));
+  auto tooBig = [&] {
+    return texture_ && (texture_->Height() > key.maxHeightPixels || (widthPixels > 0 && texture_->Width() > widthPixels));
+  };
+  while (key.maxHeightPixels > 0 && tooBig() && printedPixelHeight_ > key.minPixelHeight) {
+    printedPixelHeight_ = std::max(key.minPixelHeight, int(printedPixelHeight_ * 0.94f));
+    texture_ = rasterizer->Render(text, printedPixelHeight_, key.wrapPixels, bold);
+  }
   return texture_;
 }
 
@@ -29,6 +40,11 @@ Vector2 UILabel::PrintedSize() {
   auto t = TextTexture();
   if (!t) return {0, 0};
   return {t->Width() / renderedScale_, t->Height() / renderedScale_};
+}
+
+float UILabel::PrintedFontSize() {
+  TextTexture();
+  return printedPixelHeight_ / renderedScale_;
 }
 
 void UILabel::Draw(Canvas& canvas, float inheritedAlpha) {

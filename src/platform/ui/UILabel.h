@@ -17,22 +17,29 @@ class UILabel : public UIWidget {
   bool bold = false;
   /// Wraps at the widget's width.
   bool wrap = true;
+  /// When above 0: a text taller than this (or a word wider than the widget) is drawn
+  /// smaller, down to minFontSize, so a long translation still fits its place.
+  float maxHeight = 0;
+  float minFontSize = 16;
 
   /// The rendered text (rebuilt if due), or nullptr without text or a rasterizer.
   std::shared_ptr<Texture> TextTexture();
   /// Size of the rendered text in virtual units ((0,0) when nothing is rendered).
   Vector2 PrintedSize();
+  /// The letter height the text is drawn at (fontSize unless it had to shrink).
+  float PrintedFontSize();
   void Draw(Canvas& canvas, float inheritedAlpha) override;
 
  private:
   struct Key {
     std::string text;
-    int pixelHeight = 0, wrapPixels = 0;
+    int pixelHeight = 0, wrapPixels = 0, maxHeightPixels = 0, minPixelHeight = 0;
     bool bold = false;
     bool operator==(const Key&) const = default;
   };
   bool rendered_ = false;
   Key renderedKey_;
   float renderedScale_ = 1;
+  int printedPixelHeight_ = 0;
   std::shared_ptr<Texture> texture_;
 };

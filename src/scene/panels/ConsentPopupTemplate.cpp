@@ -5,16 +5,17 @@
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
 #include "services/GDPRConsent.h"
+#include "platform/engine/Translation.h"
 
 namespace {
 // For the parent, in plain words: what is kept, what the ads are, that nothing leaves.
-constexpr const char* kTitle = "Hello, grown-ups!";
-constexpr const char* kBody =
+constexpr const char* kTitle = TrNoop("Hello, grown-ups!");
+constexpr const char* kBody = TrNoop(
     "Zestora keeps a few small settings on this device: your answer here, whether the rate "
     "question was answered and how many photos were saved, plus the pictures your child saves "
     "or shares. The ads are Zestora's own picture cards, built into the game. No accounts, no "
-    "tracking: nothing leaves this device.";
-constexpr const char* kAsk = "Tap the green button to agree and play.";
+    "tracking: nothing leaves this device.");
+constexpr const char* kAsk = TrNoop("Tap the green button to agree and play.");
 }  // namespace
 
 GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
@@ -25,9 +26,9 @@ GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {900, 560}, false);
-  kit::Label(container, "Title", kTitle, {0, 212}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(container, "Text", kBody, {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth);
-  kit::Label(container, "Ask", kAsk, {0, -84}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true);
 
   GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
   const Binding onAgree = Binding::Of(panel, &GDPRConsent::OnAgree, agree);

@@ -5,12 +5,13 @@
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
 #include "services/GDPRConsentWithdrawal.h"
+#include "platform/engine/Translation.h"
 
 namespace {
-constexpr const char* kTitle = "Take back your consent?";
-constexpr const char* kBody =
+constexpr const char* kTitle = TrNoop("Take back your consent?");
+constexpr const char* kBody = TrNoop(
     "Tap the green tick to take it back: Zestora returns to its first question and asks you "
-    "again before play goes on. The red cross keeps everything as it was.";
+    "again before play goes on. The red cross keeps everything as it was.");
 }  // namespace
 
 GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
@@ -19,8 +20,8 @@ GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {780, 460}, true);
-  kit::Label(container, "Title", kTitle, {0, 160}, 40, 700, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(container, "Text", kBody, {0, 45}, 28, 680, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(container, "Title", Tr(kTitle), {0, 160}, 40, 700, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(container, "Text", Tr(kBody), {0, 45}, 28, 680, kit::palette::kInk, parts::kOnCardDepth);
 
   const Binding onAgree = Binding::Of(panel, &GDPRConsentWithdrawal::OnAgree);
   // The box answers a tap too: it looks like something to tick.

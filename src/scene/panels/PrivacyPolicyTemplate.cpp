@@ -3,20 +3,21 @@
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
+#include "platform/engine/Translation.h"
 
 namespace {
 // What the game really keeps: the four saved settings, the share picture and the photos.
-constexpr const char* kIntro =
+constexpr const char* kIntro = TrNoop(
     "Zestora is made for children. It collects nothing about you or your child, has no "
-    "accounts and sends nothing anywhere.";
-constexpr const char* kKept =
+    "accounts and sends nothing anywhere.");
+constexpr const char* kKept = TrNoop(
     "Kept only on this device: your answer to the consent question, whether the first game "
     "was played, whether the rate question was answered, and how many photos were saved; "
     "\"Zestora.png\", the picture made when you tap Share; and the photos saved to your "
-    "Pictures folder with the camera button.";
-constexpr const char* kRest =
+    "Pictures folder with the camera button.");
+constexpr const char* kRest = TrNoop(
     "The ads are Zestora's own picture cards, built into the game. The store page and the "
-    "feedback e-mail open only when you tap them.";
+    "feedback e-mail open only when you tap them.");
 }  // namespace
 
 GameObject* BuildPrivacyPolicyTemplate(Scene&, GameObject* templates) {
@@ -26,10 +27,10 @@ GameObject* BuildPrivacyPolicyTemplate(Scene&, GameObject* templates) {
   GameObject* card = kit::Node(root, "Card");
   kit::Sprite(card, "Panel", "PopupPanel", {0, 10}, parts::kCardDepth, {940, 660});
   kit::Sprite(card, "Icon", "Privacy", {-380, 265}, parts::kOnCardDepth, {84, 84});
-  kit::Label(card, "Title", "Privacy", {0, 265}, 44, 600, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(card, "Intro", kIntro, {0, 175}, 26, 840, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(card, "Kept", kKept, {0, 35}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
-  kit::Label(card, "Rest", kRest, {0, -115}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(card, "Title", Tr("Privacy"), {0, 265}, 44, 600, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(card, "Intro", Tr(kIntro), {0, 175}, 26, 840, kit::palette::kInk, parts::kOnCardDepth, true);
+  kit::Label(card, "Kept", Tr(kKept), {0, 35}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(card, "Rest", Tr(kRest), {0, -115}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
   kit::Button(card, "Ok", "Ok", {0, -245}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
               parts::kOnCardDepth, {220, 100});
   return root;

@@ -9,6 +9,7 @@
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
+#include "platform/engine/Translation.h"
 
 namespace {
 constexpr int kStarCount = 5;
@@ -26,7 +27,7 @@ GameObject* BuildRateUsPopupTemplate(Scene&, GameObject* templates) {
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {800, 470}, true);
-  kit::Label(container, "Title", "Do you like Zestora?", {0, 165}, 42, 700, kit::palette::kInk, parts::kOnCardDepth,
+  kit::Label(container, "Title", Tr("Do you like Zestora?"), {0, 165}, 42, 700, kit::palette::kInk, parts::kOnCardDepth,
              true);
 
   GameObject* row = kit::Node(container, "Stars", {0, 35});
@@ -43,7 +44,7 @@ GameObject* BuildRateUsPopupTemplate(Scene&, GameObject* templates) {
   // For the grown-ups: a note to the game's mailbox.
   kit::Button(container, "Mail", "Feedback", {0, -128}, {Binding::Of(panel, &RateScript::SendEmail)},
               parts::kOnCardDepth, {84, 84});
-  kit::Label(container, "MailLabel", "Write to us", {0, -192}, 20, 160, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(container, "MailLabel", Tr("Write to us"), {0, -192}, 20, 160, kit::palette::kInk, parts::kOnCardDepth);
   kit::Button(container, "Rate", "RateStar", {230, -140}, {Binding::Of(panel, &RateScript::btnRate)},
               parts::kOnCardDepth, {220, 100});
   return root;

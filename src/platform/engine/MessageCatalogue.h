@@ -1,0 +1,20 @@
+#pragma once
+// The translations of one language, read from a compiled gettext catalogue (.mo).
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class MessageCatalogue {
+ public:
+  /// Reads a .mo file; false (catalogue left empty, `error` says why) when it is missing,
+  /// truncated or not a catalogue.
+  bool Load(const std::string& path, std::string& error);
+  /// Parses the bytes of a .mo file (either byte order).
+  bool Parse(std::string_view bytes, std::string& error);
+  /// The translation of `msgid`, or nullptr when the catalogue has none.
+  const std::string* Find(std::string_view msgid) const;
+  size_t Size() const { return messages_.size(); }
+
+ private:
+  std::unordered_map<std::string, std::string> messages_;
+};
