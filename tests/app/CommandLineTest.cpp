@@ -18,6 +18,7 @@ TEST(CommandLine, BadFlagsExitWithCodeTwoAndSayWhy) {
       {"--size 800x600x2", "is not WIDTHxHEIGHT"},
       {"--data-dir", "--data-dir needs a folder"},
       {"--script", "--script needs a file"},
+      {"--lang", "--lang needs a language code"},
       {"--headless", "--headless needs --script"},
       {"--fullscreen --windowed", "contradict"},
       {"--nosound extra", "unknown flag \"extra\""},
@@ -45,7 +46,8 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
   ZestoraRun help = folder.Run("--windowed --help");
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag : {"--fullscreen", "--windowed", "--size", "--display", "--nosound", "--allow-screensaver",
-                           "--data-dir", "--pictures-dir", "--gallery", "--script", "--headless", "--version"})
+                           "--data-dir", "--pictures-dir", "--gallery", "--script", "--headless", "--version",
+                           "--lang"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   ZestoraRun version = folder.Run("--version");
   EXPECT_EQ(version.exitCode, 0);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ScreenWithBarFixture.h"
+#include "SpokenLanguage.h"
 #include "core/Constants.h"
 #include "menus/RateScript.h"
 #include "platform/device/LinkOpener.h"
@@ -208,5 +209,17 @@ TEST_F(RateScriptTest, TheMailButtonWritesToTheFeedbackMailbox) {
                 Constants::GAME_NAME + "&body=Hello%21%20Following%20is%20what%20is%20think%20can%20improve%20the%20game%20" +
                 Constants::GAME_NAME + "%0a");
   EXPECT_EQ(Top(), S::RateUsPopUp);
+}
+// The mail follows the language: its UTF-8 is escaped byte by byte like any other text.
+TEST_F(RateScriptTest, TheMailIsWrittenInTheGameLanguage) {
+  SpokenLanguage polish("pl");
+  ASSERT_EQ(polish.used, "pl");
+  OpenOverScreen();
+  Tap(S::RateUsPopUp, "Mail");
+  ASSERT_EQ(links->Opened().size(), 1u);
+  EXPECT_EQ(links->Opened()[0],
+            std::string("mailto:") + Settings::FEEDBACK_MAILBOX + "?subject=Co%20poprawi%c4%87%20w%20grze%20Zestora" +
+                "&body=Dzie%c5%84%20dobry%21%20Oto%2c%20co%20moim%20zdaniem%20mo%c5%bcna%20poprawi%c4%87%20w%20grze%20"
+                "Zestora%3a%0a");
 }
 }  // namespace

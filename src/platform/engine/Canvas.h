@@ -33,7 +33,7 @@ class TextRasterizer {
   /// nullptr when no font is available.
   virtual std::shared_ptr<Texture> Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels,
                                           bool bold) = 0;
-  /// Characters no installed font could draw, over every Render so far.
+  /// Characters no installed font could draw (each once per text), over every Render so far.
   virtual int MissingCharacters() const { return 0; }
   static TextRasterizer* Current();
   static void SetCurrent(std::unique_ptr<TextRasterizer> rasterizer);

@@ -26,7 +26,7 @@ class SdlTextRasterizer : public TextRasterizer {
 
   std::shared_ptr<Texture> Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels, bool bold) override;
   const std::string& RegularFile() const { return chain_.front().regular; }
-  /// Characters that no font of the chain could draw, counted over every Render so far.
+  /// Characters that no font of the chain could draw (each once per text), over every Render.
   int MissingCharacters() const override { return missingCount_; }
 
  private:

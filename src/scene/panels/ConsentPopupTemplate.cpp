@@ -1,9 +1,11 @@
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
+#include "scene/parts/ReadingDirection.h"
 #include "services/GDPRConsent.h"
 #include "platform/engine/Translation.h"
 
@@ -26,9 +28,10 @@ GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {900, 560}, false);
-  kit::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth);
-  kit::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true);
+  // Each text keeps to its band of the card: a longer translation wraps, then shrinks.
+  kit::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 224;
+  kit::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 58;
 
   GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
   const Binding onAgree = Binding::Of(panel, &GDPRConsent::OnAgree, agree);
@@ -38,6 +41,8 @@ GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
                                 {96, 96})->gameObject();
   GameObject* tick = kit::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
   tick->SetActive(false);
+
+  parts::MirrorForReadingDirection(container);
 
   panel->tick = tick->Ref();
   panel->panelContainer = container->Ref();

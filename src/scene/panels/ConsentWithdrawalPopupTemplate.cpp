@@ -1,9 +1,11 @@
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
+#include "scene/parts/ReadingDirection.h"
 #include "services/GDPRConsentWithdrawal.h"
 #include "platform/engine/Translation.h"
 
@@ -20,8 +22,8 @@ GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {780, 460}, true);
-  kit::Label(container, "Title", Tr(kTitle), {0, 160}, 40, 700, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(container, "Text", Tr(kBody), {0, 45}, 28, 680, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(container, "Title", Tr(kTitle), {0, 160}, 40, 700, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  kit::Label(container, "Text", Tr(kBody), {0, 45}, 28, 680, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 160;
 
   const Binding onAgree = Binding::Of(panel, &GDPRConsentWithdrawal::OnAgree);
   // The box answers a tap too: it looks like something to tick.
@@ -34,6 +36,8 @@ GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
               parts::kOnCardDepth, {220, 100});
   kit::Button(container, "Cross", "Cross", {215, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnCross)},
               parts::kOnCardDepth, {220, 100});
+
+  parts::MirrorForReadingDirection(container);
 
   panel->tick = tick->Ref();
   return root;

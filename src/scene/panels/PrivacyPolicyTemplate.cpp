@@ -1,8 +1,10 @@
 #include "menus/PrivacyPolicyPanel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UILabel.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
+#include "scene/parts/ReadingDirection.h"
 #include "platform/engine/Translation.h"
 
 namespace {
@@ -27,11 +29,12 @@ GameObject* BuildPrivacyPolicyTemplate(Scene&, GameObject* templates) {
   GameObject* card = kit::Node(root, "Card");
   kit::Sprite(card, "Panel", "PopupPanel", {0, 10}, parts::kCardDepth, {940, 660});
   kit::Sprite(card, "Icon", "Privacy", {-380, 265}, parts::kOnCardDepth, {84, 84});
-  kit::Label(card, "Title", Tr("Privacy"), {0, 265}, 44, 600, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(card, "Intro", Tr(kIntro), {0, 175}, 26, 840, kit::palette::kInk, parts::kOnCardDepth, true);
-  kit::Label(card, "Kept", Tr(kKept), {0, 35}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
-  kit::Label(card, "Rest", Tr(kRest), {0, -115}, 25, 840, kit::palette::kInk, parts::kOnCardDepth);
+  kit::Label(card, "Title", Tr("Privacy"), {0, 265}, 44, 600, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  kit::Label(card, "Intro", Tr(kIntro), {0, 175}, 26, 840, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 80;
+  kit::Label(card, "Kept", Tr(kKept), {0, 35}, 25, 840, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
+  kit::Label(card, "Rest", Tr(kRest), {0, -115}, 25, 840, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 110;
   kit::Button(card, "Ok", "Ok", {0, -245}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
               parts::kOnCardDepth, {220, 100});
+  parts::MirrorForReadingDirection(card);
   return root;
 }

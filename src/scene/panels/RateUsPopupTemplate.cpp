@@ -4,11 +4,13 @@
 #include "menus/RateScript.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UILabel.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/UIButton.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/parts/PopupCard.h"
+#include "scene/parts/ReadingDirection.h"
 #include "platform/engine/Translation.h"
 
 namespace {
@@ -28,7 +30,7 @@ GameObject* BuildRateUsPopupTemplate(Scene&, GameObject* templates) {
 
   GameObject* container = parts::AddPopupCard(root, {800, 470}, true);
   kit::Label(container, "Title", Tr("Do you like Zestora?"), {0, 165}, 42, 700, kit::palette::kInk, parts::kOnCardDepth,
-             true);
+             true)->maxHeight = 64;
 
   GameObject* row = kit::Node(container, "Stars", {0, 35});
   for (int i = 1; i <= kStarCount; ++i) {
@@ -44,8 +46,11 @@ GameObject* BuildRateUsPopupTemplate(Scene&, GameObject* templates) {
   // For the grown-ups: a note to the game's mailbox.
   kit::Button(container, "Mail", "Feedback", {0, -128}, {Binding::Of(panel, &RateScript::SendEmail)},
               parts::kOnCardDepth, {84, 84});
-  kit::Label(container, "MailLabel", Tr("Write to us"), {0, -192}, 20, 160, kit::palette::kInk, parts::kOnCardDepth);
+  // As wide as the gap between the two pill buttons, for the longer translations.
+  kit::Label(container, "MailLabel", Tr("Write to us"), {0, -192}, 20, 230, kit::palette::kInk, parts::kOnCardDepth)
+      ->maxHeight = 44;
   kit::Button(container, "Rate", "RateStar", {230, -140}, {Binding::Of(panel, &RateScript::btnRate)},
               parts::kOnCardDepth, {220, 100});
+  parts::MirrorForReadingDirection(container);
   return root;
 }

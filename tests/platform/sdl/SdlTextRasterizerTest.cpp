@@ -18,6 +18,25 @@ int WhitePixels(const Texture& t) {
     }
   return n;
 }
+
+bool InkInColumns(const Texture& t, int fromX, int toX, int fromY, int toY) {
+  for (int y = std::max(0, fromY); y < std::min(t.Height(), toY); ++y)
+    for (int x = std::max(0, fromX); x < std::min(t.Width(), toX); ++x)
+      if (t.GetPixel(x, y).a > 60) return true;
+  return false;
+}
+
+// Leftmost and rightmost inked columns of the rows [fromY, toY).
+std::pair<int, int> InkSpan(const Texture& t, int fromY, int toY) {
+  int left = t.Width(), right = -1;
+  for (int y = fromY; y < toY; ++y)
+    for (int x = 0; x < t.Width(); ++x)
+      if (t.GetPixel(x, y).a > 60) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  return {left, right};
+}
 }  // namespace
 
 // White on transparent; bold is heavier; a narrow wrap width makes more lines.
@@ -54,4 +73,51 @@ TEST(SdlTextRasterizer, NoFontGivesNothingAndOneWarning) {
   EXPECT_EQ(text.Render("Hello", 50, 0, true), nullptr);
   EXPECT_EQ(Log::Count("font", LogLevel::Warning), 1);
   EXPECT_EQ(Log::Lines().size(), 1u);
+}
+
+// Arabic is shaped right to left: the first word stands at the right, and the short last line
+// of a wrapped paragraph hugs the right edge.
+TEST(SdlTextRasterizer, ArabicReadsFromTheRight) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  TextRasterizer* text = TextRasterizer::Current();
+  const std::string first = "الخصوصية";  // long
+  const std::string second = "مع";       // short
+  auto a = text->Render(first, 40, 0, false), b = text->Render(second, 40, 0, false);
+  auto both = text->Render(first + " " + second, 40, 0, false);
+  ASSERT_TRUE(a && b && both);
+  ASSERT_GT(a->Width(), 3 * b->Width());
+  const int w = both->Width(), hgt = both->Height();
+  EXPECT_TRUE(InkInColumns(*both, w - a->Width() / 2, w, 0, hgt)) << "the first word is at the right";
+  EXPECT_FALSE(InkInColumns(*both, b->Width() + 3, w - a->Width() - 3, 0, hgt)) << "the gap follows the short word";
+
+  auto wrapped = text->Render(first + " " + first + " " + second, 40, a->Width() * 2 + 30, false);
+  ASSERT_TRUE(wrapped);
+  ASSERT_GE(wrapped->Height(), 2 * both->Height() - 2);
+  auto top = InkSpan(*wrapped, 0, wrapped->Height() / 2), bottom = InkSpan(*wrapped, wrapped->Height() / 2, wrapped->Height());
+  auto shortLine = top.first > bottom.first ? top : bottom;
+  EXPECT_GT(shortLine.first, wrapped->Width() / 2);
+  EXPECT_GE(shortLine.second, wrapped->Width() - 4);
+  EXPECT_EQ(text->MissingCharacters(), 0);
+}
+
+// Each run takes the first font that has its characters: Latin in the game's font, Arabic in
+// its own; a character no font has is counted and named once in the log.
+TEST(SdlTextRasterizer, FallsBackPerRunAndReportsWhatNoFontDraws) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  TextRasterizer* text = TextRasterizer::Current();
+  Log::Clear();
+  auto mixed = text->Render("هل أعجبتك لعبة Zestora؟ Ağaç, żółć, „Bilder“ « ok »", 32, 0, true);
+  ASSERT_TRUE(mixed);
+  EXPECT_GT(WhitePixels(*mixed), 500);
+  EXPECT_EQ(text->MissingCharacters(), 0);
+  auto latin = text->Render("Zestora", 32, 0, true);
+  auto onlyLatinWidth = latin->Width();
+  EXPECT_GT(mixed->Width(), 3 * onlyLatinWidth);
+
+  auto nowhere = text->Render("日日本", 32, 0, false);
+  ASSERT_TRUE(nowhere);
+  EXPECT_EQ(text->MissingCharacters(), 2);  // each character once per text
+  EXPECT_EQ(Log::Count("No installed font draws", LogLevel::Warning), 2);
 }
