@@ -77,3 +77,9 @@ const std::string* MessageCatalogue::Find(std::string_view msgid) const {
   auto found = messages_.find(std::string(msgid));
   return found == messages_.end() ? nullptr : &found->second;
 }
+
+std::vector<std::string> MessageCatalogue::Translations() const {
+  std::vector<std::string> texts;
+  for (const auto& [msgid, msgstr] : messages_) texts.push_back(msgstr);
+  return texts;
+}

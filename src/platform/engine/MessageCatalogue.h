@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class MessageCatalogue {
  public:
@@ -14,6 +15,8 @@ class MessageCatalogue {
   /// The translation of `msgid`, or nullptr when the catalogue has none.
   const std::string* Find(std::string_view msgid) const;
   size_t Size() const { return messages_.size(); }
+  /// Every translated text, in no particular order.
+  std::vector<std::string> Translations() const;
 
  private:
   std::unordered_map<std::string, std::string> messages_;

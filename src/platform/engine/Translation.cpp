@@ -94,6 +94,8 @@ bool Translation::RightToLeft() {
   return false;
 }
 
+const MessageCatalogue& Translation::Catalogue() { return Current().catalogue; }
+
 std::string Translation::Get(std::string_view msgid) {
   const std::string* found = Current().catalogue.Find(msgid);
   return found ? *found : std::string(msgid);

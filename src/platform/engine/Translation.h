@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/LanguageChoice.h"
+#include "platform/engine/MessageCatalogue.h"
 
 class Translation {
  public:
@@ -24,6 +25,8 @@ class Translation {
   static std::string LanguageTag();
   /// Whether the current language is read right to left.
   static bool RightToLeft();
+  /// The current language's catalogue (empty while English).
+  static const MessageCatalogue& Catalogue();
   /// The translation of `msgid`, or `msgid` itself.
   static std::string Get(std::string_view msgid);
 

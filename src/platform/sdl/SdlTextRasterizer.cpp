@@ -105,16 +105,19 @@ std::shared_ptr<Texture> SdlTextRasterizer::Render(const std::string& utf8, int 
     Log::Warning(std::string("No installed font draws ") + code + "; it is left out of the text");
   }
 
-  // One line height for the whole text: the tallest of the fonts it uses.
-  int ascent = TTF_FontAscent(primary), descent = TTF_FontDescent(primary), skip = TTF_FontLineSkip(primary);
+  // One line height for the whole text: the tallest of the fonts it uses. A fallback's
+  // height is capped: Arabic fonts reserve room for rare stacked marks (twice the letter
+  // height), which would space ordinary lines far apart.
+  int ascent = TTF_FontAscent(primary), descent = TTF_FontDescent(primary);
+  const int skip = TTF_FontLineSkip(primary);
   int width = 1;
   for (const auto& line : laid.lines) {
     width = std::max(width, line.width);
     for (const auto& run : line.runs) {
+      if (run.font == 0) continue;
       TTF_Font* font = Font(run.font, size, bold);
-      ascent = std::max(ascent, TTF_FontAscent(font));
-      descent = std::min(descent, TTF_FontDescent(font));
-      skip = std::max(skip, TTF_FontLineSkip(font));
+      ascent = std::max(ascent, std::min(TTF_FontAscent(font), size * 21 / 20));
+      descent = std::min(descent, std::max(TTF_FontDescent(font), -size / 2));
     }
   }
   const int lineHeight = std::max(skip, ascent - descent);

@@ -30,7 +30,7 @@ GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
   GameObject* container = parts::AddPopupCard(root, {900, 560}, false);
   // Each text keeps to its band of the card: a longer translation wraps, then shrinks.
   kit::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
-  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 224;
+  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 212;
   kit::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 58;
 
   GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
