@@ -7,9 +7,16 @@ out="${1:-$root/po/zestora.pot}"
 cd "$root"
 find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "${out}.files"
 xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=TrNoop --keyword=TrFormat \
-  --add-comments=TRANSLATORS: --package-name=zestora --package-version=1.0.0 \
+  --add-comments=TRANSLATORS: --add-location=file --package-name=zestora --package-version=1.0.0 \
   --msgid-bugs-address=feedback@zestora.org --files-from="${out}.files" -o "$out"
 rm -f "${out}.files"
+# The desktop entry's and the store listing's texts join the same catalogue when they are there.
+for f in packaging/*.desktop packaging/*.desktop.in; do
+  [ -e "$f" ] && xgettext --join-existing --add-location=file --from-code=UTF-8 --language=Desktop -o "$out" "$f"
+done
+for f in packaging/*.metainfo.xml packaging/*.metainfo.xml.in; do
+  [ -e "$f" ] && xgettext --join-existing --add-location=file --from-code=UTF-8 --its=/usr/share/gettext/its/metainfo.its -o "$out" "$f"
+done
 [ $# -gt 0 ] && exit 0
 for po in po/*.po; do
   [ -e "$po" ] || continue
