@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "ServingFixture.h"
+#include "SpokenLanguage.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/ui/UIColorRect.h"
 #include "serving/CaptureGalleryScreenshot.h"
@@ -91,6 +92,14 @@ TEST_F(ShareAndGalleryTest, TwoSharesLeaveOneFileOfTheLaterScreen) {
   EXPECT_EQ(NativeShareTest::ShareMessage(),
             "Hey, Checkout this awesome Zestora game, its just amazing.\n"
             "https://zestora.org/store/apps/details?id=org.zestora.burgers&hl=en");
+}
+
+// The message follows the language, and so does the store page it links to.
+TEST(ShareMessage, FollowsTheGameLanguage) {
+  SpokenLanguage brazil("pt_BR");
+  EXPECT_EQ(NativeShareTest::ShareMessage(),
+            "Ei, conheça este jogo incrível, o Zestora: ele é demais.\n"
+            "https://zestora.org/store/apps/details?id=org.zestora.burgers&hl=pt-BR");
 }
 
 // A share whose file cannot be written stops before the share sheet, and the game goes on.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "SpokenLanguage.h"
 #include "core/GameManager.h"
 #include "platform/device/LocalNotificationService.h"
 #include "platform/engine/DataFolder.h"
@@ -83,6 +84,19 @@ TEST_F(InvitationNotificationTest, TheMessagesAreInTheirFixedOrder) {
             (std::vector<std::string>{"Play Zestora to show your creativity",
                                       "New categories waiting just for you, play Play Zestora now!",
                                       "Select from range of colors. Play Play Zestora now!"}));
+}
+
+// The invitation reaches the desktop in the game's language, title included.
+TEST_F(InvitationNotificationTest, TheInvitationSpeaksTheGameLanguage) {
+  SpokenLanguage turkish("tr_TR.UTF-8");
+  ASSERT_EQ(turkish.used, "tr");
+  EXPECT_EQ(InvitationNotification::Messages(),
+            (std::vector<std::string>{"Zestora oyna, yaratıcılığını göster",
+                                      "Yeni kategoriler seni bekliyor, hemen Zestora oyna!",
+                                      "Bir sürü renk arasından seç. Hemen Zestora oyna!"}));
+  const ScheduledNotification n = InvitationNotification::Make(InvitationNotification::Messages()[1], 0);
+  EXPECT_EQ(n.title, "Zestora oyna");
+  EXPECT_EQ(n.message, "Yeni kategoriler seni bekliyor, hemen Zestora oyna!");
 }
 
 TEST_F(InvitationNotificationTest, OverManyStartsEachMessageIsPickedAboutEquallyOften) {
