@@ -18,12 +18,27 @@ add_custom_command(OUTPUT ${icon_pngs}
 add_custom_target(zestora_icons ALL DEPENDS ${icon_pngs})
 
 configure_file(${CMAKE_SOURCE_DIR}/packaging/org.zestora.Zestora.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.metainfo.xml @ONLY)
+               ${CMAKE_BINARY_DIR}/packaging/untranslated/org.zestora.Zestora.metainfo.xml @ONLY)
+# The launcher entry and the listing carry every shipped language (po/LINGUAS), merged in by msgfmt.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.desktop
+                   COMMAND ${MSGFMT_EXECUTABLE} --desktop -d ${CMAKE_SOURCE_DIR}/po
+                           --template=${CMAKE_SOURCE_DIR}/packaging/org.zestora.Zestora.desktop
+                           -o ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.desktop
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/org.zestora.Zestora.desktop ${zestora_po_files}
+                           ${CMAKE_SOURCE_DIR}/po/LINGUAS VERBATIM)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.metainfo.xml
+                   COMMAND ${MSGFMT_EXECUTABLE} --xml -d ${CMAKE_SOURCE_DIR}/po
+                           --template=${CMAKE_BINARY_DIR}/packaging/untranslated/org.zestora.Zestora.metainfo.xml
+                           -o ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.metainfo.xml
+                   DEPENDS ${CMAKE_BINARY_DIR}/packaging/untranslated/org.zestora.Zestora.metainfo.xml
+                           ${zestora_po_files} ${CMAKE_SOURCE_DIR}/po/LINGUAS VERBATIM)
+add_custom_target(zestora_listing ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.desktop
+                                              ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/zestora.6 ${CMAKE_BINARY_DIR}/packaging/zestora.6 @ONLY)
 
 install(TARGETS zestora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${ZESTORA_INSTALL_ASSETS})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.zestora.Zestora.desktop
+install(FILES ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/org.zestora.Zestora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -52,5 +67,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the binary itself (dpkg-shlibdeps); fonts and desktop helpers are
 # found at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, xdg-utils, xdg-user-dirs, libnotify-bin")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-noto-core, fonts-dejavu-core, xdg-utils, xdg-user-dirs, libnotify-bin")
 include(CPack)

@@ -74,6 +74,16 @@ TEST_F(Installed, FilesAreWhereTheDesktopLooks) {
                             Quoted((prefix / "share/metainfo/org.zestora.Zestora.metainfo.xml").string()));
   EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
   EXPECT_EQ(metainfo.output.find("W:"), std::string::npos) << metainfo.output;
+
+  // The languages travel with it: catalogues, and the launcher's and listing's own texts.
+  EXPECT_TRUE(fs::exists(prefix / "share/locale/ar/LC_MESSAGES/zestora.mo"));
+  EXPECT_TRUE(fs::exists(prefix / "share/locale/pt_BR/LC_MESSAGES/zestora.mo"));
+  std::ifstream entry(prefix / "share/applications/org.zestora.Zestora.desktop");
+  std::string entryText((std::istreambuf_iterator<char>(entry)), {});
+  EXPECT_NE(entryText.find("Comment[de]=Bau einen Burger"), std::string::npos) << entryText;
+  std::ifstream listing(prefix / "share/metainfo/org.zestora.Zestora.metainfo.xml");
+  std::string listingText((std::istreambuf_iterator<char>(listing)), {});
+  EXPECT_NE(listingText.find("<summary xml:lang=\"ar\">"), std::string::npos) << listingText;
 }
 
 // The man page explains every flag the help lists, and the parts a reader looks for.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,13 @@ TEST(Catalogue, EveryShippedLanguageIsCompleteAndPassesMsgfmtCheck) {
   const auto files = ShippedPoFiles();
   ASSERT_GE(files.size(), 9u);
   const std::string pot = (kPo / "zestora.pot").string();
+  // LINGUAS is what msgfmt merges into the launcher entry and the listing: every language.
+  std::ifstream linguas(kPo / "LINGUAS");
+  std::vector<std::string> listed;
+  for (std::string code; linguas >> code;) listed.push_back(code);
+  std::vector<std::string> shipped;
+  for (const fs::path& po : files) shipped.push_back(po.stem().string());
+  EXPECT_EQ(listed, shipped);
   for (const fs::path& po : files) {
     SCOPED_TRACE(po.filename().string());
     Output check = Capture("msgfmt --check --statistics -o /dev/null " + po.string());

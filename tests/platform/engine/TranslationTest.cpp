@@ -49,7 +49,8 @@ TEST(Translation, DamagedCataloguesAreRefused) {
   MessageCatalogue catalogue;
   std::string error;
   ASSERT_TRUE(catalogue.Parse(good, error)) << error;
-  EXPECT_EQ(catalogue.Size(), 18u);
+  ASSERT_NE(catalogue.Find("Privacy"), nullptr);
+  EXPECT_EQ(*catalogue.Find("Privacy"), "Datenschutz");
 
   std::string tablePastTheEnd = good;
   tablePastTheEnd.replace(12, 4, "\xff\xff\xff\x7f");  // where the original strings' table starts
