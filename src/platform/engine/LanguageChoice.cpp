@@ -30,7 +30,9 @@ std::string Normalise(std::string code) {
   return territory.empty() ? language : language + "_" + territory;
 }
 
-bool IsEnglish(const std::string& normalised) { return normalised.rfind("en", 0) == 0 && (normalised.size() == 2 || normalised[2] == '_'); }
+bool IsEnglish(const std::string& normalised) {
+  return normalised == "en" || normalised.rfind("en_", 0) == 0;
+}
 
 bool IsPlainC(const std::string& locale) {
   const std::string base = locale.substr(0, locale.find('.'));
@@ -39,7 +41,9 @@ bool IsPlainC(const std::string& locale) {
 
 // The shipped catalogue for a normalised code: exact, then the language, then a sibling.
 std::string Match(const std::string& code, const std::vector<std::string>& available) {
-  auto has = [&](const std::string& name) { return std::find(available.begin(), available.end(), name) != available.end(); };
+  auto has = [&](const std::string& name) {
+    return std::find(available.begin(), available.end(), name) != available.end();
+  };
   if (has(code)) return code;
   const std::string language = code.substr(0, code.find('_'));
   if (has(language)) return language;

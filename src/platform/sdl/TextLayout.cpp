@@ -161,7 +161,7 @@ std::vector<uint32_t> DecodeUtf8(const std::string& utf8) {
     const unsigned char lead = static_cast<unsigned char>(utf8[i]);
     int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
     uint32_t code = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-    bool ok = extra >= 0 && i + size_t(extra) < utf8.size() + (extra == 0 ? 1 : 0);
+    bool ok = extra >= 0 && i + size_t(extra) < utf8.size();
     for (int k = 1; ok && k <= extra; ++k) {
       const unsigned char next = static_cast<unsigned char>(utf8[i + size_t(k)]);
       ok = (next & 0xC0) == 0x80;
