@@ -216,6 +216,9 @@ TEST_F(RateScriptTest, TheMailIsWrittenInTheGameLanguage) {
   ASSERT_EQ(polish.used, "pl");
   OpenOverScreen();
   Tap(S::RateUsPopUp, "Mail");
+  ASSERT_TRUE(gate::Asking());
+  EXPECT_EQ(gate::Showing()->gameObject()->FindChild("Title")->GetComponent<UILabel>()->text, "Dla dorosłych");
+  for (GameObject* key : gate::Keys(true)) Tap(key);
   ASSERT_EQ(links->Opened().size(), 1u);
   EXPECT_EQ(links->Opened()[0],
             std::string("mailto:") + Settings::FEEDBACK_MAILBOX + "?subject=Co%20poprawi%c4%87%20w%20grze%20Zestora" +

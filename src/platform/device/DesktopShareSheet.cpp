@@ -17,13 +17,13 @@ DesktopShareSheet* DesktopShareSheet::Fill(GameObject* page, const ShareRequest&
   auto* sheet = page->GetComponent<DesktopShareSheet>();
   if (!sheet) {
     sheet = page->AddComponent<DesktopShareSheet>();
-    kit::Label(page, "Heading", GrownUpTexts::kShareTitle, {0, 150}, 44, 640, 3, true);
+    kit::Label(page, "Heading", Tr(GrownUpTexts::kShareTitle), {0, 150}, 44, 640, 3, true);
     const Vector2 tile{230, 150};
-    kit::TileButton(page, "Mail", GrownUpTexts::kShareMail, {-250, -10}, tile, 32,
+    kit::TileButton(page, "Mail", Tr(GrownUpTexts::kShareMail), {-250, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnMail));
-    kit::TileButton(page, "Folder", GrownUpTexts::kShareFolder, {0, -10}, tile, 32,
+    kit::TileButton(page, "Folder", Tr(GrownUpTexts::kShareFolder), {0, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnFolder));
-    kit::TileButton(page, "CopyPath", GrownUpTexts::kShareCopy, {250, -10}, tile, 32,
+    kit::TileButton(page, "CopyPath", Tr(GrownUpTexts::kShareCopy), {250, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnCopy));
     sheet->status = kit::Label(page, "Status", "", {0, -180}, 32, 700, 3);
   }
@@ -33,7 +33,7 @@ DesktopShareSheet* DesktopShareSheet::Fill(GameObject* page, const ShareRequest&
 }
 
 void DesktopShareSheet::Say(bool worked, const char* workedText, const char* failedText) {
-  if (UILabel* label = status.Get()) label->text = worked ? workedText : failedText;
+  if (UILabel* label = status.Get()) label->text = Tr(worked ? workedText : failedText);
   if (!worked) Log::Warning(std::string("Share sheet: ") + failedText);
 }
 

@@ -58,7 +58,7 @@ void GrownUpGate::Build() {
   const Vector2 card = kit::kCardSize;
   kit::SpriteButton(layer, "Close", "Close", {card.x * 0.5f - 40, card.y * 0.5f - 40}, {104, 104},
                     Binding::Of(this, &GrownUpGate::OnCross));
-  kit::Label(layer, "Title", GrownUpTexts::kGateTitle, {0, card.y * 0.5f - 64}, 34, 520, 3, true);
+  kit::Label(layer, "Title", Tr(GrownUpTexts::kGateTitle), {0, card.y * 0.5f - 64}, 34, 520, 3, true);
 
   GameObject* ask = kit::Node(layer, "QuestionPage");
   questionPage = ask;

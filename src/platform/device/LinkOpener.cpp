@@ -73,7 +73,7 @@ bool LinkOpener::OpenURL(const std::string& url, std::function<void(bool opened)
     bool opened = LinkHandler::Current().Open(link);
     if (!opened) {
       Log::Warning("The desktop could not open the link: " + link);
-      gate.ShowNotice(GrownUpTexts::kLinkFailed);
+      gate.ShowNotice(Tr(GrownUpTexts::kLinkFailed));
     }
     if (done) done(opened);
   });
