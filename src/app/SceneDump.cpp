@@ -33,7 +33,7 @@ nlohmann::json DumpScene(const Scene& scene) {
   });
   return {{"screen",
            {{"width", Screen::Width()}, {"height", Screen::Height()}, {"virtualWidth", Screen::VirtualWidth()},
-            {"virtualHeight", Screen::kVirtualHeight}}},
+            {"virtualHeight", Screen::VirtualHeight()}}},
           {"top", CurrentTopStateName()},
           {"depth", CurrentStackDepth()},
           {"time", scene.clock.time},

@@ -15,8 +15,10 @@ namespace {
 // Above every screen and popup (popups are 10).
 constexpr int kInterstitialDepth = 100;
 constexpr int kBannerDepth = 90;
-// The card picture is 1000 x 620; this keeps it inside a 4:3 screen with room for the cross.
-constexpr Vector2 kCardSize{880, 546};
+// The card picture is 1000 x 620; this keeps it inside a 5:4 screen with room for the cross,
+// and low enough that the cross stays below the settings gear in the corner.
+constexpr Vector2 kCardSize{780, 484};
+constexpr Vector2 kCardCentre{0, -30};
 
 HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
   GameObject* object = kit::Node(parent, "HouseInterstitial");
@@ -31,8 +33,9 @@ HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
   card->SetActive(false);
   card->AddComponent<UIPanel>()->depth = kInterstitialDepth;
   kit::Backdrop(card, kit::palette::kDim, 0);
-  UITexture* image = kit::Image(card, "Picture", "Ads/HouseAd1", {0, -8}, 1, kCardSize);
-  UIButton* close = kit::Button(card, "Close", "Close", {kCardSize.x * 0.5f - 14, kCardSize.y * 0.5f - 22},
+  UITexture* image = kit::Image(card, "Picture", "Ads/HouseAd1", kCardCentre, 1, kCardSize);
+  const Vector2 corner{kCardCentre.x + kCardSize.x * 0.5f - 14, kCardCentre.y + kCardSize.y * 0.5f - 22};
+  UIButton* close = kit::Button(card, "Close", "Close", corner,
                                 {Binding::Of(ad, &HouseInterstitialAd::OnCloseClicked)}, 2, {112, 112});
   close->gameObject()->SetActive(false);
   ad->card = card;

@@ -38,7 +38,9 @@ void BurgurEatingPanel::Awake() {
   surface->SetMainTexture(manager ? manager->burgurImage : nullptr);
   Vector2 view{float(Screen::Width()), float(Screen::Height())};
   if (auto* panel = gameObject()->GetComponent<UIPanel>()) view = panel->GetViewSize();
-  if (view.y > 0) surface->gameObject()->localScale = {720.0f * view.x / view.y, 720.0f, 1.0f};
+  // The picture is the whole screen: on a portrait window that is taller than the 720 stage.
+  const float high = Screen::VirtualSizeFor(int(view.x), int(view.y)).y;
+  if (view.y > 0) surface->gameObject()->localScale = {high * view.x / view.y, high, 1.0f};
   // Enabled last: its start takes the picture set above as its canvas.
   surface->SetEnabled(true);
 }

@@ -18,12 +18,17 @@ class SettingTest : public ScreenWithBar {
 };
 
 TEST_F(SettingTest, SitsInTheTopRightCornerOfAnyScreenShape) {
-  for (int width : {1280, 960, 1680}) {
-    Screen::SetSize(width, 720);
+  // A portrait window keeps a 900-wide stage across its middle: the gear is in its corner.
+  struct Shape {
+    int width, height;
+    float gearX;
+  };
+  for (Shape shape : {Shape{1280, 720, 582}, Shape{960, 720, 422}, Shape{1680, 720, 782}, Shape{720, 1280, 392}}) {
+    Screen::SetSize(shape.width, shape.height);
     OpenScreen();
     const Vector3 gear = BarButton("SettingButton")->WorldPosition();
-    EXPECT_FLOAT_EQ(gear.x, width * 0.5f - 66) << width;
-    EXPECT_FLOAT_EQ(gear.y, 360 - 66) << width;
+    EXPECT_FLOAT_EQ(gear.x, shape.gearX) << shape.width << "x" << shape.height;
+    EXPECT_FLOAT_EQ(gear.y, 360 - 58) << shape.width << "x" << shape.height;
   }
   Screen::SetSize(1280, 720);
 }

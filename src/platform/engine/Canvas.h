@@ -1,6 +1,6 @@
 #pragma once
 // What the drawing backend offers the UI's draw pass. Coordinates are virtual units of the
-// world: origin at the screen centre, y up, the screen 720 units high.
+// world: origin at the screen centre, y up, the screen 720 units high or more (see Screen).
 #include <memory>
 #include <string>
 

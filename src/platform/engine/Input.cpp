@@ -21,4 +21,11 @@ void Screen::SetSize(int w, int h) {
     screenHeight = h;
   }
 }
-float Screen::VirtualWidth() { return kVirtualHeight * screenWidth / screenHeight; }
+Vector2 Screen::VirtualSizeFor(int widthPixels, int heightPixels) {
+  if (widthPixels <= 0 || heightPixels <= 0) return {kMinStageWidth, kVirtualHeight};
+  const float aspect = float(widthPixels) / float(heightPixels);
+  if (kVirtualHeight * aspect >= kMinStageWidth) return {kVirtualHeight * aspect, kVirtualHeight};
+  return {kMinStageWidth, kMinStageWidth / aspect};
+}
+float Screen::VirtualWidth() { return VirtualSizeFor(screenWidth, screenHeight).x; }
+float Screen::VirtualHeight() { return VirtualSizeFor(screenWidth, screenHeight).y; }

@@ -6,7 +6,7 @@ struct InputState {
   bool pointerDown = false;  // went down this frame
   bool pointerHeld = false;  // is down (also on the frame it went down)
   bool pointerUp = false;    // came up this frame
-  Vector2 pointerPosition;   // virtual units: origin at the screen centre, y up, 720 high
+  Vector2 pointerPosition;   // virtual units: origin at the screen centre, y up (see Screen)
   Vector2 pointerPixel;      // window pixels: origin at the bottom-left corner
   bool pointerHovers = false;  // a mouse rests over the window: the position is where it points
   bool backKeyDown = false;  // Escape or the phone back key went down this frame
@@ -24,13 +24,25 @@ class Input {
 };
 
 // The drawable area: pixels of the window and the virtual units the UI works in.
+// The game is laid out on a stage 720 units high and at least kMinStageWidth wide, centred on
+// the screen. A landscape window is the stage: 720 high, as wide as its shape (960 at 4:3,
+// 1280 at 16:9, 1707 at 21:9). A window narrower than 5:4 (portrait) keeps the stage
+// kMinStageWidth wide and grows the screen taller than 720 units, so the stage sits in a
+// band across the middle and backdrops fill above and below it.
 class Screen {
  public:
   static int Width();
   static int Height();
   static void SetSize(int widthPixels, int heightPixels);
+  /// The stage's height: every position in the templates is inside it.
   static constexpr float kVirtualHeight = 720.0f;
-  /// 720 × width ÷ height.
+  /// The narrowest stage: 5:4, whose width every screen's controls fit in.
+  static constexpr float kMinStageWidth = 900.0f;
+  /// Virtual units of the whole screen for a drawable of `widthPixels` × `heightPixels`.
+  static Vector2 VirtualSizeFor(int widthPixels, int heightPixels);
+  /// The screen's width in virtual units (also the stage's width).
   static float VirtualWidth();
-  static float PixelsPerUnit() { return Height() / kVirtualHeight; }
+  /// The screen's height in virtual units: 720, or more for a window narrower than 5:4.
+  static float VirtualHeight();
+  static float PixelsPerUnit() { return Height() / VirtualHeight(); }
 };

@@ -20,7 +20,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, bool software)
 
 void SdlCanvas::RefreshSize() {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-  pixelsPerUnit_ = height_ > 0 ? height_ / Screen::kVirtualHeight : 1.0f;
+  pixelsPerUnit_ = height_ > 0 ? height_ / Screen::VirtualSizeFor(width_, height_).y : 1.0f;
 }
 
 int SdlCanvas::PixelWidth() const { return width_; }

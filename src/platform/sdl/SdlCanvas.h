@@ -1,6 +1,6 @@
 #pragma once
 // The engine's Canvas over an SDL renderer. World coordinates are virtual units (origin at
-// the screen centre, y up, 720 units high) mapped onto the renderer's pixels.
+// the screen centre, y up, 720 units high or more, see Screen) mapped onto the renderer's pixels.
 #include <vector>
 
 #include "platform/engine/Canvas.h"

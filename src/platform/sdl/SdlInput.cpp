@@ -23,7 +23,7 @@ void SdlInput::EndFrame(InputState& state) {
 
 void SdlInput::MoveTo(float x, float y, InputState& state) const {
   state.pointerPixel = {x, pixelHeight_ - y};
-  float perUnit = pixelHeight_ / Screen::kVirtualHeight;
+  float perUnit = pixelHeight_ / Screen::VirtualSizeFor(pixelWidth_, pixelHeight_).y;
   state.pointerPosition = {(x - pixelWidth_ * 0.5f) / perUnit, (pixelHeight_ * 0.5f - y) / perUnit};
 }
 

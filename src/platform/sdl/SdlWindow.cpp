@@ -59,6 +59,8 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
     return false;
   }
   if (!options.iconFile.empty()) SetIcon(options.iconFile);
+  // Below this the stage's buttons would be smaller than a child's fingertip.
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   if (software_) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   } else {

@@ -21,6 +21,10 @@ struct SdlWindowOptions {
 
 class SdlWindow {
  public:
+  /// The smallest window, in points: a 5:4 stage there still shows 64-unit buttons 43 px big.
+  static constexpr int kMinimumWidth = 480;
+  static constexpr int kMinimumHeight = 400;
+
   SdlWindow() = default;
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

@@ -1,6 +1,7 @@
 #include "scene/kit/SceneKit.h"
 
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UILabel.h"
@@ -86,9 +87,15 @@ UIButton* PictureButton(GameObject* parent, const std::string& name, const std::
   return MakeButton(image->gameObject(), std::move(onClick));
 }
 
+UITexture* ScreenBackground(GameObject* parent, const std::string& name, const std::string& picture, int depth,
+                            Vector2 size, Vector2 position) {
+  UITexture* image = Image(parent, name, picture, position, depth, size);
+  image->gameObject()->AddComponent<ScreenCover>()->designSize = size;
+  return image;
+}
+
 UIColorRect* Backdrop(GameObject* parent, Color color, int depth) {
-  // Wider than any window the game opens in, so no screen edge shows through.
-  UIColorRect* fill = Fill(parent, "Backdrop", color, {4000, 800}, {}, depth);
+  UIColorRect* fill = Fill(parent, "Backdrop", color, kCoverAll, {}, depth);
   fill->gameObject()->AddComponent<BoxCollider>();
   return fill;
 }

@@ -19,6 +19,9 @@ class UITexture;
 
 namespace kit {
 
+/// Larger than any screen the game draws on, wide or tall, for fills that must leave no edge.
+inline constexpr Vector2 kCoverAll{6000, 6000};
+
 /// The look every screen shares.
 namespace palette {
 inline constexpr Color kInk{0.27f, 0.16f, 0.10f, 1};      // text on light cards
@@ -52,6 +55,11 @@ UIButton* Button(GameObject* parent, const std::string& name, const std::string&
 /// An image button showing any picture path ("BunItems/Sauce3"), with a collider and bindings.
 UIButton* PictureButton(GameObject* parent, const std::string& name, const std::string& picture, Vector2 position,
                         std::vector<Binding> onClick, int depth = 0, Vector2 size = {});
+
+/// A backdrop picture drawn `size` big at `position`, grown to cover the whole screen
+/// whatever its shape (portrait bands, 21:9 sides).
+UITexture* ScreenBackground(GameObject* parent, const std::string& name, const std::string& picture, int depth = 0,
+                            Vector2 size = {1600, 720}, Vector2 position = {});
 
 /// A full-screen dimmed layer that also takes the taps meant for the screen beneath a popup.
 UIColorRect* Backdrop(GameObject* parent, Color color = palette::kDim, int depth = 0);

@@ -19,7 +19,6 @@ GameObject* BuildAddOnTemplate(Scene&, GameObject* templates) {
 
   GameObject* controls = kit::Node(root, "Controls");
   controls->AddComponent<UIPanel>()->depth = 1;
-  const float x = -serving::kColumnX;
   struct Choice {
     const char* name;
     const char* sprite;
@@ -33,12 +32,14 @@ GameObject* BuildAddOnTemplate(Scene&, GameObject* templates) {
       {"BGButton", "BGButton", &AddOnPanel::OnBGButtonClicked, -180},
   };
   for (const Choice& c : choices) {
-    UIButton* button = kit::Button(controls, c.name, c.sprite, {x, c.y}, {Binding::Of(panel, c.handler)}, 0,
+    UIButton* button = kit::Button(controls, c.name, c.sprite, {0, c.y}, {Binding::Of(panel, c.handler)}, 0,
                                    serving::kButtonSize);
+    serving::AnchorToColumn(button->gameObject(), -1);
     panel->itemsToTurnOff.push_back(ObjectRef(button->gameObject()));
   }
-  UIButton* next = kit::Button(controls, "Next", "Next", {serving::kColumnX, -200},
+  UIButton* next = kit::Button(controls, "Next", "Next", {0, serving::kAddOnNextY},
                                {Binding::Of(panel, &AddOnPanel::OnNextButtonClicked)}, 0, {128, 128});
+  serving::AnchorToColumn(next->gameObject(), 1);
   panel->itemsToTurnOff.push_back(ObjectRef(next->gameObject()));
   panel->itemsToTurnOff.push_back(ObjectRef(AddSettingBar(root)));
   return root;

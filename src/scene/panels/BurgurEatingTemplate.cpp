@@ -80,26 +80,28 @@ GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
   BuildGestures(controls, surface);
 
   auto* camera = controls->AddComponent<CaptureScreenShot>();
-  const float x = serving::kColumnX;
   const Vector2 size = serving::kButtonSize;
-  UIButton* home = kit::Button(controls, "HomeButton", "Home", {x, 240},
+  const auto& y = serving::kEatingColumnY;
+  UIButton* home = kit::Button(controls, "HomeButton", "Home", {0, y[0]},
                                {Binding::Of(panel, &BurgurEatingPanel::OnHomeButtonClicked)}, 10, size);
-  UIButton* replay = kit::Button(controls, "ReplayButton", "Replay", {x, 100},
+  UIButton* replay = kit::Button(controls, "ReplayButton", "Replay", {0, y[1]},
                                  {Binding::Of(panel, &BurgurEatingPanel::OnReplayButtonClicked)}, 10, size);
-  UIButton* share = kit::Button(controls, "ShareButton", "Share", {x, -40},
+  UIButton* share = kit::Button(controls, "ShareButton", "Share", {0, y[2]},
                                 {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
   std::vector<Binding> onShot = {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)};
   // The shutter sound is the scene's: the handler itself is silent, and a child expects one.
   if (auto* sound = Scene::Current()->FindObjectOfType<SoundManager>())
     onShot.push_back(Binding::Of(sound, &SoundManager::PlayCameraSound));
-  UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {x, -180}, onShot, 10, size);
-  UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {-x, 240},
+  UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {0, y[3]}, onShot, 10, size);
+  UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {0, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
+  for (UIButton* b : {home, replay, share, shot}) serving::AnchorToColumn(b->gameObject(), 1);
+  serving::AnchorToColumn(more->gameObject(), -1);
   for (UIButton* b : {home, replay, share, shot, more}) camera->buttons.push_back(ObjectRef(b->gameObject()));
   // The gallery photo shows the meal, not the settings either.
   camera->buttons.push_back(ObjectRef(AddSettingBar(root)));
 
-  UIColorRect* flash = kit::Fill(controls, "CameraFlash", kit::palette::kWhite, {4000, 800}, {}, 20);
+  UIColorRect* flash = kit::Fill(controls, "CameraFlash", kit::palette::kWhite, kit::kCoverAll, {}, 20);
   flash->gameObject()->SetActive(false);
   camera->cameraFlashObject = ObjectRef(flash->gameObject());
   return root;

@@ -1,6 +1,8 @@
 #include "building/BurgurMakingPanel.h"
 #include "catalogue/DataProvider.h"
+#include "menus/ScreenEdgeAnchor.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenRotation.h"
 #include "platform/ui/TweenScale.h"
@@ -51,8 +53,13 @@ std::vector<TileDef> BunTiles() {
 }
 
 void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel) {
-  kit::Sprite(root, "CategoryStripBack", "CategoryStrip", kStripBackground, 0, {1000, 128});
-  GameObject* holder = kit::Node(root, "CategoryBar", kStripHolder);
+  GameObject* holder = kit::Node(root, "CategoryBar", {kStripHolderX, kStripY});
+  auto* fit = holder->AddComponent<ScreenEdgeAnchor>();
+  fit->side = ScreenEdgeAnchor::Side::Middle;
+  fit->inset = kStripHolderX;
+  fit->rightClearance = kStripRightClearance + kStripHalfWidth - kStripHolderX;
+  // The bar's back goes along with the buttons; it sits under the strip, centred on it.
+  kit::Sprite(holder, "CategoryStripBack", "CategoryStrip", {-kStripHolderX, kStripBackRise}, 0, kStripBackSize);
   GameObject* strip = kit::Node(holder, "CategoryStrip", {kStripStartX, 0});
   auto* layout = strip->AddComponent<UIGrid>();
   layout->cellWidth = kCategoryCell;
@@ -92,6 +99,12 @@ void BuildShelves(GameObject* root, BurgurMakingPanel* panel) {
   }
 }
 
+void AnchorToSide(GameObject* button, ScreenEdgeAnchor::Side side) {
+  auto* anchor = button->AddComponent<ScreenEdgeAnchor>();
+  anchor->side = side;
+  anchor->inset = kSideButtonInset;
+}
+
 void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
   kit::Sprite(root, "Plate", "Plate", kPlate, 0);
   // The base bun is drawn by the layers' parent itself: it is not a layer, and it goes along
@@ -106,7 +119,7 @@ void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
   layer->SetActive(false);
   panel->bunItems = layer->Ref();
 
-  UIButton* del = kit::Button(root, "Delete", "Delete", kDelete, {Binding::Of(panel, &BurgurMakingPanel::OnDeleteButtonClicked)},
+  UIButton* del = kit::Button(root, "Delete", "Delete", {0, kSideButtonY}, {Binding::Of(panel, &BurgurMakingPanel::OnDeleteButtonClicked)},
                               2, {kRoundButton, kRoundButton});
   del->pressedScale = 1;  // the alarm's scale tween moves it
   // Two seconds hold four whole swings, so the alarm leaves the button at rest.
@@ -122,9 +135,10 @@ void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
   rock->duration = 0.25f;
   rock->style = UITweener::Style::PingPong;
   rock->SetEnabled(false);
+  AnchorToSide(del->gameObject(), ScreenEdgeAnchor::Side::Left);
   panel->delButton = del->gameObject()->Ref();
 
-  UIButton* next = kit::Button(root, "Next", "Tick", kNext, {Binding::Of(panel, &BurgurMakingPanel::OnNextButtonClicked)}, 2,
+  UIButton* next = kit::Button(root, "Next", "Tick", {0, kSideButtonY}, {Binding::Of(panel, &BurgurMakingPanel::OnNextButtonClicked)}, 2,
                                {kRoundButton, kRoundButton});
   next->pressedScale = 1;  // it pulses instead
   auto* pulse = next->gameObject()->AddComponent<TweenScale>();
@@ -133,12 +147,14 @@ void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
   pulse->duration = 0.5f;
   pulse->style = UITweener::Style::PingPong;
   pulse->easing = Easing::EaseInOut;
+  AnchorToSide(next->gameObject(), ScreenEdgeAnchor::Side::Right);
   next->gameObject()->SetActive(false);
   panel->nextButton = next->gameObject()->Ref();
 }
 
 void BuildAlarmFlash(GameObject* root, BurgurMakingPanel* panel) {
   UISprite* red = kit::Sprite(root, "Red", "Red", {}, 0, {1600, 720});
+  red->gameObject()->AddComponent<ScreenCover>()->designSize = {1600, 720};
   red->SetAlpha(0);
   // Over the shelves and their arrows too.
   red->gameObject()->AddComponent<UIPanel>()->depth = 5;
@@ -155,7 +171,7 @@ void BuildAlarmFlash(GameObject* root, BurgurMakingPanel* panel) {
 GameObject* BuildBurgurMakingTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<BurgurMakingPanel>(templates, GameState::BurgurMakingPanel, false);
   GameObject* root = panel->gameObject();
-  kit::Image(root, "Background", "BG/1", {}, -10, {1600, 720});
+  kit::ScreenBackground(root, "Background", "BG/1", -10, {1600, 720});
   BuildBurgerArea(root, panel);
   BuildShelves(root, panel);
   BuildCategoryStrip(root, panel);

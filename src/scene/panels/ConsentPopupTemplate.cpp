@@ -24,7 +24,7 @@ GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<GDPRConsent>(templates, GameState::GDPRConsentPopup, true);
   GameObject* root = panel->gameObject();
   // The bottom of the stack: nothing is drawn beneath it, so it brings its own scenery.
-  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {900, 560}, false);

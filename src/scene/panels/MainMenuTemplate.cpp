@@ -8,8 +8,10 @@
 #include "scene/kit/SceneKit.h"
 
 namespace {
-constexpr Vector2 kRoundButton{112, 112};
-constexpr float kRowY = -272;
+constexpr Vector2 kRoundButton{104, 104};
+// A row between the burger mascot and the fries of the backdrop, off both of them.
+constexpr float kRowY = -290;
+constexpr float kRowCell = 120;
 
 // The sound button holds both icons; the panel shows one at a time.
 void BuildSoundButton(GameObject* root, MainMenuPanel* panel, Vector2 position) {
@@ -29,7 +31,7 @@ void BuildSoundButton(GameObject* root, MainMenuPanel* panel, Vector2 position) 
 GameObject* BuildMainMenuTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<MainMenuPanel>(templates, GameState::MainMenu, false);
   GameObject* root = panel->gameObject();
-  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   kit::Sprite(root, "Title", "Title", {0, 212}, 1, {680, 204});
 
   // Play breathes on a holder of its own, so the button's press bounce stays its own.
@@ -42,12 +44,12 @@ GameObject* BuildMainMenuTemplate(Scene&, GameObject* templates) {
   breathe->easing = Easing::EaseInOut;
   kit::Button(pulse, "Play", "Play", {}, {Binding::Of(panel, &MainMenuPanel::OnClickPlay)}, 2, {250, 250});
 
-  kit::Button(root, "Privacy", "Privacy", {-300, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickPrivacyPolicy)},
+  kit::Button(root, "Privacy", "Privacy", {-1.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickPrivacyPolicy)},
               2, kRoundButton);
-  kit::Button(root, "Feedback", "Feedback", {-100, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickFeedBack)}, 2,
+  kit::Button(root, "Feedback", "Feedback", {-0.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickFeedBack)}, 2,
               kRoundButton);
-  kit::Button(root, "MoreGames", "MoreGames", {100, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickMoreGames)},
+  kit::Button(root, "MoreGames", "MoreGames", {0.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickMoreGames)},
               2, kRoundButton);
-  BuildSoundButton(root, panel, {300, kRowY});
+  BuildSoundButton(root, panel, {1.5f * kRowCell, kRowY});
   return root;
 }

@@ -25,16 +25,17 @@ constexpr const char* kRest = TrNoop(
 GameObject* BuildPrivacyPolicyTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<PrivacyPolicyPanel>(templates, GameState::PrivacyPolicy, false);
   GameObject* root = panel->gameObject();
-  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   GameObject* card = kit::Node(root, "Card");
-  kit::Sprite(card, "Panel", "PopupPanel", {0, 10}, parts::kCardDepth, {940, 660});
-  kit::Sprite(card, "Icon", "Privacy", {-380, 265}, parts::kOnCardDepth, {84, 84});
-  kit::Label(card, "Title", Tr("Privacy"), {0, 265}, 44, 600, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
-  kit::Label(card, "Intro", Tr(kIntro), {0, 175}, 26, 840, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 80;
-  kit::Label(card, "Kept", Tr(kKept), {0, 35}, 25, 840, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
-  kit::Label(card, "Rest", Tr(kRest), {0, -115}, 25, 840, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 110;
-  kit::Button(card, "Ok", "Ok", {0, -245}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
-              parts::kOnCardDepth, {220, 100});
+  // Narrow enough for a 5:4 screen; the OK button stands well inside the card's border.
+  kit::Sprite(card, "Panel", "PopupPanel", {0, 0}, parts::kCardDepth, {870, 690});
+  kit::Sprite(card, "Icon", "Privacy", {-350, 275}, parts::kOnCardDepth, {80, 80});
+  kit::Label(card, "Title", Tr("Privacy"), {0, 275}, 42, 560, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  kit::Label(card, "Intro", Tr(kIntro), {0, 190}, 25, 780, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 80;
+  kit::Label(card, "Kept", Tr(kKept), {0, 50}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
+  kit::Label(card, "Rest", Tr(kRest), {0, -110}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 110;
+  kit::Button(card, "Ok", "Ok", {0, -232}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
+              parts::kOnCardDepth, {200, 92});
   parts::MirrorForReadingDirection(card);
   return root;
 }

@@ -39,7 +39,7 @@ GameObject* AddBarButton(GameObject* bar, const char* name, const char* sprite, 
 GameObject* BuildSelectionScreenTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<SelectionScreenPanel>(templates, GameState::SelectionScene, false);
   GameObject* root = panel->gameObject();
-  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
 
   GameObject* barObject = kit::Node(root, "ButtonsMenu");
   auto* bar = barObject->AddComponent<BaseButtonsMenu>();

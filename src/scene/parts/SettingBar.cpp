@@ -11,8 +11,9 @@
 #include "scene/kit/SceneKit.h"
 
 namespace {
-constexpr float kGearSize = 100;
-constexpr float kButtonSize = 88;  // smaller than the gear, so they hide behind it when in
+constexpr float kGearSize = 92;
+constexpr float kGearMargin = 12;  // from the screen's top and right edges
+constexpr float kButtonSize = 84;  // smaller than the gear, so they hide behind it when in
 constexpr float kSpacing = 100;
 constexpr int kDepth = 60;         // over everything the screen draws itself
 
@@ -36,7 +37,9 @@ GameObject* SlidingButton(GameObject* bar, const std::string& name, const std::s
 GameObject* AddSettingBar(GameObject* panelRoot) {
   GameObject* bar = kit::Node(panelRoot, "Setting");
   auto* anchor = bar->AddComponent<ScreenEdgeAnchor>();
-  anchor->inset = {kGearSize * 0.5f + 16, kGearSize * 0.5f + 16};
+  anchor->side = ScreenEdgeAnchor::Side::Right;
+  anchor->inset = kGearSize * 0.5f + kGearMargin;
+  anchor->fromTop = kGearSize * 0.5f + kGearMargin;  // level with the making screen's category row
   auto* setting = bar->AddComponent<Setting>();
 
   // Only their textures are used; the holder stays off so they never draw.

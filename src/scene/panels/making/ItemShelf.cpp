@@ -40,14 +40,14 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
   slide->SetEnabled(false);  // plays when a category is tapped
   slide->Sample(1, true);
 
-  kit::Sprite(root, "Shelf", "ItemShelf", {}, 0);
+  kit::Sprite(root, "Shelf", "ItemShelf", {}, 0, kShelfSize);
 
   // The scroll view's panel moves; its clip window stays over the four visible tiles.
   GameObject* scroll = kit::Node(root, "Scroll");
   auto* clip = scroll->AddComponent<UIPanel>();
   clip->depth = 1;
   clip->clipping = UIPanel::Clipping::SoftClip;
-  clip->clipSize = Vector2{kTileCell * kTilesPerPage, 124};
+  clip->clipSize = Vector2{kTileCell * kTilesPerPage, kTile.y + 16};
   scroll->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
 
   GameObject* grid = kit::Node(scroll, "Grid", {-kTileCell * (kTilesPerPage - 1) * 0.5f, 0});

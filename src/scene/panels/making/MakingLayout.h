@@ -4,28 +4,43 @@
 #include "platform/engine/Math.h"
 
 namespace making {
-inline constexpr Vector2 kStripBackground{0, 298};
-/// The strip's holder: the panel moves the strip itself to x = -160 inside it, which centres
-/// the eight buttons on the screen.
-inline constexpr Vector2 kStripHolder{-253, 298};
+// Everything fits the narrowest stage (900 wide, 5:4); the side buttons keep their distance from
+// the screen's edges and the category row moves left of the gear when the screen is narrow.
+inline constexpr float kStripY = 282;
+inline constexpr float kCategoryCell = 98;
+inline constexpr float kCategorySize = 92;
+inline constexpr int kCategoryCount = 8;
+/// The panel moves the strip to x = -160 inside its holder once all eight buttons are on.
+inline constexpr float kStripFinalX = -160;
 inline constexpr float kStripStartX = -60;  // before start-up, while three buttons are off
-inline constexpr float kCategoryCell = 118;
-inline constexpr float kCategorySize = 104;
+/// From the strip's centre to its first button's centre, and to its outer edge.
+inline constexpr float kStripHalfSpan = kCategoryCell * (kCategoryCount - 1) * 0.5f;
+inline constexpr float kStripHalfWidth = kStripHalfSpan + kCategorySize * 0.5f;
+/// The holder's x that centres the strip on the screen.
+inline constexpr float kStripHolderX = -(kStripFinalX + kStripHalfSpan);
+/// How far in from the right edge the strip's right end must stay: the gear's column and a gap.
+inline constexpr float kStripRightClearance = 112;
+/// The row's back hangs from the top edge and reaches below the kitchen clock on the wall.
+inline constexpr Vector2 kStripBackSize{kStripHalfWidth * 2 + 20, 200};
+inline constexpr float kStripBackRise = 4;
 
 /// The base bun's centre; layers stack above it from y = 27.
 inline constexpr Vector2 kBurger{0, -150};
 inline constexpr Vector2 kPlate{0, -178};
-inline constexpr Vector2 kDelete{-430, -30};
-inline constexpr Vector2 kNext{430, -30};
 inline constexpr float kRoundButton = 128;
+/// Delete (left) and Next (right): in from their edge, clear of the burger, of the open
+/// settings bar's column and of the pans hanging on the kitchen wall.
+inline constexpr float kSideButtonInset = 184;
+inline constexpr float kSideButtonY = -122;
 
 inline constexpr Vector2 kShelf{0, -283};
 inline constexpr float kShelfHiddenY = -520;  // where a grid slides in from
-inline constexpr float kTileCell = 210;
-inline constexpr Vector2 kTile{200, 104};
+inline constexpr Vector2 kShelfSize{888, 136};
+inline constexpr float kTileCell = 180;
+inline constexpr Vector2 kTile{172, 100};
 inline constexpr int kTilesPerPage = 4;
-inline constexpr float kArrowX = 478;
-inline constexpr float kArrowSize = 84;
+inline constexpr float kArrowX = 404;
+inline constexpr float kArrowSize = 76;
 /// Item pictures are drawn 260 wide for the burger; on a tile they are shown smaller.
-inline constexpr float kTilePictureScale = 0.72f;
+inline constexpr float kTilePictureScale = 0.62f;
 }  // namespace making

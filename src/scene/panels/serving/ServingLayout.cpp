@@ -1,15 +1,33 @@
 #include "scene/panels/serving/ServingLayout.h"
 
+#include "menus/ScreenEdgeAnchor.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/UITexture.h"
 #include "scene/kit/SceneKit.h"
 
 namespace serving {
+void AnchorToColumn(GameObject* object, int side) {
+  auto* anchor = object->AddComponent<ScreenEdgeAnchor>();
+  anchor->side = side < 0 ? ScreenEdgeAnchor::Side::Left : ScreenEdgeAnchor::Side::Right;
+  anchor->inset = kColumnInset;
+}
+
 DressedScene BuildDressedScene(GameObject* root) {
   DressedScene scene{};
-  scene.backGround = kit::Image(root, "BackGround", "BG/1", {0, 0}, 0);
+  scene.backGround = kit::ScreenBackground(root, "BackGround", "BG/1", 0);
   scene.table = kit::Image(root, "Table", "Table/1", kTable, 1);
+  auto* tableCover = scene.table->gameObject()->AddComponent<ScreenCover>();
+  tableCover->designSize = {scene.table->width, scene.table->height};
+  tableCover->fit = ScreenCover::Fit::Width;
   scene.drink = kit::Image(root, "Drink", "Drinks/1", kDrink, 2);
   scene.fries = kit::Image(root, "Fries", "Fries/1", kFries, 2);
+  for (UITexture* item : {scene.drink, scene.fries}) {
+    auto* keepIn = item->gameObject()->AddComponent<ScreenEdgeAnchor>();
+    keepIn->side = ScreenEdgeAnchor::Side::Middle;
+    keepIn->inset = item->gameObject()->localPosition.x;
+    keepIn->leftClearance = keepIn->rightClearance = kSideItemClearance;
+  }
   return scene;
 }
 }  // namespace serving

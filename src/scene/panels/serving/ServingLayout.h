@@ -14,9 +14,15 @@ inline constexpr Vector2 kTable{0, -210};
 inline constexpr Vector2 kBurger{0, -130};
 inline constexpr Vector2 kDrink{-262, 5};
 inline constexpr Vector2 kFries{262, -10};
-/// Side columns of round buttons, inside a 4:3 screen too.
-inline constexpr float kColumnX = 416;
+/// Side columns of round buttons: their centres this far in from the screen's edges, on every
+/// window shape; the right column starts below the settings gear.
+inline constexpr float kColumnInset = 76;
+/// How far in from the edges the drink's and the fries' centres stay, clear of the columns.
+inline constexpr float kSideItemClearance = 218;
 inline constexpr Vector2 kButtonSize{112, 112};
+/// The eating screen's right column, top to bottom, and the add-on screen's Next.
+inline constexpr float kEatingColumnY[] = {168, 38, -92, -222};
+inline constexpr float kAddOnNextY = -228;
 
 struct DressedScene {
   UITexture* backGround;
@@ -24,6 +30,9 @@ struct DressedScene {
   UITexture* drink;
   UITexture* fries;
 };
+/// Keeps `object` kColumnInset in from the left (side -1) or right (side 1) edge of the screen.
+void AnchorToColumn(GameObject* object, int side);
+
 /// Background, table, drink and fries showing picture 1 each, under `root`.
 DressedScene BuildDressedScene(GameObject* root);
 

@@ -1,0 +1,23 @@
+#pragma once
+// Grows the picture on its object, keeping its shape, until it covers the whole screen: a
+// backdrop drawn for 16:9 fills a 21:9 window and the bands above and below a portrait stage.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+class ScreenCover : public Component {
+  DECLARE_COMPONENT(ScreenCover)
+ public:
+  enum class Fit { Screen, Width };
+  /// The picture's size as designed; it is never drawn smaller than this.
+  Vector2 designSize{1600, 720};
+  /// Screen: covers width and height (a backdrop). Width: spans the width only (a table top).
+  Fit fit = Fit::Screen;
+
+  void OnEnable() override { Apply(); }
+  void LateUpdate() override { Apply(); }
+  /// Sizes the widget on this object for the current screen now.
+  void Apply();
+  /// The factor the design size is scaled by for a screen of `virtualSize` units, with the
+  /// object's centre `offset` from the screen's centre.
+  float ScaleFor(Vector2 virtualSize, Vector2 offset) const;
+};
