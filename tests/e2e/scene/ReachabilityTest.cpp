@@ -1,0 +1,173 @@
+// Every screen of the real game at every window shape a family may have: each enabled button
+// on the screen in front lies wholly on the screen, is the first thing a finger meets at its
+// centre, and is still a good finger-sized target. The child gets from consent to the last
+// bite by tapping those buttons where they are drawn.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../menus/MenuGameFixture.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIWidget.h"
+#include "platform/ui/UIInputSystem.h"
+#include "platform/ui/UIPanel.h"
+
+namespace {
+struct WindowShape {
+  int width, height;
+};
+
+std::string ShapeName(const ::testing::TestParamInfo<WindowShape>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// The eight category buttons with the shelf each opens.
+constexpr const char* kShelves[][2] = {
+    {"Sauce", "SauceGrid"},   {"Letuce", "LettuceGrid"}, {"Cheese", "CheeseGrid"}, {"Patty", "PattyGrid"},
+    {"Veggies", "VeggiesGrid"}, {"Egg", "EggGrid"},       {"Bacon", "BaconGrid"},   {"Bun", "BunGrid"},
+};
+
+class Reachability : public MenuGame, public ::testing::WithParamInterface<WindowShape> {
+ protected:
+  void SetUp() override {
+    MenuGame::SetUp();
+    Screen::SetSize(GetParam().width, GetParam().height);
+  }
+  void TearDown() override {
+    MenuGame::TearDown();
+    Screen::SetSize(1280, 720);
+  }
+
+  static std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* o = object.ParentObject(); o; o = o->ParentObject()) path = o->name + "/" + path;
+    return path;
+  }
+
+  // Paged-away tiles sit outside their shelf's clip window: out of sight, and out of reach.
+  static bool InsideClipWindows(const GameObject& object, Vector2 point) {
+    for (const GameObject* o = &object; o; o = o->ParentObject())
+      if (const auto* panel = o->GetComponent<UIPanel>(); panel && panel->Clips() && !panel->WorldClipRect().Contains(point))
+        return false;
+    return true;
+  }
+
+  /// Checks every enabled button under `root`; returns how many it checked.
+  int ExpectReachable(GameObject* root, const std::string& screen) {
+    EXPECT_NE(root, nullptr) << screen;
+    if (!root) return 0;
+    const float halfW = Screen::VirtualWidth() * 0.5f, halfH = Screen::VirtualHeight() * 0.5f;
+    auto* input = scene->GetSystem<UIInputSystem>();
+    int checked = 0;
+    scene->Walk([&](GameObject* o) {
+      const auto* collider = o->GetComponent<BoxCollider>();
+      if (!o->ActiveInHierarchy() || !o->GetComponent<UIButton>() || !collider || !collider->Enabled()) return;
+      bool under = false;
+      for (const GameObject* p = o; p && !under; p = p->ParentObject()) under = p == root;
+      if (!under) return;
+      const Rect box = TransformBounds(o->LocalToWorld(), collider->LocalBox());
+      const Vector2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+      if (!InsideClipWindows(*o, centre)) return;
+      ++checked;
+      const std::string what = screen + ": " + PathOf(*o);
+      EXPECT_GE(box.x, -halfW - 0.5f) << what << " runs off the left edge";
+      EXPECT_LE(box.x + box.width, halfW + 0.5f) << what << " runs off the right edge";
+      EXPECT_GE(box.y, -halfH - 0.5f) << what << " runs off the bottom";
+      EXPECT_LE(box.y + box.height, halfH + 0.5f) << what << " runs off the top";
+      GameObject* hit = input->HitTest(centre);
+      EXPECT_EQ(hit, o) << what << " is covered by " << (hit ? PathOf(*hit) : "nothing");
+      // The stage is 720 units high on every landscape window, so units are the same share
+      // of the screen's height as at 16:9; a portrait stage is letterboxed, never shrunk below
+      // a fingertip.
+      EXPECT_GE(std::min(box.width, box.height), 64.0f) << what << " is too small to hit";
+    });
+    EXPECT_GT(checked, 0) << screen << " shows no button at all";
+    return checked;
+  }
+  int ExpectScreenReachable(GameState state, const std::string& label = "") {
+    EXPECT_EQ(Top(), state);
+    BasePanel* panel = Navigation()->LivePanel(state);
+    return ExpectReachable(panel ? panel->gameObject() : nullptr, GameStateName(state) + label);
+  }
+  GameObject* HouseCard() {
+    GameObject* ads = scene->FindByName("HouseInterstitial");
+    return ads ? ads->FindChild("HouseAdCard") : nullptr;
+  }
+};
+
+TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
+  // Landscape from 5:4 up: the stage is the whole screen and nothing is scaled down.
+  if (GetParam().width * 4 >= GetParam().height * 5) EXPECT_FLOAT_EQ(Screen::VirtualHeight(), 720);
+  StartGame();
+  Wait(1);  // the card has scaled in
+  ExpectScreenReachable(GameState::GDPRConsentPopup);
+  Tap(GameState::GDPRConsentPopup, "Agree");
+  Wait(1.5);
+  ExpectScreenReachable(GameState::MainMenu);
+
+  Tap(GameState::MainMenu, "Privacy");
+  Frames(2);
+  ExpectScreenReachable(GameState::PrivacyPolicy);
+  Tap(GameState::PrivacyPolicy, "Ok");
+  Frames(2);
+
+  Tap(GameState::MainMenu, "Play");
+  Wait(1);
+  const GameState making = GameState::BurgurMakingPanel;
+  ASSERT_EQ(Top(), making);
+  for (const auto& [category, shelf] : kShelves) {
+    Tap(making, std::string("CategoryBar/CategoryStrip/") + category);
+    Wait(1);
+    ASSERT_TRUE(Find(making, shelf)->ActiveInHierarchy()) << category;
+    const int onFirstPage = ExpectScreenReachable(making, std::string(" with ") + shelf);
+    EXPECT_GE(onFirstPage, 8 + 1 + 4 + 1) << shelf << ": categories, gear, tiles, Delete and a page arrow";
+    Tap(making, std::string(shelf) + "/PageNext");
+    Wait(1);
+    ExpectScreenReachable(making, std::string(" with ") + shelf + " paged on");
+  }
+  // A top bun brings Next out; with the settings bar open its buttons join the screen's.
+  Tap(making, "BunGrid/PagePrev");
+  Wait(1);
+  Tap(making, "BunGrid/0.0");
+  Wait(1.5);
+  ASSERT_TRUE(Find(making, "Next")->ActiveInHierarchy());
+  Tap(making, "SettingButton");
+  Wait(0.6);
+  ExpectScreenReachable(making, " with the settings bar open");
+  Tap(making, "Setting/Consent");
+  Wait(1);
+  ExpectScreenReachable(GameState::GDPRConsentWithdrawalPopup);
+  Tap(GameState::GDPRConsentWithdrawalPopup, "Cross");
+  Wait(1);
+  ASSERT_EQ(Top(), making);
+  Tap(making, "SettingButton");
+  Wait(0.6);
+  ExpectScreenReachable(making, " with the settings bar closed");
+
+  Tap(making, "Next");
+  Wait(0.5);
+  ExpectScreenReachable(GameState::AddOnPanel);
+  Tap(GameState::AddOnPanel, "Next");
+  Wait(3.5);
+  GameObject* card = HouseCard();
+  ASSERT_TRUE(card && card->ActiveInHierarchy()) << "the house card shows after a game";
+  ExpectReachable(card, "house card");
+  Tap(card->FindChild("Close"));
+  Wait(0.5);
+  ExpectScreenReachable(GameState::RateUsPopUp);
+  Tap(GameState::RateUsPopUp, "NotNow");
+  Wait(0.5);
+  ExpectScreenReachable(GameState::BurgurEatingPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, Reachability,
+                         ::testing::Values(WindowShape{1024, 768}, WindowShape{1280, 1024}, WindowShape{1280, 800},
+                                           WindowShape{1440, 900}, WindowShape{1366, 768}, WindowShape{1920, 1080},
+                                           WindowShape{2560, 1080}, WindowShape{3440, 1440}, WindowShape{800, 1280},
+                                           WindowShape{720, 1280}, WindowShape{2560, 1440}),
+                         ShapeName);
+}  // namespace
