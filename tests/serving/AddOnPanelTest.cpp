@@ -144,3 +144,31 @@ TEST_F(AddOnPanelTest, TwoPlaysPlaceOneBurgerEachAndKeepOnlyTheSecondPhoto) {
   EXPECT_TRUE(firstPhoto.expired()) << "the first photo is still held somewhere";
   EXPECT_NE(Manager()->burgurImage, nullptr);
 }
+
+// The eating screen opens from a delayed call, after that frame's Starts have run: its very
+// first drawn frame already has the settings gear in the top-right corner.
+TEST_F(AddOnPanelTest, TheEatingScreensFirstFrameHasTheGearInItsCorner) {
+  Manager()->isRateDone = true;
+  OpenAddOn();
+  TapObject("Next");
+  int frames = 0;
+  while (Top() != GameState::BurgurEatingPanel && frames++ < 30) scene.RunFrames(1);
+  ASSERT_EQ(Top(), GameState::BurgurEatingPanel);
+  const std::shared_ptr<Texture> first = GrabFrame(platform.Canvas());
+  GameObject* gear = Navigation()->LivePanel(GameState::BurgurEatingPanel)->gameObject()->FindChild("SettingButton");
+  ASSERT_NE(gear, nullptr);
+  const Vector2 corner{640 - 58, 360 - 58};
+  EXPECT_FLOAT_EQ(gear->WorldPosition().x, corner.x);
+  EXPECT_FLOAT_EQ(gear->WorldPosition().y, corner.y);
+
+  // Drawn where it stays: the corner looks the same a second later.
+  scene.RunFrames(60);
+  const std::shared_ptr<Texture> settled = GrabFrame(platform.Canvas());
+  int differing = 0;
+  for (float dx = -40; dx <= 40; dx += 8)
+    for (float dy = -40; dy <= 40; dy += 8) {
+      Vector2 p = PixelOf({corner.x + dx, corner.y + dy});
+      differing += first->GetPixel(int(p.x), int(p.y)) != settled->GetPixel(int(p.x), int(p.y));
+    }
+  EXPECT_EQ(differing, 0) << "the gear moved after the first frame";
+}
