@@ -99,3 +99,36 @@ TEST(WholeGame, OneGameFromConsentToTheLastBite) {
   EXPECT_NE(run.err.find("Share sheet: \"Zestora\" data/Zestora.png"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("Desktop ("), std::string::npos) << run.err;
 }
+
+// The same game on a 4:3 school monitor and on a portrait tablet, camera photo included: every
+// tap lands on its button where it is drawn there, and the shared picture is the whole window.
+class WholeGameShapes : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(WholeGameShapes, OneGameFromConsentToTheLastBite) {
+  const auto [width, height] = GetParam();
+  std::string script = kScript;
+  const std::string afterShare = "tap ShareButton\nframes 3\n";
+  script.replace(script.find(afterShare), afterShare.size(), afterShare + "tap CameraButton\nwait 1\nscreenshot photo.png\n");
+  ZestoraFolder folder;
+  folder.Write("play.txt", script);
+  std::filesystem::create_directories(folder.path / "data");
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  ZestoraRun run = folder.Run("--headless --size " + size + " --data-dir data --script play.txt");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  HeadlessPlatform decoder;
+  ASSERT_TRUE(decoder.ok);
+  auto shared = ImageCodec::Current()->Decode((folder.path / "data" / "Zestora.png").string());
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->Width(), width);
+  EXPECT_EQ(shared->Height(), height);
+  int photos = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path / "data" / "Pictures"))
+    photos += entry.is_regular_file() && entry.path().extension() == ".png";
+  EXPECT_EQ(photos, 1) << "the camera button saves one photo";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WholeGameShapes, ::testing::Values(std::pair{1024, 768}, std::pair{800, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
