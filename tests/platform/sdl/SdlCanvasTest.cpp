@@ -16,7 +16,7 @@ constexpr Color32 kBlue{0, 0, 255, 255};
 
 // Pixel of the frame under a world point, in the frame's bottom-left pixel coordinates.
 Color32 At(const Texture& frame, Vector2 world) {
-  float perUnit = frame.Height() / 720.0f;
+  float perUnit = frame.Height() / Screen::VirtualSizeFor(frame.Width(), frame.Height()).y;
   int x = static_cast<int>(std::floor(frame.Width() / 2.0f + world.x * perUnit));
   int y = static_cast<int>(std::floor(frame.Height() / 2.0f + world.y * perUnit));
   return frame.GetPixel(x, y);
@@ -51,15 +51,17 @@ TEST_P(SdlCanvasPlacement, WidgetLandsOnItsVirtualRect) {
     EXPECT_EQ(At(*frame, inside), kRed) << inside.x << "," << inside.y;
   for (Vector2 outside : {Vector2{198, 125}, Vector2{302, 125}, Vector2{250, 98}, Vector2{250, 152}, Vector2{-250, -125}})
     EXPECT_EQ(At(*frame, outside), (Color32{0, 0, 0, 255})) << outside.x << "," << outside.y;
-  // Its on-screen size scales with the window height: 720 units tall.
+  // Its on-screen size scales with the window height (720 units tall), and on a portrait
+  // window with its width (900 units wide).
   int redPixels = 0;
   for (int y = 0; y < frame->Height(); ++y)
     for (int x = 0; x < frame->Width(); ++x) redPixels += frame->GetPixel(x, y) == kRed;
-  float perUnit = GetParam().height / 720.0f;
+  float perUnit = std::min(GetParam().height / 720.0f, GetParam().width / 900.0f);
   EXPECT_NEAR(redPixels, 100 * 50 * perUnit * perUnit, 100 * perUnit * 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SdlCanvasPlacement, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Sizes, SdlCanvasPlacement, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768},
+                                                                          ScreenSize{2560, 1440}, ScreenSize{800, 1280}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

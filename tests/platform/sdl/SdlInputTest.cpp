@@ -85,6 +85,27 @@ TEST(SdlInput, HighDpiMouseAndOneFrameClicks) {
   EXPECT_FALSE(state.pointerUp);
 }
 
+// The corners of the window are the corners of the screen in virtual units, at a high pixel
+// scale and on a portrait window, whose screen is the 900-wide stage and taller than 720.
+TEST(SdlInput, WindowCornersMapToTheScreensVirtualCorners) {
+  struct Case {
+    int pixelW, pixelH, pointW, pointH;
+    Vector2 topRight;
+  };
+  for (const Case& c : {Case{2560, 1440, 1280, 720, {640, 360}}, Case{800, 1280, 800, 1280, {450, 720}},
+                        Case{1440, 2560, 720, 1280, {450, 800}}, Case{1024, 768, 1024, 768, {480, 360}}}) {
+    SdlInput input;
+    input.SetSizes(c.pixelW, c.pixelH, c.pointW, c.pointH);
+    InputState state;
+    input.Handle(Mouse(SDL_MOUSEMOTION, c.pointW, 0), state);
+    EXPECT_FLOAT_EQ(state.pointerPosition.x, c.topRight.x) << c.pixelW << "x" << c.pixelH;
+    EXPECT_FLOAT_EQ(state.pointerPosition.y, c.topRight.y) << c.pixelW << "x" << c.pixelH;
+    input.Handle(Mouse(SDL_MOUSEMOTION, 0, c.pointH), state);
+    EXPECT_FLOAT_EQ(state.pointerPosition.x, -c.topRight.x) << c.pixelW << "x" << c.pixelH;
+    EXPECT_FLOAT_EQ(state.pointerPosition.y, -c.topRight.y) << c.pixelW << "x" << c.pixelH;
+  }
+}
+
 TEST(SdlInput, OnlyAMouseHoversAndLeavingTheWindowEndsIt) {
   SdlInput input;
   input.SetSizes(1280, 720, 1280, 720);
