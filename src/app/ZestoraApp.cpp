@@ -3,9 +3,11 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/AutomationDriver.h"
 #include "app/AutomationScript.h"
+#include "app/LayoutReport.h"
 #include "app/WidgetGallery.h"
 #include "platform/device/DesktopLinkHandler.h"
 #include "platform/device/DesktopServices.h"
@@ -33,6 +35,8 @@
 namespace {
 void PlayLoop(Scene& scene, SdlPlatform& platform, InstanceLock& lock) {
   FramePacer pacer(platform.Window().VSync());
+  std::optional<LayoutReport> report;
+  if (LayoutReport::Wanted()) report.emplace();
   while (true) {
     if (lock.TakeRaiseRequest()) platform.Window().Raise();
     platform.PollInput(scene.input);
@@ -40,6 +44,7 @@ void PlayLoop(Scene& scene, SdlPlatform& platform, InstanceLock& lock) {
     scene.Tick(pacer.NextFrame());
     SdlInput::EndFrame(scene.input);
     platform.Present();
+    if (report) report->AfterFrame(scene, platform.Window().PointWidth(), platform.Window().PointHeight());
     if (scene.QuitRequested()) break;
   }
 }

@@ -19,6 +19,7 @@ if [ "${1:-all}" != play ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
+    xvfb xdotool
   )
 fi
 missing=()

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The built game in a real X window (Xvfb), played with real X mouse events from xdotool:
+# consent, Play, a few layers, a top bun and Next, at two window sizes, with the window resized
+# in the middle of each game. Every step waits on what the game reports (the layout lines it
+# prints on standard output), with a time limit, never on a fixed sleep.
+#   RealWindowTest.sh PATH/TO/zestora
+set -euo pipefail
+game=${1:?usage: RealWindowTest.sh PATH/TO/zestora}
+for tool in Xvfb xdotool; do
+  command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing (tools/setup/install-deps.sh installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null && wait "$game_pid" 2> /dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null && wait "$xvfb_pid" 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- last layout line:"; tail -n 1 "$work/out.txt" 2> /dev/null | cut -c1-600 || true
+  echo "--- game log:"; tail -n 20 "$work/err.txt" 2> /dev/null || true
+  exit 1
+}
+
+# Whatever display number is free: Xvfb writes the one it took to the descriptor.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 2600x1700x24 -nolisten tcp > "$work/xvfb.txt" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# Waits (up to 20 s) until the game's latest layout line matches the pattern.
+layout=""
+wait_layout() {
+  local pattern=$1
+  for _ in $(seq 400); do
+    layout=$(grep '^layout ' "$work/out.txt" 2> /dev/null | tail -n 1 || true)
+    if [[ "$layout" =~ $pattern ]]; then return 0; fi
+    kill -0 "$game_pid" 2> /dev/null || fail "the game ended while waiting for /$pattern/"
+    sleep 0.05
+  done
+  fail "no layout matching /$pattern/"
+}
+
+# A real mouse click at the centre the game reports for the button whose path ends in $1.
+click() {
+  local name=$1 at
+  at=$(tr ' ' '\n' <<< "$layout" | grep -m 1 -- "/$name@" || true)
+  [ -n "$at" ] || fail "$name is not reachable on: $(cut -c1-300 <<< "$layout")"
+  at=${at##*@}
+  xdotool mousemove --window "$window" "${at%,*}" "${at#*,}" click 1
+}
+
+play() {
+  local size=$1 resized=$2
+  rm -rf "$work/data" && mkdir -p "$work/data"
+  : > "$work/out.txt"
+  ZESTORA_REPORT_LAYOUT=1 "$game" --windowed --size "$size" --nosound --data-dir "$work/data" \
+    > "$work/out.txt" 2> "$work/err.txt" &
+  game_pid=$!
+  window=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  [ -n "$window" ] || fail "no window for the game"
+
+  wait_layout "^layout GDPRConsentPopup $size .*/Agree@"
+  click Agree
+  wait_layout "^layout MainMenu $size .*/Play@"
+  click Play
+  wait_layout "^layout BurgurMakingPanel $size .*PattyGrid/.*/Patty1@"
+  click Patty1
+  wait_layout " layers=1 "
+  click Cheese
+  wait_layout "CheeseGrid/.*/Cheese2@"
+  click Cheese2
+  wait_layout " layers=2 "
+
+  # The family drags the window to another shape in the middle of the game.
+  xdotool windowsize --sync "$window" "${resized%x*}" "${resized#*x}"
+  wait_layout "^layout BurgurMakingPanel $resized .*CheeseGrid/.*/Cheese1@"
+  click Letuce
+  wait_layout "LettuceGrid/.*/Lettuce1@"
+  click Lettuce1
+  wait_layout " layers=3 "
+  click Bun
+  wait_layout "BunGrid/.*/0\.0@"
+  click 0.0
+  wait_layout "BurgurMakingPanel/Next@"
+  click Next
+  wait_layout "^layout AddOnPanel $resized .*AddOnPanel/.*/Next@"
+  echo "ok: $size, resized to $resized mid-game: consent, Play, three layers, a top bun and Next by real clicks"
+
+  kill "$game_pid" && wait "$game_pid" 2> /dev/null || true
+  game_pid=""
+}
+
+play 1024x768 1280x720
+play 800x1280 1920x1080
