@@ -80,7 +80,9 @@ play() {
   click Cheese2
   wait_layout " layers=2 "
 
-  # The family drags the window to another shape in the middle of the game.
+  # The family drags the window to another shape in the middle of the game (from the top-left
+  # corner, so the new shape stays on the X screen and every click lands inside it).
+  xdotool windowmove --sync "$window" 0 0
   xdotool windowsize --sync "$window" "${resized%x*}" "${resized#*x}"
   wait_layout "^layout BurgurMakingPanel $resized .*CheeseGrid/.*/Cheese1@"
   click Letuce
