@@ -101,7 +101,9 @@ class Reachability : public MenuGame, public ::testing::WithParamInterface<Windo
 
 TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   // Landscape from 5:4 up: the stage is the whole screen and nothing is scaled down.
-  if (GetParam().width * 4 >= GetParam().height * 5) EXPECT_FLOAT_EQ(Screen::VirtualHeight(), 720);
+  if (GetParam().width * 4 >= GetParam().height * 5) {
+    EXPECT_FLOAT_EQ(Screen::VirtualHeight(), 720);
+  }
   StartGame();
   Wait(1);  // the card has scaled in
   ExpectScreenReachable(GameState::GDPRConsentPopup);
