@@ -10,7 +10,10 @@ Affine2D CameraMatrix(const Camera& camera) {
 }
 }  // namespace
 
-float Camera::UnitsPerPixel() const { return 2 * orthographicSize / float(Screen::Height()); }
+float Camera::UnitsPerPixel() const {
+  const float halfHeight = orthographicSize > 0 ? orthographicSize : Screen::VirtualHeight() * 0.5f;
+  return 2 * halfHeight / float(Screen::Height());
+}
 
 Vector2 Camera::ScreenToWorld(Vector2 pixel) const {
   float upp = UnitsPerPixel();

@@ -7,8 +7,9 @@
 class Camera : public Component {
   DECLARE_COMPONENT(Camera)
  public:
-  /// Half the view's height in world units.
-  float orthographicSize = 360;
+  /// Half the view's height in world units; 0 follows the screen (360 on a landscape window,
+  /// more on a portrait one, whose screen is taller than the 720-unit stage).
+  float orthographicSize = 0;
 
   Vector2 ScreenToWorld(Vector2 pixel) const;
   Vector2 WorldToScreen(Vector2 world) const;

@@ -4,6 +4,7 @@
 
 #include "../../app/RunZestora.h"
 #include "../../platform/sdl/HeadlessPlatform.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
 
 namespace {
@@ -108,7 +109,10 @@ TEST_P(WholeGameShapes, OneGameFromConsentToTheLastBite) {
   const auto [width, height] = GetParam();
   std::string script = kScript;
   const std::string afterShare = "tap ShareButton\nframes 3\n";
-  script.replace(script.find(afterShare), afterShare.size(), afterShare + "tap CameraButton\nwait 1\nscreenshot photo.png\n");
+  script.replace(script.find(afterShare), afterShare.size(), afterShare + "tap CameraButton\nwait 1\n");
+  // A bite far from the middle of the screen shows whether taps map to the right place.
+  const std::string lastBite = "tap-at 60 -60\nwait 0.3\n";
+  script.replace(script.find(lastBite), lastBite.size(), lastBite + "tap-at 100 -160\nwait 0.3\n");
   ZestoraFolder folder;
   folder.Write("play.txt", script);
   std::filesystem::create_directories(folder.path / "data");
@@ -126,6 +130,19 @@ TEST_P(WholeGameShapes, OneGameFromConsentToTheLastBite) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path / "data" / "Pictures"))
     photos += entry.is_regular_file() && entry.path().extension() == ".png";
   EXPECT_EQ(photos, 1) << "the camera button saves one photo";
+
+  // Each bite lands where the finger tapped, on this shape too: there the eating screen shows
+  // its table and wall, while the drink looks as it did on the add-on screen.
+  auto addOn = ImageCodec::Current()->Decode((folder.path / "addon.png").string());
+  auto eating = ImageCodec::Current()->Decode((folder.path / "eating.png").string());
+  ASSERT_TRUE(addOn && eating);
+  const float perUnit = height / Screen::VirtualSizeFor(width, height).y;
+  auto at = [&](const std::shared_ptr<Texture>& picture, Vector2 world) {
+    return picture->GetPixel(int(width * 0.5f + world.x * perUnit), int(height * 0.5f + world.y * perUnit));
+  };
+  for (Vector2 bite : {Vector2{0, 10}, Vector2{-60, -40}, Vector2{60, -60}, Vector2{100, -160}})
+    EXPECT_NE(at(eating, bite), at(addOn, bite)) << "no bite at " << bite.x << ", " << bite.y;
+  EXPECT_EQ(at(eating, {-262, -20}), at(addOn, {-262, -20}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WholeGameShapes, ::testing::Values(std::pair{1024, 768}, std::pair{800, 1280}),
