@@ -49,12 +49,12 @@ UIButton* TileButton(GameObject* parent, const std::string& name, const std::str
 }
 
 void Backdrop(GameObject* parent) {
-  // Wider than any window the game opens in, so no screen edge shows through.
+  // Larger than any screen the game draws on, wide or portrait, so no edge shows through.
   GameObject* dim = Node(parent, "Backdrop");
   auto* fill = dim->AddComponent<UIColorRect>();
   fill->color = kDim;
-  fill->width = 4000;
-  fill->height = 800;  // the screen is always 720 units high
+  fill->width = 6000;
+  fill->height = 6000;
   dim->AddComponent<BoxCollider>();
   GameObject* card = Node(parent, "Card");
   auto* picture = card->AddComponent<UISprite>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../menus/MenuGameFixture.h"
+#include "platform/device/GrownUpGate.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
@@ -88,6 +89,19 @@ class Reachability : public MenuGame, public ::testing::WithParamInterface<Windo
     EXPECT_GT(checked, 0) << screen << " shows no button at all";
     return checked;
   }
+  /// A card over the game takes every tap on the screen, up to its very corners (portrait
+  /// bands included), so nothing beneath it answers.
+  void ExpectCoversTheScreen(GameObject* root, const std::string& popup) {
+    const float x = Screen::VirtualWidth() * 0.5f - 2, y = Screen::VirtualHeight() * 0.5f - 2;
+    auto* input = scene->GetSystem<UIInputSystem>();
+    for (Vector2 corner : {Vector2{-x, -y}, Vector2{x, -y}, Vector2{-x, y}, Vector2{x, y}}) {
+      GameObject* hit = input->HitTest(corner);
+      bool under = false;
+      for (const GameObject* p = hit; p && !under; p = p->ParentObject()) under = p == root;
+      EXPECT_TRUE(under) << popup << " lets a tap at " << corner.x << ", " << corner.y << " through to "
+                         << (hit ? PathOf(*hit) : "nothing");
+    }
+  }
   int ExpectScreenReachable(GameState state, const std::string& label = "") {
     EXPECT_EQ(Top(), state);
     BasePanel* panel = Navigation()->LivePanel(state);
@@ -107,6 +121,7 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   StartGame();
   Wait(1);  // the card has scaled in
   ExpectScreenReachable(GameState::GDPRConsentPopup);
+  ExpectCoversTheScreen(Navigation()->LivePanel(GameState::GDPRConsentPopup)->gameObject(), "consent");
   Tap(GameState::GDPRConsentPopup, "Agree");
   Wait(1.5);
   ExpectScreenReachable(GameState::MainMenu);
@@ -143,6 +158,7 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   Tap(making, "Setting/Consent");
   Wait(1);
   ExpectScreenReachable(GameState::GDPRConsentWithdrawalPopup);
+  ExpectCoversTheScreen(Navigation()->LivePanel(GameState::GDPRConsentWithdrawalPopup)->gameObject(), "withdrawal");
   Tap(GameState::GDPRConsentWithdrawalPopup, "Cross");
   Wait(1);
   ASSERT_EQ(Top(), making);
@@ -158,12 +174,22 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   GameObject* card = HouseCard();
   ASSERT_TRUE(card && card->ActiveInHierarchy()) << "the house card shows after a game";
   ExpectReachable(card, "house card");
+  ExpectCoversTheScreen(card, "house card");
   Tap(card->FindChild("Close"));
   Wait(0.5);
   ExpectScreenReachable(GameState::RateUsPopUp);
+  ExpectCoversTheScreen(Navigation()->LivePanel(GameState::RateUsPopUp)->gameObject(), "rate popup");
   Tap(GameState::RateUsPopUp, "NotNow");
   Wait(0.5);
   ExpectScreenReachable(GameState::BurgurEatingPanel);
+
+  // Share and links first ask a grown-up: the gate's keypad and cross are whole and on top too.
+  ASSERT_TRUE(GrownUpGate::Ask([](GrownUpGate&) {}));
+  Wait(0.5);
+  GrownUpGate* gate = GrownUpGate::Instance();
+  ASSERT_TRUE(gate && gate->overlay && gate->overlay->ActiveInHierarchy());
+  ExpectReachable(gate->overlay.Get(), "grown-up gate");
+  ExpectCoversTheScreen(gate->overlay.Get(), "grown-up gate");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, Reachability,

@@ -108,7 +108,7 @@ class WholeGameShapes : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(WholeGameShapes, OneGameFromConsentToTheLastBite) {
   const auto [width, height] = GetParam();
   std::string script = kScript;
-  const std::string afterShare = "tap ShareButton\nframes 3\n";
+  const std::string afterShare = "tap GrownUpGate/Close\n";
   script.replace(script.find(afterShare), afterShare.size(), afterShare + "tap CameraButton\nwait 1\n");
   // A bite far from the middle of the screen shows whether taps map to the right place.
   const std::string lastBite = "tap-at 60 -60\nwait 0.3\n";
