@@ -21,7 +21,7 @@ inline constexpr float kStripHolderX = -(kStripFinalX + kStripHalfSpan);
 /// How far in from the right edge the strip's right end must stay: the gear's column and a gap.
 inline constexpr float kStripRightClearance = 112;
 /// The row's back hangs from the top edge and reaches below the kitchen clock on the wall.
-inline constexpr Vector2 kStripBackSize{kStripHalfWidth * 2 + 20, 200};
+inline constexpr Vector2 kStripBackSize{kStripHalfWidth * 2 + 12, 200};
 inline constexpr float kStripBackRise = 4;
 
 /// The base bun's centre; layers stack above it from y = 27.
