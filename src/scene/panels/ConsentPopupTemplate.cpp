@@ -27,11 +27,12 @@ GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
   kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   kit::Backdrop(root, kit::palette::kDim, 1);
 
-  GameObject* container = parts::AddPopupCard(root, {900, 560}, false);
+  // Inside the narrowest (5:4, 900-unit) stage with a margin on both sides.
+  GameObject* container = parts::AddPopupCard(root, {860, 560}, false);
   // Each text keeps to its band of the card: a longer translation wraps, then shrinks.
-  kit::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 800, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
-  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 790, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 212;
-  kit::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 790, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 58;
+  kit::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 760, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 760, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 212;
+  kit::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 760, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 58;
 
   GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
   const Binding onAgree = Binding::Of(panel, &GDPRConsent::OnAgree, agree);
