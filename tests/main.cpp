@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/CacheFolder.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   std::string folder = (std::filesystem::temp_directory_path() / "zestora-tests-XXXXXX").string();
   if (!mkdtemp(folder.data())) return 1;
   DataFolder::SetOverride(folder);
+  CacheFolder::SetOverride(folder + "/cache");
   PreferenceStore::Reload();
   int result = RUN_ALL_TESTS();
   std::error_code ignored;

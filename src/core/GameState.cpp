@@ -13,6 +13,7 @@ constexpr std::pair<GameState, const char*> kNames[] = {
     {GameState::RateUsPopUp, "RateUsPopUp"},
     {GameState::GDPRConsentPopup, "GDPRConsentPopup"},
     {GameState::GDPRConsentWithdrawalPopup, "GDPRConsentWithdrawalPopup"},
+    {GameState::PhotoAlbum, "PhotoAlbum"},
 };
 }  // namespace
 

@@ -14,6 +14,7 @@ enum class GameState : int32_t {
   RateUsPopUp = 6,
   GDPRConsentPopup = 13,
   GDPRConsentWithdrawalPopup = 14,
+  PhotoAlbum = 20,
 };
 
 /// The enumerator's name ("MainMenu"); the number as text for a value with no name.

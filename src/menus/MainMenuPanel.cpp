@@ -35,6 +35,11 @@ void MainMenuPanel::OnClickFeedBack() {
   Push(GameState::RateUsPopUp);
 }
 
+void MainMenuPanel::OnClickAlbum() {
+  PlayClick();
+  Push(GameState::PhotoAlbum);
+}
+
 void MainMenuPanel::OnClickMoreGames() {
   PlayClick();
   if (GameManager* manager = GameManager::Instance()) manager->ShowMoreApps();

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu: Play, privacy policy, feedback, more games and the game-wide sound switch.
+// The main menu: Play, the photo album, privacy policy, feedback, more games and the
+// game-wide sound switch.
 #include "core/BasePanel.h"
 #include "platform/engine/Handle.h"
 
@@ -14,6 +15,8 @@ class MainMenuPanel : public BasePanel {
   void OnClickPrivacyPolicy();
   void OnClickFeedBack();
   void OnClickMoreGames();
+  /// Opens the child's photo album.
+  void OnClickAlbum();
   /// Switches the game's output volume between 0 and 1 and swaps the icons.
   void SoundOnBtnCallBack();
 };

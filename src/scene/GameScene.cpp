@@ -31,6 +31,7 @@ void BuildGameScene(Scene& scene) {
       BuildRateUsPopupTemplate(scene, templates),
       BuildConsentPopupTemplate(scene, templates),
       BuildConsentWithdrawalPopupTemplate(scene, templates),
+      BuildPhotoAlbumTemplate(scene, templates),
   };
 
   BuildNavigation(scene, panels);

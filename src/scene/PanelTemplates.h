@@ -13,3 +13,4 @@ GameObject* BuildRateUsPopupTemplate(Scene& scene, GameObject* templates);
 GameObject* BuildBurgurMakingTemplate(Scene& scene, GameObject* templates);
 GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates);
 GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates);
+GameObject* BuildPhotoAlbumTemplate(Scene& scene, GameObject* templates);

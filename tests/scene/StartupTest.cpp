@@ -20,7 +20,7 @@ TEST(StartupTest, FirstFrameRegistersEveryPanelAndShowsTheConsentPopup) {
     if (line.text.rfind("Creating Menu ", 0) == 0) created.push_back(line.text.substr(14));
   EXPECT_EQ(created, (std::vector<std::string>{"MainMenu", "SelectionScene", "BurgurMakingPanel",
                                                "BurgurEatingPanel", "AddOnPanel", "PrivacyPolicy", "RateUsPopUp",
-                                               "GDPRConsentPopup", "GDPRConsentWithdrawalPopup"}));
+                                               "GDPRConsentPopup", "GDPRConsentWithdrawalPopup", "PhotoAlbum"}));
   GameNavigationController* controller = GameNavigationController::Instance();
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(CurrentTopStateName(), "GDPRConsentPopup");

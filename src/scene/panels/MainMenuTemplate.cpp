@@ -51,5 +51,7 @@ GameObject* BuildMainMenuTemplate(Scene&, GameObject* templates) {
   kit::Button(root, "MoreGames", "MoreGames", {0.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickMoreGames)},
               2, kRoundButton);
   BuildSoundButton(root, panel, {1.5f * kRowCell, kRowY});
+  // The child's own photos, one tap from the menu.
+  kit::Button(root, "Album", "Album", {290, 40}, {Binding::Of(panel, &MainMenuPanel::OnClickAlbum)}, 2, {150, 150});
   return root;
 }

@@ -7,7 +7,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import food  # noqa: E402
 
 MODULES = [food]
-for name in ("tables", "backgrounds", "ui", "title", "ads"):
+for name in ("tables", "backgrounds", "ui", "title", "ads", "album"):
     try:
         MODULES.append(__import__(name))
     except ModuleNotFoundError as e:

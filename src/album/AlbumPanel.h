@@ -1,0 +1,106 @@
+#pragma once
+// The child's photo album: the camera's photos, newest first, as big thumbnails on pages
+// that follow a finger; a tap shows a photo whole, with arrows and swipes to its neighbours.
+// Thumbnails are made on a worker thread and only for the pages around the one on screen, so
+// an album of thousands opens at once. Deleting needs a grown-up, and moves the photo to the
+// desktop's trash.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "album/AlbumPhotos.h"
+#include "core/BasePanel.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/BackKeyReceiver.h"
+
+class PagedScrollView;
+class Texture;
+class ThumbnailWorker;
+class UITexture;
+
+class AlbumPanel : public BasePanel, public BackKeyReceiver {
+  DECLARE_COMPONENT(AlbumPanel)
+ public:
+  /// The camera's album (a folder inside the pictures folder).
+  std::string album;
+  /// Pages the grid's children by one (its grid's cell is one page wide).
+  Ref<PagedScrollView> pager;
+  ObjectRef pages;         // the grid whose children are the pages
+  ObjectRef contentExtent; // a clear rect over every page, so a drag can reach the last one
+  ObjectRef cellTemplate;  // one thumbnail cell (switched off), copied onto the pages
+  ObjectRef gridView, emptyView, fullView, confirmView;
+  Ref<UITexture> fullPicture;
+  Ref<UITexture> confirmPicture;
+  ObjectRef fullPrevious, fullNext;
+  int columns = 3;
+  int rows = 2;
+  Vector2 cellSpacing{270, 190};
+  Vector2 thumbnailBox{236, 148};
+  Vector2 fullBox{820, 520};
+  Vector2 confirmBox{300, 190};
+  /// How often the folder is looked at again for photos changed outside the game.
+  float rescanSeconds = 2;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  /// Closes the delete question, then the whole photo; in the grid it leaves the key to the
+  /// navigation, which steps back to the menu.
+  bool OnBackKey() override;
+
+  void OnClickHome();
+  void OpenPhoto(int index);
+  void ShowGrid();
+  void ShowNext();
+  void ShowPrevious();
+  void OnPhotoTapped();
+  void OnEmptyTapped();
+  void OnClickDelete();
+  void OnConfirmDelete();
+  void OnCancelDelete();
+  void OnGrownUpAnswer(bool yes);
+
+  const std::vector<AlbumPhoto>& Photos() const { return photos_; }
+  /// The page on screen, from where the pages stand (dragged or paged).
+  int CurrentPage() const;
+  int PageCount() const;
+  /// The photo shown whole, or -1 in the grid.
+  int ShownPhoto() const { return shown_; }
+  const std::string& Folder() const { return folder_; }
+  /// The thumbnail held for a photo, or nullptr while it is being made.
+  std::shared_ptr<Texture> ThumbnailOf(const std::string& path) const;
+  /// True once the worker has nothing left to do and everything it made was taken.
+  bool Settled() const;
+
+ private:
+  int PhotosPerPage() const { return columns * rows; }
+  void Rescan();
+  void Rebuild();
+  void ArrangePages();
+  void KeepPagesNear(int page);
+  void BuildPage(int page);
+  void ReleasePage(int page);
+  void RequestThumbnails(int page);
+  void TakeFinished();
+  void Reject(const AlbumPhoto& photo, const std::string& why);
+  void Forget(const std::string& path);
+  void ShowFull(int index);
+  void ShowViews();
+  void PlayButton() const;
+  void PlayTap() const;
+
+  std::string folder_;
+  std::shared_ptr<ThumbnailWorker> worker_;
+  std::vector<AlbumPhoto> photos_;
+  std::map<std::string, std::shared_ptr<Texture>> thumbnails_;
+  std::map<std::string, ObjectRef> cells_;
+  std::set<std::string> rejected_;  // path, size and time of photos skipped, warned about once
+  std::vector<bool> built_;
+  int requestedPage_ = -1;
+  int shown_ = -1;
+  std::string fullPath_;
+  double nextRescan_ = 0;
+};

@@ -1,0 +1,59 @@
+#include "album/ThumbnailWorker.h"
+
+ThumbnailWorker::ThumbnailWorker(std::string cacheFolder)
+    : cacheFolder_(std::move(cacheFolder)), thread_([this] { Run(); }) {}
+
+ThumbnailWorker::~ThumbnailWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void ThumbnailWorker::WantThumbnails(std::vector<Job> jobs) {
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+  }
+  wake_.notify_all();
+}
+
+void ThumbnailWorker::WantFirst(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    urgent_.push_front(std::move(job));
+  }
+  wake_.notify_all();
+}
+
+std::vector<ThumbnailWorker::Done> ThumbnailWorker::TakeDone() {
+  std::lock_guard lock(mutex_);
+  std::vector<Done> out;
+  out.swap(done_);
+  return out;
+}
+
+bool ThumbnailWorker::Idle() const {
+  std::lock_guard lock(mutex_);
+  return !busy_ && urgent_.empty() && waiting_.empty();
+}
+
+void ThumbnailWorker::Run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stop_ || !urgent_.empty() || !waiting_.empty(); });
+    if (stop_) return;
+    std::deque<Job>& from = urgent_.empty() ? waiting_ : urgent_;
+    Job job = std::move(from.front());
+    from.pop_front();
+    busy_ = true;
+    lock.unlock();
+    Thumbnails::Result result =
+        job.full ? Thumbnails::FullPhoto(job.photo) : Thumbnails::Thumbnail(job.photo, cacheFolder_);
+    lock.lock();
+    busy_ = false;
+    done_.push_back({std::move(job), std::move(result)});
+  }
+}

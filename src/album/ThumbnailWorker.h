@@ -1,0 +1,52 @@
+#pragma once
+// One thread that reads photos and makes thumbnails while the frame loop keeps drawing. The
+// frame thread says what it wants (the pages near the one on screen); what is done waits in
+// a list it takes once a frame. The destructor stops the thread after the job in hand.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "album/AlbumPhotos.h"
+#include "album/Thumbnails.h"
+
+class ThumbnailWorker {
+ public:
+  struct Job {
+    AlbumPhoto photo;
+    bool full = false;  // the whole photo rather than its thumbnail
+  };
+  struct Done {
+    Job job;
+    Thumbnails::Result result;
+  };
+
+  explicit ThumbnailWorker(std::string cacheFolder);
+  ~ThumbnailWorker();
+  ThumbnailWorker(const ThumbnailWorker&) = delete;
+  ThumbnailWorker& operator=(const ThumbnailWorker&) = delete;
+
+  /// Replaces the thumbnails still waiting with `jobs`, in that order (a whole photo asked
+  /// for stays ahead of them).
+  void WantThumbnails(std::vector<Job> jobs);
+  /// Puts a whole photo ahead of everything waiting.
+  void WantFirst(Job job);
+  /// What was finished since the last call.
+  std::vector<Done> TakeDone();
+  /// True when nothing waits and nothing is being made.
+  bool Idle() const;
+
+ private:
+  void Run();
+
+  std::string cacheFolder_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> urgent_, waiting_;
+  std::vector<Done> done_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};

@@ -1,0 +1,152 @@
+#include "album/AlbumPanel.h"
+#include "building/MyScrollView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorRect.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UISwipeArea.h"
+#include "platform/ui/UITexture.h"
+#include "scene/PanelTemplates.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/parts/PopupCard.h"
+#include "serving/CaptureGalleryScreenshot.h"
+
+namespace {
+// Everything sits within 960 units across, so a 4:3 window shows it whole.
+constexpr Vector2 kCell{270, 190};
+constexpr int kColumns = 3, kRows = 2;
+constexpr Vector2 kFrame{256, 168};
+constexpr float kGridY = -20;
+constexpr Vector2 kCornerButton{100, 100};
+constexpr Vector2 kCorner{400, 285};
+constexpr float kArrowX = 432;
+constexpr Vector2 kArrow{84, 84};
+
+UIPanel* AddPanel(GameObject* object, int depth) {
+  auto* panel = object->AddComponent<UIPanel>();
+  panel->depth = depth;
+  return panel;
+}
+
+GameObject* BuildCellTemplate(GameObject* root) {
+  UIButton* frame = kit::Button(root, "Cell", "PhotoFrame", {}, {}, 2, kFrame);
+  GameObject* cell = frame->gameObject();
+  auto* picture = kit::Node(cell, "Picture")->AddComponent<UITexture>();
+  picture->depth = 3;
+  cell->SetActive(false);
+  return cell;
+}
+
+void BuildGrid(GameObject* root, AlbumPanel* panel) {
+  GameObject* view = kit::Node(root, "GridView");
+  kit::Sprite(view, "Board", "AlbumBoard", {0, kGridY}, 1, {900, 440});
+
+  // The scroll view's panel moves; its clip window stays over one page.
+  GameObject* scroll = kit::Node(view, "Scroll", {0, kGridY});
+  UIPanel* clip = AddPanel(scroll, 1);
+  clip->clipping = UIPanel::Clipping::SoftClip;
+  clip->clipSize = Vector2{kCell.x * kColumns, kCell.y * kRows + 20};
+  scroll->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
+  UIColorRect* extent = kit::Fill(scroll, "ContentExtent", Color{1, 1, 1, 0}, {kCell.x * kColumns, kCell.y * kRows});
+
+  GameObject* pages = kit::Node(scroll, "Pages");
+  auto* grid = pages->AddComponent<UIGrid>();
+  grid->cellWidth = kCell.x * kColumns;
+  grid->hideInactive = false;
+  auto* pager = pages->AddComponent<MyScrollView>();
+  pager->elementsPerPage = 1;
+  pager->movement = MyScrollView::Movement::Horizontal;
+  auto arrow = [&](const char* name, const char* sprite, float x, void (PagedScrollView::*page)()) {
+    UIButton* b = kit::Button(view, name, sprite, {x, kGridY}, {Binding::Of<PagedScrollView>(pager, page)}, 2, kArrow);
+    AddPanel(b->gameObject(), 2);
+    return b->gameObject()->Ref();
+  };
+  pager->previousArrow = arrow("PagePrev", "Prev", -kArrowX, &PagedScrollView::PreviousPage);
+  pager->nextArrow = arrow("PageNext", "Next", kArrowX, &PagedScrollView::NextPage);
+
+  panel->gridView = view->Ref();
+  panel->pages = pages->Ref();
+  panel->contentExtent = extent->gameObject()->Ref();
+  panel->pager = Ref<PagedScrollView>(pager);
+  panel->cellTemplate = BuildCellTemplate(root)->Ref();
+  panel->columns = kColumns;
+  panel->rows = kRows;
+  panel->cellSpacing = kCell;
+  panel->thumbnailBox = {kFrame.x - 20, kFrame.y - 20};
+}
+
+void BuildEmpty(GameObject* root, AlbumPanel* panel) {
+  GameObject* view = kit::Node(root, "EmptyAlbum");
+  kit::Button(view, "EmptyPicture", "AlbumEmpty", {0, kGridY}, {Binding::Of(panel, &AlbumPanel::OnEmptyTapped)}, 2,
+              {560, 400});
+  view->SetActive(false);
+  panel->emptyView = view->Ref();
+}
+
+void BuildFullView(GameObject* root, AlbumPanel* panel) {
+  GameObject* view = kit::Node(root, "FullView");
+  AddPanel(view, 5);
+  // The dark backdrop takes taps and sweeps anywhere around and on the photo.
+  UIColorRect* backdrop = kit::Backdrop(view, Color{0.13f, 0.10f, 0.22f, 0.94f}, 0);
+  auto* swipe = backdrop->gameObject()->AddComponent<UISwipeArea>();
+  swipe->onSwipeLeft = {Binding::Of(panel, &AlbumPanel::ShowNext)};
+  swipe->onSwipeRight = {Binding::Of(panel, &AlbumPanel::ShowPrevious)};
+  swipe->onTap = {Binding::Of(panel, &AlbumPanel::OnPhotoTapped)};
+  kit::Fill(view, "PhotoMat", kit::palette::kWhite, {784, 524}, {0, kGridY}, 1);
+  auto* photo = kit::Node(view, "Photo", {0, kGridY})->AddComponent<UITexture>();
+  photo->depth = 2;
+  panel->fullPicture = Ref<UITexture>(photo);
+  panel->fullBox = {760, 500};
+
+  kit::Button(view, "GridButton", "AlbumGrid", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::ShowGrid)}, 3,
+              kCornerButton);
+  kit::Button(view, "DeleteButton", "Delete", {kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickDelete)},
+              3, {84, 84});
+  panel->fullPrevious =
+      kit::Button(view, "PhotoPrev", "Prev", {-kArrowX, kGridY}, {Binding::Of(panel, &AlbumPanel::ShowPrevious)}, 3,
+                  kArrow)->gameObject()->Ref();
+  panel->fullNext = kit::Button(view, "PhotoNext", "Next", {kArrowX, kGridY},
+                                {Binding::Of(panel, &AlbumPanel::ShowNext)}, 3, kArrow)->gameObject()->Ref();
+  view->SetActive(false);
+  panel->fullView = view->Ref();
+}
+
+// Only a grown-up who passed the check sees this; the words are for them.
+void BuildConfirm(GameObject* root, AlbumPanel* panel) {
+  GameObject* view = kit::Node(root, "ConfirmDelete");
+  AddPanel(view, 8);
+  kit::Backdrop(view, kit::palette::kDim, 0);
+  kit::Sprite(view, "Card", "PopupPanel", {0, 0}, parts::kCardDepth, {600, 480});
+  auto* picture = kit::Node(view, "Picture", {0, 60})->AddComponent<UITexture>();
+  picture->depth = parts::kOnCardDepth;
+  panel->confirmPicture = Ref<UITexture>(picture);
+  panel->confirmBox = {300, 180};
+  kit::Label(view, "Question", "Move this photo to the trash?", {0, -70}, 32, 520, kit::palette::kInk,
+             parts::kOnCardDepth, true);
+  kit::Button(view, "ConfirmNo", "Close", {-110, -165}, {Binding::Of(panel, &AlbumPanel::OnCancelDelete)},
+              parts::kOnCardDepth, {100, 100});
+  kit::Button(view, "ConfirmYes", "Tick", {110, -165}, {Binding::Of(panel, &AlbumPanel::OnConfirmDelete)},
+              parts::kOnCardDepth, {100, 100});
+  view->SetActive(false);
+  panel->confirmView = view->Ref();
+}
+}  // namespace
+
+GameObject* BuildPhotoAlbumTemplate(Scene&, GameObject* templates) {
+  auto* panel = kit::Panel<AlbumPanel>(templates, GameState::PhotoAlbum, false);
+  panel->album = CaptureGalleryScreenshot::ALBUM;
+  GameObject* root = panel->gameObject();
+  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)}, 2,
+              kCornerButton);
+  kit::Sprite(root, "Title", "Album", {0, kCorner.y}, 2, {110, 110});
+  BuildGrid(root, panel);
+  BuildEmpty(root, panel);
+  BuildFullView(root, panel);
+  BuildConfirm(root, panel);
+  return root;
+}
