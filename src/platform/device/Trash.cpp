@@ -102,6 +102,8 @@ std::string MoveToTrash(const std::string& file, const std::string& trash, std::
     error = "not a regular file";
     return "";
   }
+  // The data folder above the trash may not exist yet on a fresh account.
+  fs::create_directories(fs::path(trash).parent_path(), ec);
   fs::path files = fs::path(trash) / "files";
   fs::path info = fs::path(trash) / "info";
   for (const fs::path& folder : {fs::path(trash), files, info}) {

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "album/AlbumFixture.h"
+#include "album/Thumbnails.h"
+#include "platform/device/GrownUpQuestion.h"
+#include "platform/device/Trash.h"
+#include "platform/engine/CacheFolder.h"
+
+namespace fs = std::filesystem;
+using S = GameState;
+
+namespace {
+TEST_F(AlbumGame, GridIsNewestFirstPagesAndShowsEachPhotoWhole) {
+  for (int n = 1; n <= 8; ++n) AddPhoto(n, n == 2 ? 480 : 640, 360);  // one 4:3 photo among 16:9 ones
+  StartGame();
+  AlbumPanel* album = OpenAlbum();
+  ASSERT_NE(album, nullptr);
+  EXPECT_EQ(Stack(), (std::vector<S>{S::GDPRConsentPopup, S::MainMenu, S::PhotoAlbum}));
+  ASSERT_EQ(album->Photos().size(), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(album->Photos()[size_t(i)].name, NameOf(8 - i));
+  EXPECT_EQ(album->PageCount(), 2);
+
+  // Six to a page, newest first; the next page is ready before a finger gets there.
+  for (int i = 0; i < 8; ++i) {
+    auto picture = CellPicture(i / 6, i);
+    ASSERT_NE(picture, nullptr) << "no thumbnail in cell " << i;
+    EXPECT_EQ(picture->GetPixel(3, 3), ColourOf(8 - i)) << "cell " << i;
+    EXPECT_LE(picture->Width(), Thumbnails::kMaxWidth);
+  }
+  EXPECT_FALSE(Active("GridView/PagePrev"));
+  EXPECT_TRUE(Active("GridView/PageNext"));
+  int taps = Played("Tap");
+  Tap(S::PhotoAlbum, "GridView/PageNext");
+  Wait(1);
+  EXPECT_EQ(album->CurrentPage(), 1);
+  EXPECT_EQ(Played("Tap"), taps + 1);
+  EXPECT_TRUE(Active("GridView/PagePrev"));
+  EXPECT_FALSE(Active("GridView/PageNext"));
+
+  // The oldest but one is the 4:3 photo: shown whole, as large as fits, not stretched.
+  int clicks = Played("ButtonClick");
+  Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page1/Photo6");
+  Settle(album);
+  EXPECT_EQ(Played("ButtonClick"), clicks + 1);
+  EXPECT_EQ(album->ShownPhoto(), 6);
+  EXPECT_TRUE(Active("FullView"));
+  EXPECT_FALSE(Active("GridView"));
+  UITexture* full = FullPicture();
+  ASSERT_NE(full->mainTexture, nullptr);
+  EXPECT_EQ(full->mainTexture->Width(), 480) << "the whole photo, not its thumbnail";
+  EXPECT_EQ(full->mainTexture->GetPixel(100, 100), ColourOf(2));
+  EXPECT_FLOAT_EQ(full->height, 500);
+  EXPECT_FLOAT_EQ(full->width, 500 * 480 / 360.0f);
+
+  // Arrows and swipes go to the neighbours and stop at the ends; a tap on the photo answers.
+  Swipe(-250);
+  EXPECT_EQ(album->ShownPhoto(), 7);
+  EXPECT_FALSE(Active("FullView/PhotoNext"));
+  Swipe(-250);
+  EXPECT_EQ(album->ShownPhoto(), 7) << "nothing after the oldest";
+  Swipe(250);
+  EXPECT_EQ(album->ShownPhoto(), 6);
+  Tap(S::PhotoAlbum, "FullView/PhotoPrev");
+  EXPECT_EQ(album->ShownPhoto(), 5);
+  Settle(album);
+  EXPECT_EQ(FullPicture()->mainTexture->GetPixel(10, 10), ColourOf(3));
+  taps = Played("Tap");
+  Swipe(20);  // too short to be a swipe: a tap
+  EXPECT_EQ(album->ShownPhoto(), 5);
+  EXPECT_EQ(Played("Tap"), taps + 1);
+
+  // The back key closes the photo, then the album.
+  BackKey();
+  EXPECT_EQ(album->ShownPhoto(), -1);
+  EXPECT_TRUE(Active("GridView"));
+  EXPECT_EQ(Top(), S::PhotoAlbum);
+  BackKey();
+  Frames(1);
+  EXPECT_EQ(Top(), S::MainMenu);
+  EXPECT_EQ(Live(S::PhotoAlbum), nullptr);
+}
+
+TEST_F(AlbumGame, GridButtonAndHomeGoBackAndThumbnailsComeFromTheCacheNextTime) {
+  AddPhoto(1);
+  AddPhoto(2);
+  StartGame();
+  AlbumPanel* album = OpenAlbum();
+  Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page0/Photo1");
+  EXPECT_EQ(album->ShownPhoto(), 1);
+  Tap(S::PhotoAlbum, "FullView/GridButton");
+  EXPECT_TRUE(Active("GridView"));
+  Tap(S::PhotoAlbum, "Home");
+  Frames(1);
+  EXPECT_EQ(Top(), S::MainMenu);
+
+  fs::path thumbnails = fs::path(CacheFolder::Path()) / "thumbnails";
+  for (const AlbumPhoto& photo : ListAlbum(albumFolder))
+    EXPECT_TRUE(fs::exists(Thumbnails::CacheFile(photo, CacheFolder::Path()))) << photo.name;
+  // A cached thumbnail is what a second visit shows (this one marked so it can be told apart).
+  AlbumPhoto newest = ListAlbum(albumFolder).front();
+  ASSERT_TRUE(WritePng(*SolidTexture(32, 18, {1, 2, 3, 255}, TextureFormat::RGB24),
+                       Thumbnails::CacheFile(newest, CacheFolder::Path())));
+  album = OpenAlbum();
+  EXPECT_EQ(CellPicture(0, 0)->GetPixel(1, 1), (Color32{1, 2, 3, 255}));
+  EXPECT_EQ(CellPicture(0, 1)->GetPixel(1, 1), ColourOf(1));
+}
+
+TEST_F(AlbumGame, AnEmptyAlbumShowsThePictureThatPointsAtTheCamera) {
+  StartGame();  // the album folder does not even exist
+  AlbumPanel* album = OpenAlbum();
+  ASSERT_NE(album, nullptr);
+  EXPECT_TRUE(Active("EmptyAlbum"));
+  EXPECT_FALSE(Active("GridView"));
+  EXPECT_FALSE(Active("FullView"));
+  Tap(S::PhotoAlbum, "EmptyAlbum/EmptyPicture");
+  EXPECT_EQ(Played("Camera"), 1);
+  EXPECT_EQ(Log::Count("Album:", LogLevel::Warning), 0);
+}
+
+TEST_F(AlbumGame, FilesThatAreNotPhotosOfOursAreSkippedWithOneWarningEach) {
+  AddPhoto(1);
+  std::string good = AddPhoto(2);
+  std::ofstream(fs::path(albumFolder) / "note.png") << "not a picture";
+  std::string png;
+  {
+    std::ifstream in(good, std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(fs::path(albumFolder) / "cut.png", std::ios::binary) << png.substr(0, png.size() / 2);
+  std::ofstream(fs::path(albumFolder) / "holiday.jpg") << "a photo of something else";
+  ASSERT_EQ(::mkfifo((fs::path(albumFolder) / "pipe.png").c_str(), 0600), 0);
+  fs::create_directories(fs::path(albumFolder) / "folder.png");
+  bool unreadable = ::geteuid() != 0;  // root reads every file
+  if (unreadable) {
+    std::ofstream(fs::path(albumFolder) / "locked.png") << png;
+    fs::permissions(fs::path(albumFolder) / "locked.png", fs::perms::none);
+  }
+  StartGame();
+  AlbumPanel* album = OpenAlbum();
+  ASSERT_EQ(album->Photos().size(), 2u);
+  EXPECT_EQ(album->Photos()[0].name, NameOf(2));
+  int warned = unreadable ? 3 : 2;
+  EXPECT_EQ(Log::Count("Album: skipped", LogLevel::Warning), warned);
+  EXPECT_EQ(Log::Count("note.png: not a PNG", LogLevel::Warning), 1);
+  EXPECT_EQ(Log::Count("cut.png: the picture cannot be read", LogLevel::Warning), 1);
+  // The folder is looked at again while the album is open: no new warning, no new cell.
+  Wait(5);
+  Settle(album);
+  EXPECT_EQ(Log::Count("Album: skipped", LogLevel::Warning), warned);
+  EXPECT_EQ(album->Photos().size(), 2u);
+  EXPECT_NE(CellPicture(0, 1), nullptr);
+  EXPECT_EQ(Album("GridView/Scroll/Pages/Page0/Photo2"), nullptr);
+}
+
+TEST_F(AlbumGame, APhotoDeletedOutsideTheGameLeavesTheAlbumWhileItIsOpen) {
+  std::string oldest = AddPhoto(1);
+  std::string middle = AddPhoto(2);
+  std::string newest = AddPhoto(3);
+  StartGame();
+  AlbumPanel* album = OpenAlbum();
+  Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page0/Photo0");
+  Settle(album);
+  ASSERT_EQ(album->ShownPhoto(), 0);
+  fs::remove(newest);
+  Wait(2.5);
+  Settle(album);
+  ASSERT_EQ(album->Photos().size(), 2u);
+  EXPECT_EQ(album->ShownPhoto(), 0) << "its neighbour takes its place";
+  EXPECT_EQ(FullPicture()->mainTexture->GetPixel(5, 5), ColourOf(2));
+  EXPECT_FALSE(Active("FullView/PhotoPrev"));
+
+  Tap(S::PhotoAlbum, "FullView/GridButton");
+  fs::remove(middle);
+  fs::remove(oldest);
+  Wait(2.5);
+  EXPECT_TRUE(album->Photos().empty());
+  EXPECT_TRUE(Active("EmptyAlbum"));
+  EXPECT_FALSE(Active("GridView"));
+  EXPECT_EQ(Album("GridView/Scroll/Pages/Page0"), nullptr);
+  EXPECT_EQ(Log::Count("Album:", LogLevel::Warning), 0);
+}
+
+// Stands in for the grown-up check: answers when the test says so.
+class ScriptedQuestion : public GrownUpQuestion {
+ public:
+  explicit ScriptedQuestion(std::function<void(bool)>* pending) : pending_(pending) {}
+  void Ask(std::function<void(bool)> answer) override { *pending_ = std::move(answer); }
+
+ private:
+  std::function<void(bool)>* pending_;
+};
+
+class AlbumDelete : public AlbumGame {
+ protected:
+  void SetUp() override {
+    AlbumGame::SetUp();
+    const char* old = std::getenv("XDG_DATA_HOME");
+    oldDataHome = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("XDG_DATA_HOME", (folder / "xdg-data").c_str(), 1);
+  }
+  void TearDown() override {
+    GrownUpQuestion::SetCurrent(nullptr);
+    if (oldDataHome)
+      setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    AlbumGame::TearDown();
+  }
+  void Answer(bool yes) {
+    ASSERT_TRUE(pending) << "nobody was asked";
+    auto answer = std::move(pending);
+    pending = nullptr;
+    answer(yes);
+  }
+  fs::path TrashFolder() const { return folder / "xdg-data" / "Trash"; }
+
+  std::optional<std::string> oldDataHome;
+  std::function<void(bool)> pending;
+};
+
+TEST_F(AlbumDelete, IsRefusedWithoutAGrownUp) {
+  std::string photo = AddPhoto(1);
+  StartGame();
+  AlbumPanel* album = OpenAlbum();
+  Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page0/Photo0");
+  Tap(S::PhotoAlbum, "FullView/DeleteButton");
+  Frames(2);
+  EXPECT_FALSE(Active("ConfirmDelete"));
+  EXPECT_TRUE(fs::exists(photo));
+  EXPECT_FALSE(fs::exists(TrashFolder()));
+  EXPECT_EQ(Played("Alarm"), 1) << "the refused tap still answers";
+  EXPECT_EQ(album->Photos().size(), 1u);
+}
+
+TEST_F(AlbumDelete, AfterTheGrownUpAndTheConfirmationThePhotoGoesToTheTrash) {
+  AddPhoto(1);
+  std::string photo = AddPhoto(2);
+  GrownUpQuestion::SetCurrent(std::make_unique<ScriptedQuestion>(&pending));
+  StartGame();
+  AlbumPanel* album = OpenAlbum();
+  Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page0/Photo0");
+
+  // A grown-up who says no, one who says yes then cancels, by button and by back key.
+  Tap(S::PhotoAlbum, "FullView/DeleteButton");
+  Answer(false);
+  EXPECT_FALSE(Active("ConfirmDelete"));
+  Tap(S::PhotoAlbum, "FullView/DeleteButton");
+  Answer(true);
+  EXPECT_TRUE(Active("ConfirmDelete"));
+  Tap(S::PhotoAlbum, "ConfirmDelete/ConfirmNo");
+  EXPECT_FALSE(Active("ConfirmDelete"));
+  Tap(S::PhotoAlbum, "FullView/DeleteButton");
+  Answer(true);
+  BackKey();
+  EXPECT_FALSE(Active("ConfirmDelete"));
+  EXPECT_EQ(album->ShownPhoto(), 0) << "the back key closed only the question";
+  EXPECT_TRUE(fs::exists(photo));
+
+  Tap(S::PhotoAlbum, "FullView/DeleteButton");
+  Answer(true);
+  Tap(S::PhotoAlbum, "ConfirmDelete/ConfirmYes");
+  EXPECT_FALSE(fs::exists(photo));
+  fs::path trashed = TrashFolder() / "files" / NameOf(2);
+  ASSERT_TRUE(fs::exists(trashed));
+  std::ifstream info(TrashFolder() / "info" / (NameOf(2) + ".trashinfo"));
+  std::string text((std::istreambuf_iterator<char>(info)), {});
+  EXPECT_NE(text.find("Path=" + Trash::EscapePath(photo) + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("DeletionDate="), std::string::npos) << text;
+  EXPECT_EQ(Played("Delete"), 1);
+  ASSERT_EQ(album->Photos().size(), 1u);
+  EXPECT_EQ(album->ShownPhoto(), 0);
+  EXPECT_EQ(album->Photos()[0].name, NameOf(1));
+
+  // An answer that comes after the album has closed changes nothing.
+  Tap(S::PhotoAlbum, "FullView/DeleteButton");
+  BackKey();
+  BackKey();
+  Frames(1);
+  ASSERT_EQ(Top(), S::MainMenu);
+  Answer(true);
+  Frames(1);
+  EXPECT_TRUE(fs::exists(fs::path(albumFolder) / NameOf(1)));
+}
+}  // namespace
