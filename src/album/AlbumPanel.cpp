@@ -10,7 +10,7 @@
 #include "core/GameNavigationController.h"
 #include "menus/SoundManager.h"
 #include "platform/device/GallerySave.h"
-#include "platform/device/GrownUpQuestion.h"
+#include "platform/device/GrownUpGate.h"
 #include "platform/device/Trash.h"
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/GameObject.h"
@@ -366,18 +366,14 @@ bool AlbumPanel::OnBackKey() {
 void AlbumPanel::OnClickDelete() {
   PlayButton();
   if (shown_ < 0) return;
+  // The gate may outlive this screen: the answer finds the album through a handle, or not at all.
   Ref<AlbumPanel> self(this);
-  GrownUpQuestion::Current().Ask([self](bool yes) {
-    if (AlbumPanel* panel = self.Get()) panel->OnGrownUpAnswer(yes);
+  GrownUpGate::Ask([self](GrownUpGate&) {
+    if (AlbumPanel* panel = self.Get()) panel->OnGrownUpSolved();
   });
 }
 
-void AlbumPanel::OnGrownUpAnswer(bool yes) {
-  if (!yes) {
-    Log::Info("Album: the photo stays; deleting needs a grown-up");
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAlarmSound();
-    return;
-  }
+void AlbumPanel::OnGrownUpSolved() {
   if (shown_ < 0) return;
   Fit(confirmPicture.Get(), ThumbnailOf(fullPath_), confirmBox);
   Show(confirmView, true);

@@ -61,7 +61,8 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   void OnClickDelete();
   void OnConfirmDelete();
   void OnCancelDelete();
-  void OnGrownUpAnswer(bool yes);
+  /// The grown-up gate was answered right: the grown-up is asked to confirm.
+  void OnGrownUpSolved();
 
   const std::vector<AlbumPhoto>& Photos() const { return photos_; }
   /// The page on screen, from where the pages stand (dragged or paged).

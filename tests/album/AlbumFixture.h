@@ -40,7 +40,6 @@ class AlbumGame : public MenuGame {
     StartAtMainMenu();
     SoundManager* sound = SoundManager::Instance();
     sound->cameraSound = Clip("Camera");
-    sound->alarmSound = Clip("Alarm");
     sound->deleteSound = Clip("Delete");
   }
 

@@ -3,11 +3,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 
 #include "album/AlbumFixture.h"
 #include "album/Thumbnails.h"
-#include "platform/device/GrownUpQuestion.h"
+#include "../platform/device/GateTestSupport.h"
 #include "platform/device/Trash.h"
 #include "platform/engine/CacheFolder.h"
 
@@ -185,16 +184,6 @@ TEST_F(AlbumGame, APhotoDeletedOutsideTheGameLeavesTheAlbumWhileItIsOpen) {
   EXPECT_EQ(Log::Count("Album:", LogLevel::Warning), 0);
 }
 
-// Stands in for the grown-up check: answers when the test says so.
-class ScriptedQuestion : public GrownUpQuestion {
- public:
-  explicit ScriptedQuestion(std::function<void(bool)>* pending) : pending_(pending) {}
-  void Ask(std::function<void(bool)> answer) override { *pending_ = std::move(answer); }
-
- private:
-  std::function<void(bool)>* pending_;
-};
-
 class AlbumDelete : public AlbumGame {
  protected:
   void SetUp() override {
@@ -204,65 +193,65 @@ class AlbumDelete : public AlbumGame {
     setenv("XDG_DATA_HOME", (folder / "xdg-data").c_str(), 1);
   }
   void TearDown() override {
-    GrownUpQuestion::SetCurrent(nullptr);
     if (oldDataHome)
       setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
     else
       unsetenv("XDG_DATA_HOME");
     AlbumGame::TearDown();
   }
-  void Answer(bool yes) {
-    ASSERT_TRUE(pending) << "nobody was asked";
-    auto answer = std::move(pending);
-    pending = nullptr;
-    answer(yes);
+  /// Taps Delete and answers the gate's question right or wrong.
+  void DeleteAndAnswer(bool right) {
+    Tap(S::PhotoAlbum, "FullView/DeleteButton");
+    ASSERT_TRUE(gate::Asking());
+    for (GameObject* key : gate::Keys(right)) Tap(key);
   }
   fs::path TrashFolder() const { return folder / "xdg-data" / "Trash"; }
 
   std::optional<std::string> oldDataHome;
-  std::function<void(bool)> pending;
 };
 
-TEST_F(AlbumDelete, IsRefusedWithoutAGrownUp) {
+TEST_F(AlbumDelete, IsRefusedWithoutTheGateSolved) {
   std::string photo = AddPhoto(1);
   StartGame();
   AlbumPanel* album = OpenAlbum();
   Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page0/Photo0");
+  DeleteAndAnswer(false);
+  EXPECT_FALSE(gate::Showing());
+  EXPECT_FALSE(Active("ConfirmDelete"));
+  // The cross and the back key close the gate and leave the photo on screen.
   Tap(S::PhotoAlbum, "FullView/DeleteButton");
-  Frames(2);
+  Tap(gate::Part("Close"));
+  EXPECT_FALSE(gate::Showing());
+  Tap(S::PhotoAlbum, "FullView/DeleteButton");
+  BackKey();
+  EXPECT_FALSE(gate::Showing());
+  EXPECT_EQ(album->ShownPhoto(), 0) << "the back key closed the gate, not the photo";
   EXPECT_FALSE(Active("ConfirmDelete"));
   EXPECT_TRUE(fs::exists(photo));
   EXPECT_FALSE(fs::exists(TrashFolder()));
-  EXPECT_EQ(Played("Alarm"), 1) << "the refused tap still answers";
   EXPECT_EQ(album->Photos().size(), 1u);
 }
 
-TEST_F(AlbumDelete, AfterTheGrownUpAndTheConfirmationThePhotoGoesToTheTrash) {
+TEST_F(AlbumDelete, AfterTheGateAndTheConfirmationThePhotoGoesToTheTrash) {
   AddPhoto(1);
   std::string photo = AddPhoto(2);
-  GrownUpQuestion::SetCurrent(std::make_unique<ScriptedQuestion>(&pending));
   StartGame();
   AlbumPanel* album = OpenAlbum();
   Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page0/Photo0");
 
-  // A grown-up who says no, one who says yes then cancels, by button and by back key.
-  Tap(S::PhotoAlbum, "FullView/DeleteButton");
-  Answer(false);
-  EXPECT_FALSE(Active("ConfirmDelete"));
-  Tap(S::PhotoAlbum, "FullView/DeleteButton");
-  Answer(true);
+  // Solved, then cancelled by button and by the back key.
+  DeleteAndAnswer(true);
+  EXPECT_FALSE(gate::Showing());
   EXPECT_TRUE(Active("ConfirmDelete"));
   Tap(S::PhotoAlbum, "ConfirmDelete/ConfirmNo");
   EXPECT_FALSE(Active("ConfirmDelete"));
-  Tap(S::PhotoAlbum, "FullView/DeleteButton");
-  Answer(true);
+  DeleteAndAnswer(true);
   BackKey();
   EXPECT_FALSE(Active("ConfirmDelete"));
   EXPECT_EQ(album->ShownPhoto(), 0) << "the back key closed only the question";
   EXPECT_TRUE(fs::exists(photo));
 
-  Tap(S::PhotoAlbum, "FullView/DeleteButton");
-  Answer(true);
+  DeleteAndAnswer(true);
   Tap(S::PhotoAlbum, "ConfirmDelete/ConfirmYes");
   EXPECT_FALSE(fs::exists(photo));
   fs::path trashed = TrashFolder() / "files" / NameOf(2);
@@ -275,14 +264,14 @@ TEST_F(AlbumDelete, AfterTheGrownUpAndTheConfirmationThePhotoGoesToTheTrash) {
   ASSERT_EQ(album->Photos().size(), 1u);
   EXPECT_EQ(album->ShownPhoto(), 0);
   EXPECT_EQ(album->Photos()[0].name, NameOf(1));
+  EXPECT_FALSE(Active("FullView/PhotoNext"));
 
-  // An answer that comes after the album has closed changes nothing.
+  // A right answer that comes once the album has gone changes nothing.
   Tap(S::PhotoAlbum, "FullView/DeleteButton");
-  BackKey();
-  BackKey();
+  Navigation()->PopMenu();
   Frames(1);
-  ASSERT_EQ(Top(), S::MainMenu);
-  Answer(true);
+  ASSERT_EQ(Live(S::PhotoAlbum), nullptr);
+  for (GameObject* key : gate::Keys(true)) Tap(key);
   Frames(1);
   EXPECT_TRUE(fs::exists(fs::path(albumFolder) / NameOf(1)));
 }
