@@ -248,7 +248,7 @@ void AlbumPanel::TakeFinished() {
       continue;
     }
     if (done.job.full) {
-      if (shown_ >= 0 && photo.path == fullPath_) Fit(fullPicture.Get(), done.result.picture, fullBox);
+      if (shown_ >= 0 && photo.path == fullPath_) ShowWhole(done.result.picture);
       continue;
     }
     thumbnails_[photo.path] = done.result.picture;
@@ -320,17 +320,26 @@ void AlbumPanel::ShowFull(int index) {
   const AlbumPhoto& photo = photos_[size_t(index)];
   fullPath_ = photo.path;
   // The thumbnail stands in until the whole photo is read.
-  Fit(fullPicture.Get(), ThumbnailOf(photo.path), fullBox);
+  ShowWhole(ThumbnailOf(photo.path));
   if (worker_) worker_->WantFirst({photo, true});
   Show(fullPrevious, index > 0);
   Show(fullNext, index + 1 < int(photos_.size()));
   ShowViews();
 }
 
+void AlbumPanel::ShowWhole(std::shared_ptr<Texture> picture) {
+  UITexture* widget = fullPicture.Get();
+  Fit(widget, picture, fullBox);
+  if (UIColorRect* mat = fullMat.Get()) {
+    mat->width = (picture && widget ? widget->width : fullBox.x) + 24;
+    mat->height = (picture && widget ? widget->height : fullBox.y) + 24;
+  }
+}
+
 void AlbumPanel::ShowGrid() {
   shown_ = -1;
   fullPath_.clear();
-  Fit(fullPicture.Get(), nullptr, fullBox);  // the whole photo is not kept once out of sight
+  ShowWhole(nullptr);  // the whole photo is not kept once out of sight
   ShowViews();
 }
 

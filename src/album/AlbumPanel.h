@@ -19,6 +19,7 @@
 class PagedScrollView;
 class Texture;
 class ThumbnailWorker;
+class UIColorRect;
 class UITexture;
 
 class AlbumPanel : public BasePanel, public BackKeyReceiver {
@@ -33,6 +34,7 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   ObjectRef cellTemplate;  // one thumbnail cell (switched off), copied onto the pages
   ObjectRef gridView, emptyView, fullView, confirmView;
   Ref<UITexture> fullPicture;
+  Ref<UIColorRect> fullMat;  // the white border around the whole photo, fitted to it
   Ref<UITexture> confirmPicture;
   ObjectRef fullPrevious, fullNext;
   int columns = 3;
@@ -89,6 +91,7 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   void Reject(const AlbumPhoto& photo, const std::string& why);
   void Forget(const std::string& path);
   void ShowFull(int index);
+  void ShowWhole(std::shared_ptr<Texture> picture);
   void ShowViews();
   void PlayButton() const;
   void PlayTap() const;

@@ -96,7 +96,7 @@ void BuildFullView(GameObject* root, AlbumPanel* panel) {
   swipe->onSwipeLeft = {Binding::Of(panel, &AlbumPanel::ShowNext)};
   swipe->onSwipeRight = {Binding::Of(panel, &AlbumPanel::ShowPrevious)};
   swipe->onTap = {Binding::Of(panel, &AlbumPanel::OnPhotoTapped)};
-  kit::Fill(view, "PhotoMat", kit::palette::kWhite, {784, 524}, {0, kGridY}, 1);
+  panel->fullMat = Ref<UIColorRect>(kit::Fill(view, "PhotoMat", kit::palette::kWhite, {784, 524}, {0, kGridY}, 1));
   auto* photo = kit::Node(view, "Photo", {0, kGridY})->AddComponent<UITexture>();
   photo->depth = 2;
   panel->fullPicture = Ref<UITexture>(photo);
