@@ -72,7 +72,6 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   int PageCount() const;
   /// The photo shown whole, or -1 in the grid.
   int ShownPhoto() const { return shown_; }
-  const std::string& Folder() const { return folder_; }
   /// The thumbnail held for a photo, or nullptr while it is being made.
   std::shared_ptr<Texture> ThumbnailOf(const std::string& path) const;
   /// True once the worker has nothing left to do and everything it made was taken.
