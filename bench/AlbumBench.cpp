@@ -60,7 +60,7 @@ void FillAlbum(const fs::path& album) {
 
 struct AlbumRun {
   double menuFrameMs = 0;  // an ordinary frame, the floor
-  double openFrameMs = 0;  // the slowest of the frames that open the album
+  double openFrameMs = 0;  // the slowest frame from the tap until the first page is shown
   double firstPageMs = 0;  // from the tap until the first page's thumbnails are all shown
   double busyFrameMs = 0;  // mean frame while thumbnails are being made
   double busyWorstMs = 0;
@@ -84,15 +84,16 @@ AlbumRun RunAlbum(SdlPlatform& platform, bool measureBusy) {
 
   auto start = Clock::now();
   GameNavigationController::Instance()->PushPanel(GameState::PhotoAlbum);
-  for (int i = 0; i < 3; ++i) out.openFrameMs = std::max(out.openFrameMs, timed());
+  out.openFrameMs = timed();
   auto* album = dynamic_cast<AlbumPanel*>(GameNavigationController::Instance()->LivePanel(GameState::PhotoAlbum));
   auto firstPageShown = [&] {
+    if (album->Photos().size() < 6) return false;
     for (int i = 0; i < 6; ++i)
       if (!album->ThumbnailOf(album->Photos()[size_t(i)].path)) return false;
     return true;
   };
   while (!firstPageShown() && Ms(Clock::now() - start) < 20000) {
-    timed();
+    out.openFrameMs = std::max(out.openFrameMs, timed());
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   out.firstPageMs = Ms(Clock::now() - start);

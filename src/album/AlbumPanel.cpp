@@ -59,20 +59,22 @@ void Discard(GameObject* object) {
 void AlbumPanel::Start() {
   folder_ = GallerySave::AlbumFolder(album);
   worker_ = std::make_shared<ThumbnailWorker>(CacheFolder::Path());
-  photos_ = ListAlbum(folder_);
-  Log::Info("Album: " + std::to_string(photos_.size()) + " photos in " + (folder_.empty() ? "(none)" : folder_));
+  worker_->WantListing(folder_);
   nextRescan_ = Time::UnscaledNow() + rescanSeconds;
-  Rebuild();
   ShowViews();
 }
 
 void AlbumPanel::OnDestroy() { worker_.reset(); }  // stops the thread after the job in hand
 
 void AlbumPanel::Update() {
+  if (!worker_) return;
+  if (auto listing = worker_->TakeListing()) ApplyListing(std::move(*listing));
+  if (!listed_) return;
   TakeFinished();
+  // The folder is looked at again now and then: photos come and go outside the game too.
   if (Time::UnscaledNow() >= nextRescan_) {
     nextRescan_ = Time::UnscaledNow() + rescanSeconds;
-    Rescan();
+    worker_->WantListing(folder_);
   }
   int page = CurrentPage();
   KeepPagesNear(page);
@@ -101,9 +103,16 @@ std::shared_ptr<Texture> AlbumPanel::ThumbnailOf(const std::string& path) const 
 
 bool AlbumPanel::Settled() const { return !worker_ || worker_->Idle(); }
 
-void AlbumPanel::Rescan() {
-  std::vector<AlbumPhoto> now = ListAlbum(folder_);
+void AlbumPanel::ApplyListing(std::vector<AlbumPhoto> now) {
   std::erase_if(now, [this](const AlbumPhoto& p) { return rejected_.count(Key(p)) > 0; });
+  if (!listed_) {
+    listed_ = true;
+    photos_ = std::move(now);
+    Log::Info("Album: " + std::to_string(photos_.size()) + " photos in " + (folder_.empty() ? "(none)" : folder_));
+    Rebuild();
+    ShowViews();
+    return;
+  }
   if (now == photos_) return;
   Log::Info("Album: the folder changed outside the game; " + std::to_string(now.size()) + " photos now");
   photos_ = std::move(now);
@@ -288,10 +297,10 @@ void AlbumPanel::Forget(const std::string& path) {
 }
 
 void AlbumPanel::ShowViews() {
-  const bool empty = photos_.empty();
+  const bool empty = listed_ && photos_.empty();
   const bool full = shown_ >= 0 && !empty;
   Show(emptyView, empty);
-  Show(gridView, !empty && !full);
+  Show(gridView, listed_ && !empty && !full);
   Show(fullView, full);
   if (!full) Show(confirmView, false);
 }

@@ -79,7 +79,7 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
 
  private:
   int PhotosPerPage() const { return columns * rows; }
-  void Rescan();
+  void ApplyListing(std::vector<AlbumPhoto> now);
   void Rebuild();
   void ArrangePages();
   void KeepPagesNear(int page);
@@ -106,4 +106,5 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   int shown_ = -1;
   std::string fullPath_;
   double nextRescan_ = 0;
+  bool listed_ = false;  // the first listing arrived: until then no view shows
 };

@@ -28,6 +28,21 @@ void ThumbnailWorker::WantFirst(Job job) {
   wake_.notify_all();
 }
 
+void ThumbnailWorker::WantListing(std::string folder) {
+  {
+    std::lock_guard lock(mutex_);
+    listFolder_ = std::move(folder);
+  }
+  wake_.notify_all();
+}
+
+std::optional<std::vector<AlbumPhoto>> ThumbnailWorker::TakeListing() {
+  std::lock_guard lock(mutex_);
+  std::optional<std::vector<AlbumPhoto>> out;
+  out.swap(listed_);
+  return out;
+}
+
 std::vector<ThumbnailWorker::Done> ThumbnailWorker::TakeDone() {
   std::lock_guard lock(mutex_);
   std::vector<Done> out;
@@ -37,14 +52,25 @@ std::vector<ThumbnailWorker::Done> ThumbnailWorker::TakeDone() {
 
 bool ThumbnailWorker::Idle() const {
   std::lock_guard lock(mutex_);
-  return !busy_ && urgent_.empty() && waiting_.empty();
+  return !busy_ && !listFolder_ && urgent_.empty() && waiting_.empty();
 }
 
 void ThumbnailWorker::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return stop_ || !urgent_.empty() || !waiting_.empty(); });
+    wake_.wait(lock, [this] { return stop_ || listFolder_ || !urgent_.empty() || !waiting_.empty(); });
     if (stop_) return;
+    if (listFolder_) {
+      std::string folder = std::move(*listFolder_);
+      listFolder_.reset();
+      busy_ = true;
+      lock.unlock();
+      std::vector<AlbumPhoto> photos = ListAlbum(folder);
+      lock.lock();
+      busy_ = false;
+      listed_ = std::move(photos);
+      continue;
+    }
     std::deque<Job>& from = urgent_.empty() ? waiting_ : urgent_;
     Job job = std::move(from.front());
     from.pop_front();

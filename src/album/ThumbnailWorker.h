@@ -1,10 +1,12 @@
 #pragma once
-// One thread that reads photos and makes thumbnails while the frame loop keeps drawing. The
-// frame thread says what it wants (the pages near the one on screen); what is done waits in
-// a list it takes once a frame. The destructor stops the thread after the job in hand.
+// One thread that lists the album folder, reads photos and makes thumbnails while the frame
+// loop keeps drawing (listing thousands of files alone takes a frame's time). The frame
+// thread says what it wants (the pages near the one on screen); what is done waits until it
+// takes it, once a frame. The destructor stops the thread after the job in hand.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +35,10 @@ class ThumbnailWorker {
   void WantThumbnails(std::vector<Job> jobs);
   /// Puts a whole photo ahead of everything waiting.
   void WantFirst(Job job);
+  /// Lists `folder` again, before any picture waiting.
+  void WantListing(std::string folder);
+  /// The newest listing finished since the last call, if any.
+  std::optional<std::vector<AlbumPhoto>> TakeListing();
   /// What was finished since the last call.
   std::vector<Done> TakeDone();
   /// True when nothing waits and nothing is being made.
@@ -46,6 +52,8 @@ class ThumbnailWorker {
   std::condition_variable wake_;
   std::deque<Job> urgent_, waiting_;
   std::vector<Done> done_;
+  std::optional<std::string> listFolder_;
+  std::optional<std::vector<AlbumPhoto>> listed_;
   bool busy_ = false;
   bool stop_ = false;
   std::thread thread_;
