@@ -101,7 +101,9 @@ std::shared_ptr<Texture> AlbumPanel::ThumbnailOf(const std::string& path) const 
   return it == thumbnails_.end() ? nullptr : it->second;
 }
 
-bool AlbumPanel::Settled() const { return !worker_ || worker_->Idle(); }
+bool AlbumPanel::Settled() const {
+  return worker_ && listed_ && requestedPage_ == CurrentPage() && worker_->Idle();
+}
 
 void AlbumPanel::ApplyListing(std::vector<AlbumPhoto> now) {
   std::erase_if(now, [this](const AlbumPhoto& p) { return rejected_.count(Key(p)) > 0; });

@@ -74,7 +74,8 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   int ShownPhoto() const { return shown_; }
   /// The thumbnail held for a photo, or nullptr while it is being made.
   std::shared_ptr<Texture> ThumbnailOf(const std::string& path) const;
-  /// True once the worker has nothing left to do and everything it made was taken.
+  /// True once the folder is listed, the pages around the one on screen were asked for, and
+  /// the worker has nothing left to do or to hand over.
   bool Settled() const;
 
  private:

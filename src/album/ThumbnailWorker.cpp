@@ -52,7 +52,7 @@ std::vector<ThumbnailWorker::Done> ThumbnailWorker::TakeDone() {
 
 bool ThumbnailWorker::Idle() const {
   std::lock_guard lock(mutex_);
-  return !busy_ && !listFolder_ && urgent_.empty() && waiting_.empty();
+  return !busy_ && !listFolder_ && urgent_.empty() && waiting_.empty() && !listed_ && done_.empty();
 }
 
 void ThumbnailWorker::Run() {

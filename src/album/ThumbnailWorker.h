@@ -41,7 +41,7 @@ class ThumbnailWorker {
   std::optional<std::vector<AlbumPhoto>> TakeListing();
   /// What was finished since the last call.
   std::vector<Done> TakeDone();
-  /// True when nothing waits and nothing is being made.
+  /// True when nothing waits, nothing is being made and nothing finished is left to take.
   bool Idle() const;
 
  private:

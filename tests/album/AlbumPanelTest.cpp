@@ -177,6 +177,7 @@ TEST_F(AlbumGame, APhotoDeletedOutsideTheGameLeavesTheAlbumWhileItIsOpen) {
   fs::remove(middle);
   fs::remove(oldest);
   Wait(2.5);
+  Settle(album);
   EXPECT_TRUE(album->Photos().empty());
   EXPECT_TRUE(Active("EmptyAlbum"));
   EXPECT_FALSE(Active("GridView"));
