@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "RunZestora.h"
+#include "ScriptToEating.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 // To the eating screen by the shortest way, then one photo.
-constexpr const char* kPhoto = R"(frames 5
-tap Agree
-wait 1.5
-tap Play
-wait 1
-tap PattyGrid/Patty1
-wait 0.5
-tap Bun
-wait 1
-tap BunGrid/0.0
-wait 1.5
-tap BurgurMakingPanel/Next
-wait 0.5
-tap AddOnPanel/Next
-wait 3.5
-tap HouseInterstitial/Close
-wait 0.5
-tap NotNow
-wait 0.5
-expect-top BurgurEatingPanel
-tap CameraButton
-wait 1
-)";
+const std::string kPhoto = std::string(kScriptToEating) + "tap CameraButton\nwait 1\n";
 
 size_t PngsIn(const fs::path& folder) {
   size_t count = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../../app/RunZestora.h"
+#include "../../app/ScriptToEating.h"
 #include "../../platform/sdl/HeadlessPlatform.h"
 #include "album/AlbumPhotos.h"
 #include "platform/engine/Resources.h"
@@ -13,27 +14,7 @@ namespace {
 // A game to the eating screen, three photos with the camera button and a bite before each of
 // the last two, then the album: the grid, the newest photo whole, the oldest, back to the grid
 // and back to the menu.
-constexpr const char* kScript = R"(frames 5
-tap Agree
-wait 1.5
-tap Play
-wait 1
-tap PattyGrid/Patty1
-wait 0.5
-tap Bun
-wait 1
-tap BunGrid/0.0
-wait 1.5
-tap BurgurMakingPanel/Next
-wait 0.5
-tap AddOnPanel/Next
-wait 3.5
-tap HouseInterstitial/Close
-wait 0.5
-tap NotNow
-wait 0.5
-expect-top BurgurEatingPanel
-tap CameraButton
+const std::string kScript = std::string(kScriptToEating) + R"(tap CameraButton
 wait 1
 tap-at 0 10
 wait 0.3
