@@ -140,7 +140,7 @@ GameObject* BuildPhotoAlbumTemplate(Scene&, GameObject* templates) {
   auto* panel = kit::Panel<AlbumPanel>(templates, GameState::PhotoAlbum, false);
   panel->album = CaptureGalleryScreenshot::ALBUM;
   GameObject* root = panel->gameObject();
-  kit::Image(root, "Background", "UI/MenuBackground", {}, 0, {1600, 720});
+  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   kit::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)}, 2,
               kCornerButton);
   kit::Sprite(root, "Title", "Album", {0, kCorner.y}, 2, {110, 110});

@@ -131,6 +131,11 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   ExpectScreenReachable(GameState::PrivacyPolicy);
   Tap(GameState::PrivacyPolicy, "Ok");
   Frames(2);
+  Tap(GameState::MainMenu, "Album");
+  Wait(0.5);
+  ExpectScreenReachable(GameState::PhotoAlbum, " (empty)");
+  Tap(GameState::PhotoAlbum, "Home");
+  Frames(2);
 
   Tap(GameState::MainMenu, "Play");
   Wait(1);
