@@ -1,10 +1,12 @@
 #include "album/AlbumPanel.h"
 #include "building/MyScrollView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Translation.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
@@ -125,8 +127,9 @@ void BuildConfirm(GameObject* root, AlbumPanel* panel) {
   picture->depth = parts::kOnCardDepth;
   panel->confirmPicture = Ref<UITexture>(picture);
   panel->confirmBox = {300, 180};
-  kit::Label(view, "Question", "Move this photo to the trash?", {0, -70}, 32, 520, kit::palette::kInk,
-             parts::kOnCardDepth, true);
+  // Room for two lines between the picture and the buttons; a longer translation shrinks.
+  kit::Label(view, "Question", Tr("Move this photo to the trash?"), {0, -70}, 32, 520, kit::palette::kInk,
+             parts::kOnCardDepth, true)->maxHeight = 84;
   kit::Button(view, "ConfirmNo", "Close", {-110, -165}, {Binding::Of(panel, &AlbumPanel::OnCancelDelete)},
               parts::kOnCardDepth, {100, 100});
   kit::Button(view, "ConfirmYes", "Tick", {110, -165}, {Binding::Of(panel, &AlbumPanel::OnConfirmDelete)},
