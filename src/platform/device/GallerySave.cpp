@@ -1,5 +1,6 @@
 #include "platform/device/GallerySave.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SafeFile.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Texture.h"
 
@@ -62,20 +64,35 @@ Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, boo
     Log::Warning("Gallery: no pictures folder to save the photo in");
     co_return;
   }
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    Log::Warning("Gallery: cannot create the album folder " + folder + ": " + error.message());
+  std::error_code folderError;
+  std::filesystem::create_directories(folder, folderError);
+  if (folderError) {
+    Log::Warning("Gallery: cannot create the album folder " + folder + ": " + folderError.message());
     co_return;
   }
   auto shot = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
   if (!shot->ReadPixels({0, 0, float(shot->Width()), float(shot->Height())}, 0, 0)) co_return;
 
+  std::vector<uint8_t> png;
+  if (!ImageCodec::Current() || !ImageCodec::Current()->EncodePng(*shot, png)) {
+    Log::Warning("Gallery: the photo could not be encoded");
+    co_return;
+  }
   PreferenceStore& prefs = PreferenceStore::Instance();
-  int number = prefs.GetInt(SCREENSHOT_NUMBER, 0) + 1;
+  // The stored number is only a hint (it may be lost, or another data folder may share the
+  // album): the photo takes the first free name from there and never replaces a file.
+  int64_t first = int64_t(prefs.GetInt(SCREENSHOT_NUMBER, 0, 0, kMaxPhotoNumber - 1)) + 1;
+  int tries = int(std::min<int64_t>(kMaxNameTries, int64_t(kMaxPhotoNumber) - first + 1));
+  auto nameFor = [&](int i) { return FileName(baseName, int(first + i)); };
+  std::string error;
+  int taken = SafeFile::WriteAsNewFile(folder, nameFor, tries, png.data(), png.size(), error);
+  if (taken < 0) {
+    Log::Warning("Gallery: the photo could not be saved in " + folder + ": " + error);
+    co_return;
+  }
+  int number = int(first + taken);
   std::string path = (std::filesystem::path(folder) / FileName(baseName, number)).string();
-  if (!WritePng(*shot, path)) co_return;  // the number is kept for a photo that really exists
-  prefs.SetInt(SCREENSHOT_NUMBER, number);
+  prefs.SetInt(SCREENSHOT_NUMBER, number);  // the number of a photo that really exists
   prefs.Save();
   lastSaved = path;
   Log::Info("Gallery: saved " + path);

@@ -12,8 +12,12 @@
 class GallerySave {
  public:
   static constexpr const char* SCREENSHOT_NUMBER = "screenShotNumber";
+  static constexpr int kMaxPhotoNumber = 2147483647;
+  /// Taken names skipped at most before a photo gives up (one warning).
+  static constexpr int kMaxNameTries = 10000;
 
-  /// Saves the screen as drawn at the end of this frame as album/"base_N_dd-MM-yy.png"; with
+  /// Saves the screen as drawn at the end of this frame as album/"base_N_dd-MM-yy.png" (N: the
+  /// stored number + 1, or the next one whose name is free); with
   /// `raiseEvent` the screenshot-finished listeners are called once the file is written.
   static Routine SaveScreenshot(std::string baseName, std::string album, bool raiseEvent);
 

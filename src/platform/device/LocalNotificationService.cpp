@@ -1,17 +1,10 @@
 #include "platform/device/LocalNotificationService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/device/FreedesktopNotifier.h"
 #include "platform/device/GrownUpSwitches.h"
@@ -36,40 +29,71 @@ nlohmann::json ToJson(const ScheduledNotification& n) {
           {"executeMode", n.executeMode}, {"activity", n.activity}};
 }
 
-// Strict: a record with a missing or mistyped field makes the whole file count as corrupt,
-// so it is set aside whole rather than saved back with pieces missing.
-bool FromJson(const nlohmann::json& j, ScheduledNotification& n) {
-  if (!j.is_object()) return false;
-  try {
-    auto int32 = [&](const char* key, int32_t& out) {
-      int64_t v = j.at(key).get<int64_t>();
-      if (!j.at(key).is_number_integer() || v < INT32_MIN || v > INT32_MAX) throw std::out_of_range(key);
-      out = static_cast<int32_t>(v);
-    };
-    auto int64 = [&](const char* key, int64_t& out) {
-      if (!j.at(key).is_number_integer()) throw std::out_of_range(key);
-      out = j.at(key).get<int64_t>();
-    };
-    auto text = [&](const char* key, std::string& out) { out = j.at(key).get<std::string>(); };
-    auto flag = [&](const char* key, bool& out) { out = j.at(key).get<bool>(); };
-    int32("id", n.id);
-    int64("dueTimeMs", n.dueTimeMs);
-    int64("repeatIntervalMs", n.repeatIntervalMs);
-    text("title", n.title);
-    text("message", n.message);
-    text("ticker", n.ticker);
-    text("largeIcon", n.largeIcon);
-    text("smallIcon", n.smallIcon);
-    int32("color", n.color);
-    flag("sound", n.sound);
-    flag("vibrate", n.vibrate);
-    flag("lights", n.lights);
-    int32("executeMode", n.executeMode);
-    text("activity", n.activity);
-  } catch (const std::exception&) {
+// Strict: a record with a missing, mistyped or out-of-range field makes the whole file count
+// as corrupt, so it is set aside whole rather than saved back with pieces missing. `why`
+// names the field.
+bool FromJson(const nlohmann::json& j, ScheduledNotification& n, std::string& why) {
+  if (!j.is_object()) {
+    why = "an entry is not an object";
     return false;
   }
-  return n.repeatIntervalMs >= 0;
+  auto field = [&](const char* key) -> const nlohmann::json* {
+    auto it = j.find(key);
+    if (it == j.end()) why = std::string("\"") + key + "\" is missing";
+    return it == j.end() ? nullptr : &*it;
+  };
+  // Checked before any conversion: a huge number is read as a double.
+  auto whole = [&](const char* key, int64_t min, int64_t max, int64_t& out) {
+    const nlohmann::json* v = field(key);
+    if (!v) return false;
+    bool fits = v->is_number_integer() && !(v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(INT64_MAX));
+    if (fits) out = v->get<int64_t>();
+    if (!fits || out < min || out > max) {
+      why = std::string("\"") + key + "\" is " + v->dump().substr(0, 40) + ", not a whole number in " +
+            std::to_string(min) + ".." + std::to_string(max);
+      return false;
+    }
+    return true;
+  };
+  auto int32 = [&](const char* key, int32_t& out) {
+    int64_t v = 0;
+    if (!whole(key, INT32_MIN, INT32_MAX, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+  };
+  auto text = [&](const char* key, std::string& out) {
+    const nlohmann::json* v = field(key);
+    if (v && !v->is_string()) why = std::string("\"") + key + "\" is not a string";
+    if (!v || !v->is_string()) return false;
+    out = v->get<std::string>();
+    return true;
+  };
+  auto flag = [&](const char* key, bool& out) {
+    const nlohmann::json* v = field(key);
+    if (v && !v->is_boolean()) why = std::string("\"") + key + "\" is not true or false";
+    if (!v || !v->is_boolean()) return false;
+    out = v->get<bool>();
+    return true;
+  };
+  return int32("id", n.id) &&
+         whole("dueTimeMs", 0, LocalNotificationService::kMaxTimeMs, n.dueTimeMs) &&
+         whole("repeatIntervalMs", 0, LocalNotificationService::kMaxTimeMs, n.repeatIntervalMs) &&
+         text("title", n.title) && text("message", n.message) && text("ticker", n.ticker) &&
+         text("largeIcon", n.largeIcon) && text("smallIcon", n.smallIcon) && int32("color", n.color) &&
+         flag("sound", n.sound) && flag("vibrate", n.vibrate) && flag("lights", n.lights) &&
+         int32("executeMode", n.executeMode) && text("activity", n.activity);
+}
+
+// The first showing after `nowMs` of a repeating notification due at `dueMs`; the times
+// are range-checked, but the clock is not, so nothing here may overflow.
+int64_t NextRepeatAfter(int64_t dueMs, int64_t intervalMs, int64_t nowMs) {
+  if (nowMs < dueMs) return dueMs;
+  int64_t late = 0;
+  if (__builtin_sub_overflow(nowMs, dueMs, &late)) return INT64_MAX;
+  int64_t step = 0, next = 0;
+  if (__builtin_mul_overflow(late / intervalMs + 1, intervalMs, &step) || __builtin_add_overflow(dueMs, step, &next))
+    return INT64_MAX;
+  return next;
 }
 }  // namespace
 
@@ -106,30 +130,26 @@ LocalNotificationService::LocalNotificationService(std::string filePath)
 }
 
 void LocalNotificationService::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  std::string text, error;
+  SafeFile::ReadOutcome outcome = SafeFile::ReadStored(path_, kMaxFileBytes, text, error);
+  if (outcome == SafeFile::ReadOutcome::Missing) return;
   std::vector<ScheduledNotification> read;
-  bool ok = in && !doc.is_discarded() && doc.is_object() && doc.contains("notifications") &&
-            doc["notifications"].is_array();
-  if (ok) {
-    for (const nlohmann::json& entry : doc["notifications"]) {
-      ScheduledNotification n;
-      if (!FromJson(entry, n)) {
-        ok = false;
-        break;
+  if (outcome == SafeFile::ReadOutcome::Read) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("notifications") || !doc["notifications"].is_array())
+      error = "not a notifications list";
+    else
+      for (const nlohmann::json& entry : doc["notifications"]) {
+        ScheduledNotification n;
+        if (!FromJson(entry, n, error)) break;
+        read.push_back(std::move(n));
       }
-      read.push_back(std::move(n));
-    }
   }
-  if (!ok) {
-    std::string error;
-    std::string aside = SafeFile::SetAside(path_, error);
-    Log::Warning("Notifications file " + path_ + " is unreadable; set aside as " + aside +
-                 (error.empty() ? "" : " (rename failed: " + error + ")") + ", starting with none pending");
+  if (!error.empty()) {
+    std::string renameError;
+    std::string aside = SafeFile::SetAside(path_, renameError);
+    Log::Warning("Notifications file " + path_ + " is unreadable (" + error + "); set aside as " + aside +
+                 (renameError.empty() ? "" : " (rename failed: " + renameError + ")") + ", starting with none pending");
     return;
   }
   pending_ = std::move(read);
@@ -140,11 +160,12 @@ void LocalNotificationService::Save() {
   for (const ScheduledNotification& n : pending_) list.push_back(ToJson(n));
   nlohmann::json doc = {{"version", 1}, {"notifications", list}};
   std::string data = doc.dump(2) + "\n";
-  bool ok = SafeFile::WriteAtomically(path_, data);
+  std::string error;
+  bool ok = SafeFile::WriteAtomically(path_, data, &error);
   saved_ = ok;
   if (!ok) {
     if (!warnedUnwritable_)
-      Log::Warning("Notifications cannot be saved to " + path_ + "; keeping them in memory for this run");
+      Log::Warning("Notifications cannot be saved to " + path_ + " (" + error + "); keeping them in memory for this run");
     warnedUnwritable_ = true;
     return;
   }
@@ -165,6 +186,9 @@ void LocalNotificationService::Schedule(const ScheduledNotification& notificatio
     return;
   }
   pending_.push_back(notification);
+  // Kept within what Load accepts, so a saved file always reads back.
+  pending_.back().dueTimeMs = std::clamp<int64_t>(notification.dueTimeMs, 0, kMaxTimeMs);
+  pending_.back().repeatIntervalMs = std::clamp<int64_t>(notification.repeatIntervalMs, 0, kMaxTimeMs);
   // Every start adds one; past the cap the one due first goes (a newer one stands for it).
   while (pending_.size() > kMaxPending)
     pending_.erase(std::min_element(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
@@ -230,10 +254,10 @@ bool LocalNotificationService::DeliverDue(int64_t nowMs, NotificationDelivery& d
     changed = true;
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
       if (it->id != n.id) continue;
-      if (it->repeatIntervalMs > 0) {
-        // Skip the repeats missed while the game was closed: one showing, then the next future one.
-        int64_t missed = (nowMs - it->dueTimeMs) / it->repeatIntervalMs + 1;
-        it->dueTimeMs += missed * it->repeatIntervalMs;
+      // Skip the repeats missed while the game was closed: one showing, then the next future one.
+      int64_t next = it->repeatIntervalMs > 0 ? NextRepeatAfter(it->dueTimeMs, it->repeatIntervalMs, nowMs) : INT64_MAX;
+      if (next <= kMaxTimeMs) {
+        it->dueTimeMs = next;
       } else {
         pending_.erase(it);
       }

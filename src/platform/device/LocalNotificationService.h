@@ -32,11 +32,15 @@ class LocalNotificationService {
 
   /// The most notifications kept in the file.
   static constexpr size_t kMaxPending = 16;
+  /// Stored times and intervals lie in [0, kMaxTimeMs] (the year 9999); a file holding
+  /// others is set aside. A larger file than kMaxFileBytes is set aside unread.
+  static constexpr int64_t kMaxTimeMs = 253402300799999;
+  static constexpr size_t kMaxFileBytes = 1 << 20;
 
   /// Hands a one-off `notification` to the desktop's timer where there is one (it then replaces
   /// every pending one-off); otherwise keeps it (replacing a pending one with the same id, at
-  /// most kMaxPending, the one due first going) and saves. Nothing while the grown-ups have
-  /// switched invitations off.
+  /// most kMaxPending, the one due first going; times clamped into [0, kMaxTimeMs]) and saves.
+  /// Nothing while the grown-ups have switched invitations off.
   void Schedule(const ScheduledNotification& notification);
   /// Gives `notification` a random id in [0, 2147483647) not in use, keeps it; returns the id.
   int32_t ScheduleWithNewId(ScheduledNotification notification);

@@ -1,10 +1,10 @@
 #include "platform/engine/Resources.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SafeFile.h"
 
 namespace {
 std::unique_ptr<ImageCodec> codec;
@@ -88,15 +88,10 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
 }
 
 bool WriteFileBytes(const std::string& file, const std::vector<uint8_t>& bytes) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) {
-    Log::Warning("Cannot write " + file);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok) Log::Warning("Writing " + file + " failed");
-  return ok;
+  std::string error;
+  if (SafeFile::WriteAtomically(file, bytes.data(), bytes.size(), &error)) return true;
+  Log::Warning("Writing " + file + " failed, any earlier file is kept: " + error);
+  return false;
 }
 
 bool WritePng(const Texture& texture, const std::string& file) {

@@ -31,7 +31,8 @@ class Resources {
   static void ClearCache();
 };
 
-/// Encodes as PNG and writes the file (replacing it); false, with a warning, on failure.
+/// Encodes as PNG and writes the file (replacing it whole); false, with a warning, on failure.
 bool WritePng(const Texture& texture, const std::string& file);
-/// Writes bytes to a file, replacing it; false, with a warning, on failure.
+/// Replaces the file whole (SafeFile::WriteAtomically): on failure the earlier file stays and
+/// one warning gives the system's reason. Touches no shared state, so a worker may call it.
 bool WriteFileBytes(const std::string& file, const std::vector<uint8_t>& bytes);

@@ -1,13 +1,22 @@
 #include "platform/engine/SafeFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
 namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kTempMark = ".tmp-";
+// A temporary this old belongs to a write that was killed; a live write takes milliseconds.
+constexpr std::time_t kStaleTemporarySeconds = 600;
+
 std::string Timestamp() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -17,42 +26,183 @@ std::string Timestamp() {
   return buf;
 }
 
-bool WriteAll(int fd, const std::string& data) {
+std::string SystemError(const std::string& what, int code) { return what + ": " + std::strerror(code); }
+
+std::string FolderOf(const std::string& path) {
+  std::string dir = fs::path(path).parent_path().string();
+  return dir.empty() ? "." : dir;
+}
+
+bool WriteAll(int fd, const void* data, size_t size, std::string& error) {
+  const char* bytes = static_cast<const char*>(data);
   size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) return false;
+  while (done < size) {
+    ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = SystemError("write", n < 0 ? errno : ENOSPC);
+      return false;
+    }
     done += static_cast<size_t>(n);
   }
   return true;
 }
+
+void SyncFolder(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Removes temporaries left in `dir` by writes that were killed long ago.
+void SweepStaleTemporaries(const std::string& dir) {
+  std::error_code ec;
+  std::time_t now = std::time(nullptr);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (!SafeFile::IsTemporaryName(name)) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kStaleTemporarySeconds)
+      ::unlink(it->path().c_str());
+  }
+}
+
+// A hidden file next to `finalPath`, written, flushed and closed; empty with `error` set on failure.
+std::string WriteTemporary(const std::string& finalPath, const void* data, size_t size, std::string& error) {
+  std::string dir = FolderOf(finalPath);
+  std::string tmp = dir + "/." + fs::path(finalPath).filename().string() + kTempMark + "XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = SystemError("cannot create a file in " + dir, errno);
+    return "";
+  }
+  bool ok = WriteAll(fd, data, size, error);
+  if (ok && ::fchmod(fd, 0644) != 0) ok = false, error = SystemError("chmod", errno);
+  if (ok && ::fsync(fd) != 0) ok = false, error = SystemError("fsync", errno);
+  if (::close(fd) != 0 && ok) ok = false, error = SystemError("close", errno);
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return "";
+  }
+  return tmp;
+}
+
+// rename() that fails with EEXIST instead of replacing; link() where the folder's file
+// system cannot do that in one step.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  ::unlink(from.c_str());
+  return 0;
+}
 }  // namespace
 
 namespace SafeFile {
-bool WriteAtomically(const std::string& path, const std::string& data) {
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
+bool IsTemporaryName(const std::string& name) {
+  size_t mark = name.rfind(kTempMark);
+  return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&
+         name.size() == mark + std::strlen(kTempMark) + 6;
+}
+
+bool WriteAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
+  std::string why;
+  std::string tmp = WriteTemporary(path, data, size, why);
+  if (!tmp.empty() && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    why = SystemError("rename", errno);
     ::unlink(tmp.c_str());
+    tmp.clear();
+  }
+  if (tmp.empty()) {
+    if (error) *error = why;
     return false;
   }
   // The rename itself reaches the disk only with its folder.
-  std::string dir = std::filesystem::path(path).parent_path().string();
-  int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  SyncFolder(FolderOf(path));
+  SweepStaleTemporaries(FolderOf(path));
   return true;
+}
+
+bool WriteAtomically(const std::string& path, const std::string& data, std::string* error) {
+  return WriteAtomically(path, data.data(), data.size(), error);
+}
+
+int WriteAsNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor, int maxTries,
+                           const void* data, size_t size, std::string& error) {
+  if (maxTries < 1) {
+    error = "no name to try";
+    return -1;
+  }
+  std::string tmp = WriteTemporary(folder + "/" + nameFor(0), data, size, error);
+  if (tmp.empty()) return -1;
+  for (int i = 0; i < maxTries; ++i) {
+    std::string path = folder + "/" + nameFor(i);
+    int code = RenameNoReplace(tmp, path);
+    if (code == 0) {
+      SyncFolder(folder);
+      SweepStaleTemporaries(folder);
+      return i;
+    }
+    if (code != EEXIST) {
+      error = SystemError("rename", code);
+      break;
+    }
+    if (i + 1 == maxTries) error = "every one of " + std::to_string(maxTries) + " names is taken";
+  }
+  ::unlink(tmp.c_str());
+  return -1;
+}
+
+ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& out, std::string& error) {
+  out.clear();
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; fstat then refuses it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadOutcome::Missing;
+    error = std::strerror(errno);
+    return errno == EISDIR ? ReadOutcome::NotRegular : ReadOutcome::Failed;
+  }
+  struct stat st {};
+  ReadOutcome outcome = ReadOutcome::Read;
+  if (::fstat(fd, &st) != 0) {
+    error = std::strerror(errno);
+    outcome = ReadOutcome::Failed;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = "not a regular file";
+    outcome = ReadOutcome::NotRegular;
+  } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    error = "larger than " + std::to_string(maxBytes) + " bytes";
+    outcome = ReadOutcome::TooLarge;
+  }
+  char buffer[16384];
+  while (outcome == ReadOutcome::Read) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      outcome = ReadOutcome::Failed;
+    } else if (n == 0) {
+      break;
+    } else if (out.size() + static_cast<size_t>(n) > maxBytes) {
+      error = "larger than " + std::to_string(maxBytes) + " bytes";
+      outcome = ReadOutcome::TooLarge;  // it grew while being read
+    } else {
+      out.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (outcome != ReadOutcome::Read) out.clear();
+  return outcome;
 }
 
 std::string SetAside(const std::string& path, std::string& error) {
   std::string aside = path + ".corrupt-" + Timestamp();
+  // Two set-asides within one second must not replace each other.
+  for (int n = 2; fs::exists(fs::symlink_status(aside)) && n < 1000; ++n)
+    aside = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
   std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
+  fs::rename(path, aside, ec);
   error = ec ? ec.message() : "";
   return aside;
 }

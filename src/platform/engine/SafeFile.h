@@ -1,13 +1,34 @@
 #pragma once
 // Files the game must never lose half of: written whole or not at all, and set aside (not
-// deleted) when they cannot be read.
+// deleted) when they cannot be read. Plain functions with no shared state, so a worker
+// thread may call them.
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace SafeFile {
-/// Writes `data` to a temporary file, flushes it to disk and renames it over `path`, so a
-/// crash at any moment leaves the old file or the new one. False (nothing changed) on failure.
-bool WriteAtomically(const std::string& path, const std::string& data);
+/// Writes `size` bytes to a temporary file in the same folder, flushes it to disk and renames
+/// it over `path`, so a crash at any moment leaves the old file or the new one. A symlink at
+/// `path` is replaced, never written through. False on failure: the old file is untouched,
+/// the temporary is gone and `error` (when given) holds the system's reason.
+bool WriteAtomically(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+bool WriteAtomically(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+/// Like WriteAtomically, but never replaces anything: the file gets the first of
+/// nameFor(0), nameFor(1), ... (names inside `folder`, up to `maxTries`) that is free.
+/// Returns the index of the name taken, or -1 with `error` set.
+int WriteAsNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,
+                           int maxTries, const void* data, size_t size, std::string& error);
+
+enum class ReadOutcome { Read, Missing, NotRegular, TooLarge, Failed };
+/// Reads a stored file without ever waiting on it: anything but a regular file (a FIFO, a
+/// device, a folder) is NotRegular and left unopened or closed at once.
+ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& out, std::string& error);
+
 /// Renames `path` to `path` + ".corrupt-" + a timestamp and returns that name; `error` gets
 /// the reason when the rename fails.
 std::string SetAside(const std::string& path, std::string& error);
+
+/// Whether `name` is one of the temporaries WriteAtomically makes (hidden, ".tmp-" inside).
+bool IsTemporaryName(const std::string& name);
 }  // namespace SafeFile
