@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/AutomationTargets.h"
 #include "app/SceneDump.h"
+#include "app/StopSignals.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -28,9 +30,16 @@ int AutomationDriver::Run(const AutomationScript& script) {
   int result = 0;
   for (const AutomationCommand& command : script.commands) {
     std::string why;
-    if (!Execute(command, why)) {
-      std::fprintf(stderr, "script line %d: %s failed: %s\n", command.line, command.text.c_str(), why.c_str());
-      result = 1;
+    bool passed = Execute(command, why);
+    if (passed && StopSignals::Received()) {
+      why = std::string("stopped by signal ") + strsignal(StopSignals::Received()) + ", the rest did not run";
+      passed = false;
+      result = 128 + StopSignals::Received();
+    }
+    if (!passed) {
+      std::fprintf(stderr, "script line %d: %s failed: %s\n", command.line, command.text.c_str(),
+                   EscapeControlBytes(why).c_str());
+      if (result == 0) result = 1;
       break;
     }
     if (quit_) {
@@ -50,7 +59,7 @@ void AutomationDriver::Frame(const std::function<void()>& afterDraw) {
   if (afterDraw) afterDraw();
   platform_.Present();
   SdlInput::EndFrame(scripted_);
-  if (polled_.quitRequested || scene_.QuitRequested()) quit_ = true;
+  if (polled_.quitRequested || scene_.QuitRequested() || StopSignals::Received()) quit_ = true;
 }
 
 void AutomationDriver::PointerTo(Vector2 position) {

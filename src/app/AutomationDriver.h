@@ -16,7 +16,8 @@ class AutomationDriver {
  public:
   AutomationDriver(Scene& scene, SdlPlatform& platform, bool fixedStep);
   /// 0 when every command passed (or the game quit); 1 at the first failure, reported on
-  /// stderr as "script line N: <command> failed: <why>".
+  /// stderr as "script line N: <command> failed: <why>"; 128 + the signal when a stop signal
+  /// cut the script short.
   int Run(const AutomationScript& script);
   static constexpr double kStep = 1.0 / 60.0;
 

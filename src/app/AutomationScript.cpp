@@ -1,8 +1,11 @@
 #include "app/AutomationScript.h"
 
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <sstream>
+
+#include "platform/engine/SafeFile.h"
 
 namespace {
 std::string Trim(const std::string& s) {
@@ -16,6 +19,16 @@ bool Number(const std::string& word, float& out) {
   std::istringstream in(word);
   in >> out;
   return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+}
+
+bool WholeIn(float value, long min, long max) {
+  return value >= float(min) && value <= float(max) && value == std::floor(value);
+}
+
+std::string Limit(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
 }
 
 struct Shape {
@@ -58,7 +71,8 @@ AutomationScript AutomationScript::Parse(std::istream& in) {
     words >> verb;
     std::string rest = Trim(line.substr(verb.size()));
     auto fail = [&](const std::string& why) {
-      script.error = "script line " + std::to_string(lineNumber) + ": " + line + " failed: " + why;
+      script.error = "script line " + std::to_string(lineNumber) + ": " + EscapeControlBytes(line) + " failed: " +
+                     EscapeControlBytes(why);
       return script;
     };
     auto shape = Shapes().find(verb);
@@ -66,7 +80,7 @@ AutomationScript AutomationScript::Parse(std::istream& in) {
     AutomationCommand command;
     command.verb = shape->second.verb;
     command.line = lineNumber;
-    command.text = line;
+    command.text = EscapeControlBytes(line);
     if (shape->second.wantsText) {
       if (rest.empty()) return fail(std::string("usage: ") + shape->second.usage);
       command.target = rest;
@@ -82,14 +96,57 @@ AutomationScript AutomationScript::Parse(std::istream& in) {
         return fail(std::string("usage: ") + shape->second.usage);
     }
     using V = AutomationCommand::Verb;
+    const std::vector<float>& n = command.numbers;
     if (command.verb == V::KeyBack && command.target != "back") return fail("only the back key exists");
-    if (command.verb == V::Wait && command.numbers[0] < 0) return fail("seconds cannot be negative");
-    if (command.verb == V::Frames && (command.numbers[0] < 1 || command.numbers[0] != std::floor(command.numbers[0])))
-      return fail("needs a whole number of frames, at least 1");
-    if (command.verb == V::Drag && command.numbers.size() == 5 &&
-        (command.numbers[4] < 1 || command.numbers[4] != std::floor(command.numbers[4])))
-      return fail("needs a whole number of frames, at least 1");
+    if (command.verb == V::Wait && !(n[0] >= 0 && n[0] <= kMaxWaitSeconds))
+      return fail("needs seconds from 0 to " + Limit(kMaxWaitSeconds));
+    if (command.verb == V::Frames && !WholeIn(n[0], 1, kMaxFrames))
+      return fail("needs a whole number of frames from 1 to " + std::to_string(kMaxFrames));
+    if (command.verb == V::ExpectDepth && !WholeIn(n[0], 0, kMaxDepth))
+      return fail("needs a whole number of states from 0 to " + std::to_string(kMaxDepth));
+    size_t points = command.verb == V::Drag ? 4 : (command.verb == V::Wait || command.verb == V::Frames ||
+                                                   command.verb == V::ExpectDepth) ? 0 : n.size();
+    for (size_t i = 0; i < points; ++i)
+      if (std::fabs(n[i]) > kMaxCoordinate)
+        return fail("coordinates lie from -" + Limit(kMaxCoordinate) + " to " + Limit(kMaxCoordinate));
+    if (command.verb == V::Drag && n.size() == 5 && !WholeIn(n[4], 1, kMaxDragFrames))
+      return fail("needs a whole number of frames from 1 to " + std::to_string(kMaxDragFrames));
     script.commands.push_back(std::move(command));
   }
   return script;
+}
+
+bool AutomationScript::Load(const std::string& file, AutomationScript& script, std::string& why) {
+  std::string text;
+  if (file == "-") {
+    // Standard input may be endless (a device, a stream): read one byte past the limit at most.
+    text.resize(kMaxScriptBytes + 1);
+    std::cin.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(std::cin.gcount()));
+    if (text.size() > kMaxScriptBytes) why = "standard input holds more than " + std::to_string(kMaxScriptBytes) + " bytes";
+  } else {
+    SafeFile::ReadOutcome outcome = SafeFile::ReadStored(file, kMaxScriptBytes, text, why);
+    if (outcome == SafeFile::ReadOutcome::Missing) why = "no such file";
+  }
+  if (why.empty() && text.find('\0') != std::string::npos) why = "it holds a NUL byte, it is not a text file";
+  if (!why.empty()) return false;
+  std::istringstream in(text);
+  script = Parse(in);
+  return true;
+}
+
+std::string EscapeControlBytes(const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7f) {
+      out += char(c);
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
 }

@@ -18,5 +18,19 @@ struct AutomationScript {
   /// Empty when every line parsed; otherwise the first bad line's message.
   std::string error;
 
+  // Beyond these a number is a mistake, not a plan: it is refused before the first frame.
+  static constexpr long kMaxFrames = 1000000;        // frames N, about 4.6 hours of game time
+  static constexpr double kMaxWaitSeconds = 3600;    // wait SECONDS
+  static constexpr long kMaxDragFrames = 10000;      // drag ... FRAMES
+  static constexpr double kMaxCoordinate = 100000;   // |x| and |y| of a point
+  static constexpr long kMaxDepth = 1000;            // expect-depth N
+  static constexpr size_t kMaxScriptBytes = 1 << 20;
+
   static AutomationScript Parse(std::istream& in);
+  /// Reads and parses `file` ("-": standard input). False, with `why`, when it cannot be read:
+  /// not a regular file, unreadable, larger than kMaxScriptBytes or holding a NUL byte.
+  static bool Load(const std::string& file, AutomationScript& script, std::string& why);
 };
+
+/// `text` with control bytes, DEL and bytes outside ASCII written as \xNN, for messages.
+std::string EscapeControlBytes(const std::string& text);

@@ -1,22 +1,17 @@
 #include "app/ZestoraApp.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "app/AutomationDriver.h"
 #include "app/AutomationScript.h"
+#include "app/DesktopConnection.h"
 #include "app/LayoutReport.h"
+#include "app/StopSignals.h"
 #include "app/WidgetGallery.h"
-#include "platform/device/DesktopLinkHandler.h"
-#include "platform/device/DesktopServices.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpSwitches.h"
-#include "platform/device/LinkHandler.h"
-#include "platform/device/NotificationTimer.h"
-#include "platform/device/SystemdUserTimer.h"
-#include "platform/device/XdgDesktopServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/InstanceLock.h"
@@ -40,7 +35,7 @@ void PlayLoop(Scene& scene, SdlPlatform& platform, InstanceLock& lock) {
   while (true) {
     if (lock.TakeRaiseRequest()) platform.Window().Raise();
     platform.PollInput(scene.input);
-    if (scene.input.quitRequested) break;
+    if (scene.input.quitRequested || StopSignals::Received()) break;
     scene.Tick(pacer.NextFrame());
     SdlInput::EndFrame(scene.input);
     platform.Present();
@@ -49,24 +44,14 @@ void PlayLoop(Scene& scene, SdlPlatform& platform, InstanceLock& lock) {
   }
 }
 
-// Reads the whole script before the first frame, so a syntax error costs no game time.
-bool LoadScript(const std::string& file, AutomationScript& script) {
-  if (file == "-") {
-    script = AutomationScript::Parse(std::cin);
-    return true;
-  }
-  std::ifstream in(file);
-  if (!in) return false;
-  script = AutomationScript::Parse(in);
-  return true;
-}
 }  // namespace
 
 int ZestoraApp::Run(const AppOptions& options) {
   AutomationScript script;
-  if (!options.script.empty() && !LoadScript(options.script, script)) {
-    std::cerr << "zestora: cannot read the script " << options.script << "\n";
-    return 1;
+  std::string why;
+  if (!options.script.empty() && !AutomationScript::Load(options.script, script, why)) {
+    std::cerr << "zestora: cannot read the script " << EscapeControlBytes(options.script) << ": " << why << "\n";
+    return 2;
   }
   if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
   if (!options.picturesDir.empty()) GallerySave::SetPicturesOverride(options.picturesDir);
@@ -111,12 +96,8 @@ int ZestoraApp::Run(const AppOptions& options) {
               << " (zestora --headless --script FILE runs without one)\n";
     return 2;
   }
-  // Headless runs keep the recording stand-ins: they never launch a program on the desktop.
-  if (!options.headless) {
-    DesktopServices::SetCurrent(std::make_unique<XdgDesktopServices>());
-    LinkHandler::SetCurrent(std::make_unique<DesktopLinkHandler>());
-    NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
-  }
+  StopSignals::Install();
+  DesktopConnection::Connect(options.headless);
   Log::Info("Zestora starting");
 
   int result = 0;
@@ -136,6 +117,7 @@ int ZestoraApp::Run(const AppOptions& options) {
     }
     Application::Shutdown(scene);
   }
+  DesktopConnection::Disconnect();
   platform.Shutdown();
   return result;
 }

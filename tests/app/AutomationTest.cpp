@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RunZestora.h"
+#include "app/AutomationScript.h"
 
 namespace {
 // The dumped object at `path`, or null.
@@ -81,9 +84,93 @@ TEST(Automation, FailingLinesReportTheirNumberAndReason) {
     EXPECT_EQ(run.exitCode, 1) << c.script;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << "\nsaid: " << run.err;
   }
-  ZestoraRun missing = folder.Run("--headless --script absent.txt");
-  EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.err.find("absent.txt"), std::string::npos);
+}
+
+// Numbers past the driver's limits are refused before the first frame, naming the limits,
+// instead of wrapping round to no frames at all.
+TEST(Automation, NumbersOutOfRangeAreRefusedWithTheirLimits) {
+  struct Case {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"frames 3000000000", "needs a whole number of frames from 1 to 1000000"},
+      {"frames 0", "needs a whole number of frames from 1 to 1000000"},
+      {"wait 1e30", "needs seconds from 0 to 3600"},
+      {"wait -1", "needs seconds from 0 to 3600"},
+      {"drag 0 0 10 10 20000", "needs a whole number of frames from 1 to 10000"},
+      {"tap-at 1e20 0", "coordinates lie from -100000 to 100000"},
+      {"drag 0 0 -3e9 10", "coordinates lie from -100000 to 100000"},
+      {"expect-depth 2.5", "needs a whole number of states from 0 to 1000"},
+  };
+  ZestoraFolder folder;
+  for (const Case& c : cases) {
+    ZestoraRun run = folder.Run("--headless --gallery --script -", std::string("frames 1\n") + c.line + "\ndump\n");
+    EXPECT_EQ(run.exitCode, 1) << c.line;
+    EXPECT_NE(run.err.find(std::string("script line 2: ") + c.line + " failed: " + c.message), std::string::npos)
+        << c.line << "\nsaid: " << run.err;
+    EXPECT_EQ(run.out, "") << "no frame of " << c.line << " may run";
+  }
+}
+
+// A script that cannot be read is exit code 2 with the reason, never an empty script that passes.
+TEST(Automation, UnreadableScriptsExitWithTwoAndTheReason) {
+  ZestoraFolder folder;
+  std::filesystem::create_directories(folder.path / "folder.txt");
+  folder.Write("binary.txt", std::string("frames 1\0\n", 10));
+  struct Case {
+    const char* script;
+    const char* reason;
+  } cases[] = {
+      {"absent.txt", "absent.txt: no such file"},
+      {"folder.txt", "folder.txt: not a regular file"},
+      {"/dev/zero", "/dev/zero: not a regular file"},
+      {"binary.txt", "binary.txt: it holds a NUL byte"},
+  };
+  for (const Case& c : cases) {
+    ZestoraRun run = folder.Run(std::string("--headless --gallery --script ") + c.script);
+    EXPECT_EQ(run.exitCode, 2) << c.script;
+    EXPECT_NE(run.err.find(std::string("cannot read the script ") + c.reason), std::string::npos)
+        << c.script << "\nsaid: " << run.err;
+  }
+  ZestoraRun endless = folder.Run("--headless --gallery --script -", std::string(AutomationScript::kMaxScriptBytes + 1, '\n'));
+  EXPECT_EQ(endless.exitCode, 2);
+  EXPECT_NE(endless.err.find("standard input holds more than"), std::string::npos) << endless.err;
+}
+
+// Control bytes and bytes outside ASCII reach the terminal escaped, a NUL included.
+TEST(Automation, MessagesEscapeControlBytes) {
+  ZestoraFolder folder;
+  ZestoraRun run = folder.Run("--headless --gallery --script -", "frames 1\ntap A\x1b[2Jb\xff\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("script line 2: tap A\\x1b[2Jb\\xff failed: no active object \"A\\x1b[2Jb\\xff\""),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(EscapeControlBytes(std::string("a\0b\n", 4)), "a\\x00b\\x0a");
+}
+
+// A stop signal in the middle of a script is a failure: the rest never ran.
+TEST(Automation, ASignalDuringTheScriptFails) {
+  ZestoraFolder folder;
+  folder.Write("long.txt", "frames 1000000\ndump\n");
+  std::string command = "cd '" + folder.path.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec '" +
+                        ZESTORA_BINARY + "' --headless --gallery --script long.txt 2> stderr.txt";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Wait until the game runs its frames (its log says so), then ask it to stop.
+  for (int i = 0; i < 200 && folder.Read("stderr.txt").find("starting") == std::string::npos; ++i) usleep(20000);
+  usleep(200000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_NE(folder.Read("stderr.txt").find("script line 1: frames 1000000 failed: stopped by signal"), std::string::npos)
+      << folder.Read("stderr.txt");
 }
 
 // A drag moves the gallery's scroll view; the game's own scene runs under the driver too,

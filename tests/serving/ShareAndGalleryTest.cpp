@@ -199,3 +199,57 @@ TEST_F(ShareAndGalleryTest, UnwritableAlbumKeepsTheGameAndTheNumber) {
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 0);
   EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 0);
 }
+
+// A symlink at Zestora.png is replaced by the new picture: the share never writes through it
+// to a file outside the data folder.
+TEST_F(ShareAndGalleryTest, ASymlinkAtTheSharePictureIsNotWrittenThrough) {
+  fs::path outside = album / "outside.txt";
+  fs::create_directories(album);
+  std::ofstream(outside) << "not the game's";
+  fs::path file = DataFolder::File("Zestora.png");
+  fs::create_symlink(outside, file);
+  NativeShareTest::Instance()->OnShare();
+  scene.Tick(kStep);
+  EXPECT_FALSE(fs::is_symlink(file));
+  EXPECT_NE(ImageCodec::Current()->Decode(file.string()), nullptr);
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+}
+
+// A photo never replaces one already in the album: after the number was lost (or another data
+// folder shares the album) it takes the next free name, and the number follows it. A stored
+// number at the top of its range is one warning, not an overflow.
+TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
+  std::string base = "Zestora";
+  fs::create_directories(album / "Zestora");
+  CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
+  gallery->TakeScreenshot();
+  scene.Tick(kStep);
+  ASSERT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 1);
+  std::string first = GallerySave::LastSavedPath();
+  std::string firstBytes;
+  {
+    std::ifstream in(first, std::ios::binary);
+    firstBytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The preferences are lost; the next photo of the day would be number 1 again.
+  PreferenceStore::Instance().DeleteAll();
+  Paint({0, 1, 0, 1});
+  gallery->TakeScreenshot();
+  scene.Tick(kStep);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 2);
+  EXPECT_NE(GallerySave::LastSavedPath(), first);
+  std::ifstream again(first, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), firstBytes) << "photo 1 is untouched";
+  EXPECT_EQ(FilesNamed(album / "Zestora", ".png"), 2);
+
+  Log::Clear();
+  PreferenceStore::Instance().SetInt("screenShotNumber", 2147483647);
+  gallery->TakeScreenshot();
+  scene.Tick(kStep);
+  EXPECT_EQ(Log::Count("\"screenShotNumber\" is 2147483647", LogLevel::Warning), 1);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 3) << "1 and 2 are taken";
+  EXPECT_EQ(FilesNamed(album / "Zestora", ".png"), 3);
+  for (const auto& entry : fs::directory_iterator(album / "Zestora"))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "no temporary is left in the album";
+}

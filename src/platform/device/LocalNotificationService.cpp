@@ -6,9 +6,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/device/FreedesktopNotifier.h"
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/device/NotificationTimer.h"
+#include "platform/device/RecordingNotificationDelivery.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SafeFile.h"
@@ -18,7 +18,7 @@ constexpr const char* kFileName = "notifications.json";
 
 std::unique_ptr<LocalNotificationService> instance;
 std::unique_ptr<NotificationDelivery> installedDelivery;
-std::unique_ptr<NotificationDelivery> desktopDelivery;
+std::unique_ptr<NotificationDelivery> recordingDelivery;
 std::function<int64_t()> clockOverride;
 
 nlohmann::json ToJson(const ScheduledNotification& n) {
@@ -108,8 +108,8 @@ void LocalNotificationService::Reload() {
 
 NotificationDelivery& LocalNotificationService::Delivery() {
   if (installedDelivery) return *installedDelivery;
-  if (!desktopDelivery) desktopDelivery = std::make_unique<FreedesktopNotifier>();
-  return *desktopDelivery;
+  if (!recordingDelivery) recordingDelivery = std::make_unique<RecordingNotificationDelivery>();
+  return *recordingDelivery;
 }
 
 void LocalNotificationService::SetDelivery(std::unique_ptr<NotificationDelivery> delivery) {

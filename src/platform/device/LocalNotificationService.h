@@ -20,9 +20,10 @@ class LocalNotificationService {
   static LocalNotificationService& Instance();
   /// Re-reads the game's service from the current data folder (a new start, tests, --data-dir).
   static void Reload();
-  /// How due notifications are shown; the desktop notifier unless one is installed.
+  /// How due notifications are shown; a recording stand-in that shows nothing unless one is
+  /// installed (the windowed app installs the desktop notifier).
   static NotificationDelivery& Delivery();
-  /// Installs a delivery (nullptr: back to the desktop notifier).
+  /// Installs a delivery (nullptr: back to the recording stand-in).
   static void SetDelivery(std::unique_ptr<NotificationDelivery> delivery);
   /// Wall-clock source in milliseconds since the epoch (empty: the system clock).
   static void SetClock(std::function<int64_t()> clock);

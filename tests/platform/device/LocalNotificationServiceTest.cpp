@@ -1,6 +1,9 @@
 #include "platform/device/LocalNotificationService.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -245,5 +248,75 @@ TEST_F(DesktopNotificationBridgeTest, CallsWithTheWrongArgumentsAreIgnoredWithAW
     EXPECT_EQ(Log::Count("Notification bridge: ignored call", LogLevel::Warning), 1) << c.method;
   }
   EXPECT_TRUE(LocalNotificationService::Instance().Pending().empty());
+}
+// Stored times, intervals and ids out of range are refused before any arithmetic or
+// conversion: the file is set aside with one warning naming the field.
+TEST_F(LocalNotificationServiceTest, OutOfRangeNumbersSetTheFileAsideNamingTheField) {
+  auto entry = [](const std::string& field, const std::string& value) {
+    nlohmann::json good = {{"id", 1}, {"dueTimeMs", 1000}, {"repeatIntervalMs", 0}, {"title", "t"},
+                           {"message", "m"}, {"ticker", "t"}, {"largeIcon", "i"}, {"smallIcon", "s"},
+                           {"color", 0}, {"sound", true}, {"vibrate", true}, {"lights", true},
+                           {"executeMode", 0}, {"activity", "a"}};
+    std::string text = nlohmann::json{{"version", 1}, {"notifications", {good}}}.dump();
+    std::string key = "\"" + field + "\":";
+    size_t at = text.find(key) + key.size();
+    size_t end = text.find_first_of(",}", at);
+    return text.substr(0, at) + value + text.substr(end);
+  };
+  struct Case {
+    const char* field;
+    const char* value;
+  } cases[] = {
+      {"repeatIntervalMs", "9223372036854775807"}, {"dueTimeMs", "-9223372036854775808"},
+      {"dueTimeMs", "18446744073709551615"},       {"id", "1e30"},
+      {"id", "99999999999999999999"},              {"id", "2147483648"},
+      {"repeatIntervalMs", "-1"},                  {"color", "\"red\""},
+      {"sound", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+    for (const fs::path& p : SetAside()) fs::remove(p);
+    std::ofstream(file) << entry(c.field, c.value);
+    Log::Clear();
+    LocalNotificationService service(file);
+    EXPECT_TRUE(service.Pending().empty());
+    EXPECT_EQ(Log::Count("", LogLevel::Warning), 1);
+    EXPECT_EQ(Log::Count(std::string("\"") + c.field + "\" is", LogLevel::Warning), 1);
+    EXPECT_EQ(SetAside().size(), 1u);
+  }
+  std::ofstream(file) << entry("id", "7");
+  EXPECT_EQ(LocalNotificationService(file).Pending().size(), 1u) << "the template itself is valid";
+}
+
+// The largest stored values and any clock reading move a repeat on without overflowing (the
+// sanitizer build aborts on an overflow); one whose next time lies past the year 9999 ends.
+TEST_F(LocalNotificationServiceTest, RepeatArithmeticCannotOverflow) {
+  const int64_t max = LocalNotificationService::kMaxTimeMs;
+  LocalNotificationService service(file);
+  service.Schedule(Note(1, 0, max));
+  service.Schedule(Note(2, max, 1));
+  service.Schedule(Note(3, 1000, 9223372036854775807));  // clamped on the way in
+  RecordingDelivery delivery;
+  service.DeliverDue(INT64_MAX, delivery);
+  EXPECT_EQ(delivery.delivered.size(), 3u);
+  EXPECT_TRUE(service.Pending().empty());
+  EXPECT_TRUE(LocalNotificationService(file).Pending().empty());
+
+  service.Schedule(Note(4, 1000, max / 2));
+  service.DeliverDue(2000, delivery);
+  ASSERT_EQ(service.Pending().size(), 1u);
+  EXPECT_EQ(service.Pending()[0].dueTimeMs, 1000 + max / 2);
+  service.DeliverDue(INT64_MIN, delivery);  // a clock far in the past shows nothing
+  EXPECT_EQ(delivery.delivered.size(), 4u);
+}
+
+// A FIFO at notifications.json is set aside at once; start-up never waits for a writer.
+TEST_F(LocalNotificationServiceTest, AFifoIsSetAsideWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  LocalNotificationService service(file);
+  EXPECT_EQ(Log::Count("not a regular file", LogLevel::Warning), 1);
+  EXPECT_EQ(SetAside().size(), 1u);
+  service.Schedule(Note(1, 10));
+  EXPECT_EQ(LocalNotificationService(file).Pending().size(), 1u);
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -85,5 +86,62 @@ TEST_F(PreferenceStoreTest, AStaleTemporaryFileNeverReplacesTheSavedOne) {
   store.SetInt("n", 3);
   ASSERT_TRUE(store.Save());
   EXPECT_EQ(PreferenceStore(file).GetInt("n", 0), 3);
+}
+}  // namespace
+
+namespace {
+// Each value of the wrong type or range costs one warning naming its key, and the default.
+TEST_F(PreferenceStoreTest, WrongTypeOrRangeValuesWarnOnceNamingTheKey) {
+  struct Case {
+    const char* json;
+    const char* warning;  // part of the one warning
+  } cases[] = {
+      {R"({"ADS_ENABLED": "1"})", "\"ADS_ENABLED\" holds a string"},
+      {R"({"ADS_ENABLED": 99999999999})", "\"ADS_ENABLED\" dropped: 99999999999"},
+      {R"({"ADS_ENABLED": -99999999999})", "\"ADS_ENABLED\" dropped"},
+      {R"({"ADS_ENABLED": 18446744073709551615})", "\"ADS_ENABLED\" dropped"},
+      {R"({"ADS_ENABLED": {"on": 1}})", "\"ADS_ENABLED\" dropped: {\"on\":1} (object)"},
+      {R"({"ADS_ENABLED": [1]})", "\"ADS_ENABLED\" dropped"},
+      {R"({"ADS_ENABLED": true})", "\"ADS_ENABLED\" dropped: true (boolean)"},
+      {R"({"ADS_ENABLED": 1.5})", "\"ADS_ENABLED\" dropped: 1.5 (number)"},
+      {R"({"ADS_ENABLED": null})", "\"ADS_ENABLED\" dropped"},
+  };
+  for (const Case& c : cases) {
+    { std::ofstream(file) << c.json; }
+    Log::Clear();
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("ADS_ENABLED", 0), 0) << c.json;
+    EXPECT_EQ(store.GetInt("ADS_ENABLED", 0), 0) << c.json;
+    EXPECT_EQ(Log::Count("", LogLevel::Warning), 1) << c.json;
+    EXPECT_EQ(Log::Count(c.warning, LogLevel::Warning), 1) << c.json << " gave " << (Log::Lines().empty() ? "" : Log::Lines()[0].text);
+  }
+  // A number where a string belongs, and a ranged read of a number outside its range.
+  { std::ofstream(file) << R"({"who": 3, "screenShotNumber": 2147483647})"; }
+  Log::Clear();
+  PreferenceStore store(file);
+  EXPECT_EQ(store.GetString("who", "nobody"), "nobody");
+  EXPECT_EQ(store.GetInt("screenShotNumber", 0, 0, 1000), 0);
+  EXPECT_EQ(store.GetInt("screenShotNumber", 0, 0, 1000), 0);
+  EXPECT_EQ(Log::Count("\"who\" holds a number", LogLevel::Warning), 1);
+  EXPECT_EQ(Log::Count("\"screenShotNumber\" is 2147483647, outside 0..1000", LogLevel::Warning), 1);
+  EXPECT_EQ(Log::Count("", LogLevel::Warning), 2);
+}
+
+// Anything but a regular file at prefs.json is set aside at once: start-up never waits on it.
+TEST_F(PreferenceStoreTest, AFifoOrFolderIsSetAsideWithoutWaiting) {
+  for (bool fifo : {true, false}) {
+    if (fifo)
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else
+      fs::create_directories(fs::path(file) / "inside");
+    Log::Clear();
+    PreferenceStore store(file);
+    EXPECT_EQ(Log::Count("not a regular file", LogLevel::Warning), 1) << fifo;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << fifo;
+    store.SetInt("k", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(file).GetInt("k"), 1);
+    fs::remove(file);
+  }
 }
 }  // namespace

@@ -1,0 +1,29 @@
+#include "app/DesktopConnection.h"
+
+#include <memory>
+
+#include "platform/device/DesktopLinkHandler.h"
+#include "platform/device/DesktopServices.h"
+#include "platform/device/FreedesktopNotifier.h"
+#include "platform/device/LinkHandler.h"
+#include "platform/device/LocalNotificationService.h"
+#include "platform/device/NotificationTimer.h"
+#include "platform/device/SystemdUserTimer.h"
+#include "platform/device/XdgDesktopServices.h"
+
+namespace DesktopConnection {
+void Connect(bool headless) {
+  if (headless) return;
+  DesktopServices::SetCurrent(std::make_unique<XdgDesktopServices>());
+  LinkHandler::SetCurrent(std::make_unique<DesktopLinkHandler>());
+  NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
+  LocalNotificationService::SetDelivery(std::make_unique<FreedesktopNotifier>());
+}
+
+void Disconnect() {
+  DesktopServices::SetCurrent(nullptr);
+  LinkHandler::SetCurrent(nullptr);
+  NotificationTimer::SetCurrent(nullptr);
+  LocalNotificationService::SetDelivery(nullptr);
+}
+}  // namespace DesktopConnection

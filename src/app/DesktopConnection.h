@@ -1,0 +1,10 @@
+#pragma once
+// The one place that lets the game reach the real desktop: the opener for files and links,
+// the browser, the session's timer for invitations and the notification service. A headless run (and every test) keeps the
+// recording stand-ins the engine starts with, so it can never launch a program.
+namespace DesktopConnection {
+/// Installs the real desktop services for a windowed run; does nothing when headless.
+void Connect(bool headless);
+/// Back to the recording stand-ins.
+void Disconnect();
+}  // namespace DesktopConnection
