@@ -1,7 +1,9 @@
 # Front door over CMake: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps deps-play build build-asan bench package pot clean
+.PHONY: play test deps deps-play build build-asan bench package pot storm clean
+SEED ?= 1
+EVENTS ?= 1000000
 
 # Only the game: no tests, no benchmarks, no test libraries.
 play: deps-play
@@ -22,6 +24,11 @@ package: deps build
 
 deps-play:
 	@bash tools/setup/install-deps.sh play
+
+# A long random walk over the game under the sanitizers; a failure prints its seed and
+# writes storm-replay-SEED.txt, a minimal script for `zestora --headless --script`.
+storm: deps build-asan
+	ZESTORA_STORM_SEED=$(SEED) ZESTORA_STORM_EVENTS=$(EVENTS) ./build/asan/zestora_tests --gtest_filter=Storm.LongRun
 
 deps:
 	@bash tools/setup/install-deps.sh

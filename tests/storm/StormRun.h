@@ -1,0 +1,67 @@
+#pragma once
+// A seeded random walk over the real game scene, headless: taps on named objects and on
+// random points, drags, presses and back keys, with the game's invariants checked after
+// every frame. Each event is also an automation line, so a failing walk can be written out
+// as a script and replayed with `zestora --headless --script`.
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+
+class Canvas;
+class Scene;
+
+struct StormEvent {
+  enum class Kind { TapObject, TapAt, Drag, PressRelease, BackKey, Wait };
+  Kind kind = Kind::Wait;
+  std::string objectPath;  // TapObject: what was aimed at (for the reader of a replay)
+  Vector2 from{}, to{};
+  int frames = 1;          // Drag: steps; PressRelease: frames held; Wait: frames
+  /// The event as automation script lines.
+  std::string ScriptLines() const;
+};
+
+class StormRun {
+ public:
+  /// Builds the game on a fresh data folder, drawing into `canvas` (the game reads its own
+  /// frames back for photos); the consent popup is up after two frames.
+  explicit StormRun(Canvas& canvas);
+  ~StormRun();
+  StormRun(const StormRun&) = delete;
+  StormRun& operator=(const StormRun&) = delete;
+
+  /// A random event for the scene as it is now.
+  StormEvent Pick(std::mt19937_64& random);
+  /// Plays the event frame by frame; false, with `failure` set, at the first broken invariant.
+  bool Play(const StormEvent& event);
+  /// Leaves the storm the way a child would: closes what is open and goes home; false when
+  /// the main menu cannot be reached.
+  bool ReturnToMainMenu();
+  const std::string& Failure() const { return failure_; }
+  /// The screens that were on top at some frame, by name.
+  const std::set<std::string>& Visited() const { return visited_; }
+
+  /// Plays `events` on a fresh game; the index of the event that broke an invariant, or -1.
+  static int Replay(Canvas& canvas, const std::vector<StormEvent>& events, std::string& failure);
+  /// A shorter list that still fails, found by dropping pieces of `events`.
+  static std::vector<StormEvent> Minimise(Canvas& canvas, std::vector<StormEvent> events, int maxReplays);
+  /// A script that starts the game the way StormRun does and plays `events`.
+  static std::string ReplayScript(const std::vector<StormEvent>& events);
+
+ private:
+  void Frame();
+  void PointerFrame(Vector2 at, bool down, bool held, bool up);
+  bool Check();
+  std::unique_ptr<Scene> scene_;
+  std::string folder_;
+  std::string failure_;
+  int frames_ = 0;
+  std::set<std::string> visited_;
+  ObjectRef lastAddOn_;  // the screens seen at the last check
+  ObjectRef lastMaking_;
+};
