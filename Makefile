@@ -1,7 +1,9 @@
 # Front door over CMake: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps deps-play build build-asan bench package pot storm clean
+.PHONY: play test deps deps-play build build-asan build-fuzz bench package pot storm fuzz killtest clean
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS = preference_file notification_file automation_script link_opener
 SEED ?= 1
 EVENTS ?= 1000000
 
@@ -11,9 +13,10 @@ play: deps-play
 	cmake --build --preset dev --target zestora -j $(JOBS)
 	./build/dev/zestora $(ARGS)
 
-test: deps build build-asan
+test: deps build build-asan build-fuzz
 	ctest --preset dev -j $(JOBS) --no-tests=error
 	ctest --preset asan -j $(JOBS) --no-tests=error
+	ctest --preset fuzz -j $(JOBS) --no-tests=error
 
 bench: deps build
 	./build/dev/zestora_bench
@@ -30,6 +33,14 @@ deps-play:
 storm: deps build-asan
 	ZESTORA_STORM_SEED=$(SEED) ZESTORA_STORM_EVENTS=$(EVENTS) ./build/asan/zestora_tests --gtest_filter=Storm.LongRun
 
+# Each fuzz target for FUZZ_SECONDS, growing its corpus in build/fuzz (the seeds stay as they are).
+fuzz: deps build-fuzz
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/found-$$t; \
+	  ./build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	    build/fuzz/found-$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 deps:
 	@bash tools/setup/install-deps.sh
 
@@ -44,6 +55,10 @@ build-asan:
 # Regenerates po/zestora.pot from the sources and merges it into every translation.
 pot: deps
 	bash tools/i18n/update-pot.sh
+
+build-fuzz:
+	cmake --preset fuzz > /dev/null
+	cmake --build --preset fuzz -j $(JOBS)
 
 clean:
 	rm -rf build

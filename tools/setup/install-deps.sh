@@ -20,6 +20,7 @@ if [ "${1:-all}" != play ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool
+    clang libclang-rt-dev
   )
 fi
 missing=()
