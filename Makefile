@@ -41,6 +41,11 @@ fuzz: deps build-fuzz
 	    build/fuzz/found-$$t fuzz/corpus/$$t || exit 1; \
 	done
 
+# The game killed KILLS times during saves, photos and shares; every kept file must stay whole.
+KILLS ?= 1000
+killtest: deps build
+	ZESTORA_KILLS=$(KILLS) ./build/dev/zestora_tests --gtest_filter=KillTest.*
+
 deps:
 	@bash tools/setup/install-deps.sh
 
