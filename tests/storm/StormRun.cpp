@@ -296,9 +296,9 @@ bool StormRun::ReturnToMainMenu() {
       GameObject* agree = AutomationTargets::Find(*scene_, "Agree");
       auto bounds = agree ? AutomationTargets::WorldBounds(*agree) : std::nullopt;
       if (!bounds) break;
-      Play({StormEvent::Kind::TapAt, "", {bounds->x + bounds->width / 2, bounds->y + bounds->height / 2}});
+      Play({StormEvent::Kind::TapAt, "", {bounds->x + bounds->width / 2, bounds->y + bounds->height / 2}, {}, 1});
     } else {
-      Play({StormEvent::Kind::BackKey});
+      Play({StormEvent::Kind::BackKey, "", {}, {}, 1});
     }
     Play({StormEvent::Kind::Wait, "", {}, {}, 60});
     if (!failure_.empty()) return false;

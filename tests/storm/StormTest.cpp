@@ -65,12 +65,12 @@ TEST(Storm, LongRun) {
   std::cout << "screens reached:" << screens << "\n";
 }
 
-// The minimiser keeps a failing list failing and the replay script is one the driver reads.
+// Every kind of event is spelt as the automation lines that replay it.
 TEST(Storm, AReplayScriptSpellsEveryEventAsScriptLines) {
-  StormEvent tap{StormEvent::Kind::TapObject, "MainMenu/Play", {12.4f, -30.6f}};
+  StormEvent tap{StormEvent::Kind::TapObject, "MainMenu/Play", {12.4f, -30.6f}, {}, 1};
   StormEvent drag{StormEvent::Kind::Drag, "", {0, 0}, {100, -50}, 6};
   StormEvent hold{StormEvent::Kind::PressRelease, "", {5, 5}, {}, 3};
-  EXPECT_EQ(StormRun::ReplayScript({tap, drag, hold, {StormEvent::Kind::BackKey}}),
+  EXPECT_EQ(StormRun::ReplayScript({tap, drag, hold, {StormEvent::Kind::BackKey, "", {}, {}, 1}}),
             "# Replays a storm failure: zestora --headless --data-dir EMPTY_FOLDER --script THIS_FILE\nframes 2\n"
             "# MainMenu/Play\ntap-at 12 -31\ndrag 0 0 100 -50 6\npress 5 5\nframes 2\nrelease 5 5\nkey back\ndump\n");
 }
