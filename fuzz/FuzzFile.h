@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,11 @@ inline std::string FuzzFolder() {
     std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
     std::string path = base + "/zestora-fuzz-" + std::to_string(::getpid());
     std::filesystem::create_directories(path);
+    static std::string removeAtExit = path;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(removeAtExit, ec);
+    });
     return path;
   }();
   return folder;
@@ -24,7 +30,7 @@ inline void WriteFuzzFile(const std::string& path, const uint8_t* data, size_t s
   std::fclose(f);
 }
 
-// Every file in the folder but `keep` goes, so set-aside copies do not pile up.
+// Empties the folder between inputs, so set-aside copies do not pile up.
 inline void ClearFuzzFolder() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(FuzzFolder(), ec)) std::filesystem::remove_all(entry.path(), ec);
