@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "platform/device/DesktopShareSheet.h"
 #include "platform/device/GateTestSupport.h"
 #include <filesystem>
@@ -252,4 +256,39 @@ TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
   EXPECT_EQ(FilesNamed(album / "Zestora", ".png"), 3);
   for (const auto& entry : fs::directory_iterator(album / "Zestora"))
     EXPECT_NE(entry.path().filename().string()[0], '.') << "no temporary is left in the album";
+}
+
+// When the disk is full (here the system refuses writes past a file size limit) a share keeps
+// the earlier picture whole and a photo leaves nothing in the album; each says why once.
+TEST_F(ShareAndGalleryTest, AFullDiskKeepsTheEarlierPictureAndLeavesNoPartialPhoto) {
+  NativeShareTest::Instance()->OnShare();
+  scene.Tick(kStep);
+  fs::path file = DataFolder::File("Zestora.png");
+  std::vector<uint8_t> before = ReadBytes(file);
+  ASSERT_GT(before.size(), 1000u);
+
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 512;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  Log::Clear();
+  Paint({0, 1, 0, 1});
+  NativeShareTest::Instance()->OnShare();
+  scene.Tick(kStep);
+  CaptureGalleryScreenshot::Instance()->TakeScreenshot();
+  scene.Tick(kStep);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(desktop->opened.size(), 1u) << "nothing new to share";
+  EXPECT_EQ(Log::Count("Zestora.png failed, any earlier file is kept: write: File too large", LogLevel::Warning), 1);
+  EXPECT_EQ(Log::Count("Gallery: the photo could not be saved", LogLevel::Warning), 1);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 0);
+  EXPECT_EQ(FilesNamed(DataFolder::Path(), ".tmp-"), 0);
+  if (fs::exists(album / "Zestora")) {
+    EXPECT_TRUE(fs::is_empty(album / "Zestora"));
+  }
 }
