@@ -224,10 +224,10 @@ TEST_F(ShareAndGalleryTest, ASymlinkAtTheSharePictureIsNotWrittenThrough) {
 // folder shares the album) it takes the next free name, and the number follows it. A stored
 // number at the top of its range is one warning, not an overflow.
 TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
-  std::string base = "Zestora";
-  fs::create_directories(album / "Zestora");
+  // One base name for every photo, as when they are taken within one second.
   CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
-  gallery->TakeScreenshot();
+  auto takePhoto = [&] { gallery->StartRoutine(GallerySave::SaveScreenshot("Zestora", CaptureGalleryScreenshot::ALBUM, true)); };
+  takePhoto();
   scene.Tick(kStep);
   ASSERT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 1);
   std::string first = GallerySave::LastSavedPath();
@@ -239,7 +239,7 @@ TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
   // The preferences are lost; the next photo of the day would be number 1 again.
   PreferenceStore::Instance().DeleteAll();
   Paint({0, 1, 0, 1});
-  gallery->TakeScreenshot();
+  takePhoto();
   scene.Tick(kStep);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 2);
   EXPECT_NE(GallerySave::LastSavedPath(), first);
@@ -249,7 +249,7 @@ TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
 
   Log::Clear();
   PreferenceStore::Instance().SetInt("screenShotNumber", 2147483647);
-  gallery->TakeScreenshot();
+  takePhoto();
   scene.Tick(kStep);
   EXPECT_EQ(Log::Count("\"screenShotNumber\" is 2147483647", LogLevel::Warning), 1);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 3) << "1 and 2 are taken";
