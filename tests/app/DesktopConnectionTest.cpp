@@ -32,9 +32,9 @@ TEST(DesktopConnection, HeadlessKeepsTheStandInsWindowedSwapsEachOne) {
   EXPECT_TRUE(AllStandIns());
 }
 
-// A headless game with a due invitation that shares a picture and opens the store link
-// starts none of the desktop's helpers (stand-ins on PATH would leave a mark), and the
-// invitation stays pending for a run that can show it.
+// A headless game with a due invitation, which also asks to rate and to share, starts none
+// of the desktop's helpers (stand-ins on PATH would leave a mark), and the invitation stays
+// pending for a run that can show it.
 TEST(DesktopConnection, AHeadlessGameLaunchesNothing) {
   ZestoraFolder folder;
   std::filesystem::create_directories(folder.path / "bin");
@@ -56,8 +56,6 @@ TEST(DesktopConnection, AHeadlessGameLaunchesNothing) {
   ZestoraRun run = folder.Run("--headless --data-dir data --script -", script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("Notification (recorded, not shown): Come back"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("Link (not opened, no desktop here): https://"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("Desktop (recorded, not launched): open data/Zestora.png"), std::string::npos) << run.err;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path))
     EXPECT_EQ(entry.path().filename().string().rfind("launched-", 0), std::string::npos) << entry.path();
   EXPECT_NE(folder.Read("data/notifications.json").find("\"id\": 7"), std::string::npos) << "still pending";

@@ -1,9 +1,8 @@
+#include "platform/device/DesktopShareSheet.h"
+#include "platform/device/GateTestSupport.h"
 #include <sys/resource.h>
 
 #include <csignal>
-
-#include "platform/device/DesktopShareSheet.h"
-#include "platform/device/GateTestSupport.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -263,6 +262,8 @@ TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
 TEST_F(ShareAndGalleryTest, AFullDiskKeepsTheEarlierPictureAndLeavesNoPartialPhoto) {
   NativeShareTest::Instance()->OnShare();
   scene.Tick(kStep);
+  ASSERT_TRUE(gate::Asking());
+  GrownUpGate::Instance()->OnCross();
   fs::path file = DataFolder::File("Zestora.png");
   std::vector<uint8_t> before = ReadBytes(file);
   ASSERT_GT(before.size(), 1000u);
@@ -283,7 +284,7 @@ TEST_F(ShareAndGalleryTest, AFullDiskKeepsTheEarlierPictureAndLeavesNoPartialPho
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(ReadBytes(file), before);
-  EXPECT_EQ(desktop->opened.size(), 1u) << "nothing new to share";
+  EXPECT_FALSE(gate::Asking()) << "nothing new to share";
   EXPECT_EQ(Log::Count("Zestora.png failed, any earlier file is kept: write: File too large", LogLevel::Warning), 1);
   EXPECT_EQ(Log::Count("Gallery: the photo could not be saved", LogLevel::Warning), 1);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 0);
