@@ -7,6 +7,7 @@
 #include "app/AutomationDriver.h"
 #include "app/AutomationScript.h"
 #include "app/DesktopConnection.h"
+#include "app/FrameLoop.h"
 #include "app/LayoutReport.h"
 #include "app/StopSignals.h"
 #include "app/WidgetGallery.h"
@@ -20,31 +21,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Translation.h"
 #include "platform/sdl/AssetLocator.h"
-#include "platform/sdl/FramePacer.h"
-#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
-
-namespace {
-void PlayLoop(Scene& scene, SdlPlatform& platform, InstanceLock& lock) {
-  FramePacer pacer(platform.Window().VSync());
-  std::optional<LayoutReport> report;
-  if (LayoutReport::Wanted()) report.emplace();
-  while (true) {
-    if (lock.TakeRaiseRequest()) platform.Window().Raise();
-    platform.PollInput(scene.input);
-    if (scene.input.quitRequested || StopSignals::Received()) break;
-    scene.Tick(pacer.NextFrame());
-    SdlInput::EndFrame(scene.input);
-    platform.Present();
-    if (report) report->AfterFrame(scene, platform.Window().PointWidth(), platform.Window().PointHeight());
-    if (scene.QuitRequested()) break;
-  }
-}
-
-}  // namespace
 
 int ZestoraApp::Run(const AppOptions& options) {
   AutomationScript script;
@@ -110,7 +90,15 @@ int ZestoraApp::Run(const AppOptions& options) {
     else
       BuildGameScene(scene);
     if (options.script.empty()) {
-      PlayLoop(scene, platform, lock);
+      std::optional<LayoutReport> report;
+      if (LayoutReport::Wanted()) report.emplace();
+      // At every wake-up: a second start asks this one to come to the front; the layout report
+      // looks at the frame drawn last; a stop signal ends the game.
+      FrameLoop::Run(scene, platform, [&] {
+        if (lock.TakeRaiseRequest()) platform.Window().Raise();
+        if (report) report->AfterFrame(scene, platform.Window().PointWidth(), platform.Window().PointHeight());
+        return !StopSignals::Received();
+      });
     } else {
       AutomationDriver driver(scene, platform, options.headless);
       result = driver.Run(script);

@@ -31,6 +31,9 @@ class AudioBackend {
   virtual bool IsPlaying(int voice) const = 0;
   virtual void SetGain(int voice, float gain) = 0;
   virtual void SetMasterVolume(float volume) = 0;
+  /// Holds every voice where it is (the window was hidden) or lets them go on.
+  virtual void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
   /// Loads a clip file; nullptr when it cannot.
   virtual std::shared_ptr<AudioClip> Load(const std::string& file) = 0;
 
@@ -47,6 +50,7 @@ class AudioBackend {
 
  private:
   std::vector<Played> history_;
+  bool paused_ = false;
 };
 
 // The global output volume over everything (0 to 1).

@@ -45,3 +45,7 @@ void Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() {
   if (GameObject* o = gameObject()) o->OwnerScene().StopRoutines(this);
 }
+
+void Component::RequestNextFrame() const {
+  if (GameObject* o = gameObject()) o->OwnerScene().RequestFrame();
+}

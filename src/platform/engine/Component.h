@@ -46,6 +46,9 @@ class Component {
   /// Runs the routine to its first wait now, then once per frame while this component lives.
   void StartRoutine(Routine routine);
   void StopAllRoutines();
+  /// Asks for the next frame at once: called every frame while something animates, so a
+  /// loop that sleeps when nothing moves keeps this moving smoothly.
+  void RequestNextFrame() const;
 
   bool HasAwoken() const { return awoken_; }
   bool HasStarted() const { return started_; }

@@ -1,6 +1,7 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/CopyContext.h"
 #include "platform/engine/Log.h"
@@ -71,6 +72,7 @@ GameObject* Scene::NewObject(std::string name) {
 }
 
 void Scene::RegisterComponent(Component* component) {
+  frameRequested_ = true;
   uint32_t index;
   if (!freeComponentSlots_.empty()) {
     index = freeComponentSlots_.back();
@@ -114,7 +116,10 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   return o;
 }
 
-void Scene::Activate(GameObject* object) { AwakeAndEnable(object); }
+void Scene::Activate(GameObject* object) {
+  frameRequested_ = true;
+  AwakeAndEnable(object);
+}
 void Scene::Deactivate(GameObject* object) { DisableTree(object); }
 
 void Scene::AwakeAndEnable(GameObject* object) {
@@ -168,6 +173,7 @@ void Scene::DisableTree(GameObject* object) {
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->pendingDestroy_) return;
+  frameRequested_ = true;
   std::function<void(GameObject*)> mark = [&](GameObject* o) {
     o->pendingDestroy_ = true;
     for (auto& c : o->children_)
@@ -465,6 +471,7 @@ void Scene::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(
 
 void Scene::Tick(double seconds) {
   clock.Advance(seconds);
+  frameRequested_ = false;
 
   phase_ = Phase::Input;
   ++phaseStamp_;
@@ -519,6 +526,27 @@ void Scene::Tick(double seconds) {
   phase_ = Phase::Idle;
 
   if (input.quitRequested) quitRequested_ = true;
+}
+
+double Scene::SecondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& call : calls_)
+    if (call.owner.Get()) soonest = std::min(soonest, call.due);
+  for (const auto& r : routines_) {
+    if (!r.handle || !r.owner.Get()) continue;
+    const auto& p = r.handle.promise();
+    if (p.wait == RoutineWait::NextFrame || p.wait == RoutineWait::EndOfFrame) return 0;
+    if (p.wait == RoutineWait::Seconds) soonest = std::min(soonest, p.wakeTime);
+  }
+  if (soonest == std::numeric_limits<double>::infinity()) return soonest;
+  if (clock.timeScale <= 0) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, (soonest - clock.time) / clock.timeScale);
+}
+
+bool Scene::EndOfFrameAwaited() const {
+  for (const auto& r : routines_)
+    if (r.handle && r.owner.Get() && r.handle.promise().wait == RoutineWait::EndOfFrame) return true;
+  return false;
 }
 
 void Scene::RunFor(double seconds, double step) {

@@ -78,6 +78,21 @@ class Scene {
   /// Runs frames of a fixed step until `seconds` of unscaled time have passed.
   void RunFor(double seconds, double step = 1.0 / 60.0);
   void RunFrames(int frames, double step = 1.0 / 60.0);
+  /// Moves the clock on without running a frame: a loop that slept until the next due time
+  /// skips the slept time, so the frame that follows still steps as little as a normal one.
+  void SkipTime(double unscaledSeconds) { clock.Skip(unscaledSeconds); }
+
+  // --- sleeping between frames ---
+  /// Something moves (a tween, a spring, particles): the next frame is wanted at once.
+  void RequestFrame() { frameRequested_ = true; }
+  /// Whether this frame (or what ran since) asked for the next one: a request, an object
+  /// switched on, a component added or an object destroyed.
+  bool FrameRequested() const { return frameRequested_; }
+  /// Unscaled seconds until the next delayed call or timed routine is due (0: a routine waits
+  /// for the next frame; infinity: nothing is scheduled, or scaled time stands still).
+  double SecondsUntilDue() const;
+  /// Whether a routine waits for the end of this frame (it will read what was drawn).
+  bool EndOfFrameAwaited() const;
   FrameClock clock;
   InputState input;
   /// Which phase of the frame runs now; end-of-frame routines wait for `EndOfFrame`.
@@ -162,6 +177,7 @@ class Scene {
   int liveObjects_ = 0;
   Phase phase_ = Phase::Idle;
   bool quitRequested_ = false;
+  bool frameRequested_ = true;
   bool shuttingDown_ = false;
   Scene* previousCurrent_ = nullptr;
 };

@@ -1,19 +1,21 @@
 #include "platform/engine/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/engine/Log.h"
 
 namespace {
 FrameSource* currentFrameSource = nullptr;
+std::atomic<uint64_t> nextTextureId{1};
 }
 
 FrameSource* FrameSource::Current() { return currentFrameSource; }
 void FrameSource::SetCurrent(FrameSource* source) { currentFrameSource = source; }
 
 Texture::Texture(int width, int height, TextureFormat format)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), id_(nextTextureId++) {
   pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(), 0);
 }
 

@@ -49,6 +49,8 @@ class Texture {
   /// Marks the pixels changed so the drawing backend uploads them before the next draw.
   void Apply() { ++version_; }
   uint64_t Version() const { return version_; }
+  /// Unique for the process: a new picture never passes for an old one at the same address.
+  uint64_t Id() const { return id_; }
 
   /// An independent copy with the same pixels and name.
   std::shared_ptr<Texture> Copy() const;
@@ -69,6 +71,7 @@ class Texture {
   std::string name_;
   float nativeWidth_ = 0, nativeHeight_ = 0;
   uint64_t version_ = 1;
+  uint64_t id_;
   mutable BackendData backend_;
 };
 

@@ -17,6 +17,12 @@ struct FrameClock {
     unscaledTime += unscaledSeconds;
     ++frameCount;
   }
+  /// Time passes without a frame (deltas and the frame count stay as they are).
+  void Skip(double unscaledSeconds) {
+    if (unscaledSeconds <= 0) return;
+    time += unscaledSeconds * timeScale;
+    unscaledTime += unscaledSeconds;
+  }
 };
 
 // Static access to the current scene's clock.

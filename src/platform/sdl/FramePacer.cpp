@@ -11,9 +11,9 @@ double FramePacer::Now() const {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
-double FramePacer::NextFrame() {
+double FramePacer::NextFrame(bool presented) {
   double now = Now();
-  if (!vsync_) {
+  if (!vsync_ || !presented) {
     double wait = last_ + period_ - now;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     now = Now();
@@ -21,4 +21,11 @@ double FramePacer::NextFrame() {
   double step = std::clamp(now - last_, 0.0, kMaxStep);
   last_ = now;
   return step;
+}
+
+double FramePacer::Resume() {
+  double now = Now();
+  double slept = std::max(0.0, now - last_);
+  last_ = now;
+  return slept;
 }

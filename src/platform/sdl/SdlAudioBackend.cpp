@@ -82,6 +82,13 @@ void SdlAudioBackend::SetGain(int voice, float gain) {
 
 void SdlAudioBackend::SetMasterVolume(float volume) { Mix_MasterVolume(MixerVolume(volume)); }
 
+// The whole device stops: the mixer is not called, so a hidden game costs no sound work, and
+// a clip started while hidden waits too instead of playing to nobody.
+void SdlAudioBackend::SetPaused(bool paused) {
+  AudioBackend::SetPaused(paused);
+  SDL_PauseAudio(paused ? 1 : 0);
+}
+
 std::shared_ptr<AudioClip> SdlAudioBackend::Load(const std::string& file) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   if (!chunk) {

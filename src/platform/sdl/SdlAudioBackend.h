@@ -18,6 +18,7 @@ class SdlAudioBackend : public AudioBackend {
   bool IsPlaying(int voice) const override;
   void SetGain(int voice, float gain) override;
   void SetMasterVolume(float volume) override;
+  void SetPaused(bool paused) override;
   std::shared_ptr<AudioClip> Load(const std::string& file) override;
 
  private:

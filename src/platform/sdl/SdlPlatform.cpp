@@ -129,15 +129,41 @@ void SdlPlatform::PollInput(InputState& state) {
   while (SDL_PollEvent(&event)) {
     if (window_.HandleEvent(event)) {
       SizeChanged();
+      redrawNeeded_ = true;
       continue;
     }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
       window_.ToggleFullscreen();
       SizeChanged();
+      redrawNeeded_ = true;
       continue;
     }
     input_->Handle(event, state);
   }
+  if (window_.TakeExposed()) redrawNeeded_ = true;
+  FollowVisibility();
+}
+
+// Hidden or minimised, the game goes quiet; losing the keyboard focus alone changes nothing.
+void SdlPlatform::FollowVisibility() {
+  bool hold = !window_.Visible();
+  if (hold == soundHeldForHidden_) return;
+  soundHeldForHidden_ = hold;
+  AudioBackend::Current().SetPaused(hold);
+  Log::Info(hold ? "Window hidden: drawing and sound pause" : "Window shown: drawing and sound resume");
+}
+
+bool SdlPlatform::TakeRedrawNeeded() {
+  bool needed = redrawNeeded_;
+  redrawNeeded_ = false;
+  return needed;
+}
+
+bool SdlPlatform::WaitForEvent(double seconds) {
+  if (!running_) return false;
+  int ms = static_cast<int>(std::clamp(seconds * 1000.0, 0.0, 3600e3));
+  // With no event to fill in, SDL leaves the event queued for PollInput.
+  return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
 void SdlPlatform::Present() {
@@ -147,6 +173,8 @@ void SdlPlatform::Present() {
 void SdlPlatform::Shutdown() {
   if (!running_) return;
   running_ = false;
+  soundHeldForHidden_ = false;
+  redrawNeeded_ = false;
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
   Resources::ClearCache();
   AudioBackend::SetCurrent(nullptr);

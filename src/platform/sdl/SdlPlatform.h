@@ -42,6 +42,12 @@ class SdlPlatform {
   /// This frame's events into `state` (call before the Tick; SdlInput::EndFrame after it).
   void PollInput(InputState& state);
   void Present();
+  /// Sleeps until an event arrives or `seconds` pass; true when an event is waiting.
+  bool WaitForEvent(double seconds);
+  /// The window is on the desktop (not hidden, not minimised); always true headless.
+  bool Visible() const { return window_.Visible(); }
+  /// True once after the window's pixels were lost, its size changed or it came back.
+  bool TakeRedrawNeeded();
   /// Releases everything in reverse order; safe to call twice.
   void Shutdown();
 
@@ -57,7 +63,10 @@ class SdlPlatform {
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlFrameSource> frameSource_;
   std::unique_ptr<SdlInput> input_;
+  void FollowVisibility();
   bool running_ = false;
   bool ttf_ = false;
   std::string noDisplay_;
+  bool redrawNeeded_ = false;
+  bool soundHeldForHidden_ = false;
 };

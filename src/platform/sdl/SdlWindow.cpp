@@ -103,14 +103,33 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
   RefreshSize();
 }
 
+bool SdlWindow::TakeExposed() {
+  bool exposed = exposed_;
+  exposed_ = false;
+  return exposed;
+}
+
 bool SdlWindow::HandleEvent(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: visible_ = false; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+      visible_ = true;
+      exposed_ = true;
+      break;
+    default: break;
+  }
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return RefreshSize();
+    case SDL_WINDOWEVENT_RESTORED:
+      visible_ = true;
+      exposed_ = true;
+      return RefreshSize();
     default: return false;
   }
 }

@@ -55,6 +55,10 @@ class SdlWindow {
 
   /// Follows size changes; true when the drawable size changed.
   bool HandleEvent(const SDL_Event& event);
+  /// Shown on the desktop: not hidden and not minimised (a window behind others still is).
+  bool Visible() const { return visible_; }
+  /// True once after the window's pixels were lost or it came back into view: draw afresh.
+  bool TakeExposed();
   void Present();
 
  private:
@@ -67,6 +71,8 @@ class SdlWindow {
   bool software_ = false;
   bool vsync_ = false;
   bool fullscreen_ = false;
+  bool visible_ = true;
+  bool exposed_ = false;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   int pointWidth_ = 0, pointHeight_ = 0;
 };

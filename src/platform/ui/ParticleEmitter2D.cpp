@@ -61,7 +61,10 @@ void ParticleEmitter2D::Step(float dt) {
   }
 }
 
-void ParticleEmitter2D::Update() { Step(Time::DeltaTime()); }
+void ParticleEmitter2D::Update() {
+  if (!particles_.empty() || (emit && rate > 0)) RequestNextFrame();
+  Step(Time::DeltaTime());
+}
 
 void ParticleEmitter2D::Draw(Canvas& canvas, float inheritedAlpha) {
   if (particles_.empty()) return;

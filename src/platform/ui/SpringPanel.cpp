@@ -22,6 +22,7 @@ SpringPanel* SpringPanel::Begin(GameObject* panelObject, Vector3 target, float s
 void SpringPanel::Update() {
   GameObject* o = gameObject();
   if (!o) return;
+  RequestNextFrame();
   float dt = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
   Vector3 now = o->localPosition;
   Vector3 next = now + (target - now) * SpringFactor(strength, dt);

@@ -24,6 +24,7 @@ SpringPosition* SpringPosition::Begin(GameObject* go, Vector3 target, float stre
 void SpringPosition::Update() {
   GameObject* o = gameObject();
   if (!o) return;
+  RequestNextFrame();
   float dt = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
   Vector3 now = worldSpace ? o->WorldPosition() : o->localPosition;
   Vector3 next = now + (target - now) * SpringFactor(strength, dt);

@@ -99,6 +99,7 @@ void UIButton::Update() {
 void UIButton::StepBounce(float dt) {
   GameObject* o = gameObject();
   if (!bouncing_ || !o) return;
+  RequestNextFrame();
   Vector3 goal = held_ ? restScale_ * pressedScale : restScale_;
   Vector3 now = o->localScale;
   Vector3 next = now + (goal - now) * SpringFactor(bounceStrength, dt);

@@ -1,5 +1,6 @@
 #include "platform/ui/UIDrawSystem.h"
 
+#include "platform/engine/Scene.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIWidget.h"
 
@@ -12,9 +13,25 @@ std::vector<const UIWidget*> UIDrawSystem::DrawOrder(Scene& scene) {
 }
 
 void UIDrawSystem::OnDraw(Scene& scene) {
-  if (!canvas_) return;
-  canvas_->Clear(background);
+  drewLast_ = false;
+  if (!canvas_ || suspended_) return;
   order_.Collect(scene);
+  if (skipUnchangedFrames) {
+    signature_.Begin(canvas_->PixelWidth(), canvas_->PixelHeight());
+    DrawOrdered(signature_);
+    // A routine that reads the frame back must find it drawn, whatever the renderer kept.
+    bool unchanged = drawnValid_ && signature_.Value() == drawnSignature_;
+    if (unchanged && !scene.EndOfFrameAwaited()) return;
+    drawnSignature_ = signature_.Value();
+    drawnValid_ = true;
+  }
+  DrawOrdered(*canvas_);
+  drewLast_ = true;
+  ++framesDrawn_;
+}
+
+void UIDrawSystem::DrawOrdered(Canvas& canvas) {
+  canvas.Clear(background);
   const auto& clips = order_.ClipNodes();
   int current = -1;
   int pushed = 0;
@@ -22,14 +39,14 @@ void UIDrawSystem::OnDraw(Scene& scene) {
   for (const auto& e : order_.Entries()) {
     if (e.alpha <= 0 || e.widget->color.a <= 0) continue;
     if (e.clip != current) {
-      for (; pushed > 0; --pushed) canvas_->PopClip();
+      for (; pushed > 0; --pushed) canvas.PopClip();
       chain.clear();
       for (int i = e.clip; i >= 0; i = clips[i].parent) chain.push_back(i);
       for (auto it = chain.rbegin(); it != chain.rend(); ++it, ++pushed)
-        canvas_->PushClip(clips[*it].panel->WorldClipRect());
+        canvas.PushClip(clips[*it].panel->WorldClipRect());
       current = e.clip;
     }
-    e.widget->Draw(*canvas_, e.alpha);
+    e.widget->Draw(canvas, e.alpha);
   }
-  for (; pushed > 0; --pushed) canvas_->PopClip();
+  for (; pushed > 0; --pushed) canvas.PopClip();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Draws the frame: clears, then every enabled widget on an active object in UIOrder, with the
-// clip windows of clipping panels pushed around their widgets.
+// clip windows of clipping panels pushed around their widgets. In the game's own loop it
+// skips frames that would put the same pixels on the screen (see FrameSignature), and draws
+// nothing while the window is hidden.
 #include <vector>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/FrameSystem.h"
+#include "platform/ui/FrameSignature.h"
 #include "platform/ui/UIOrder.h"
 
 class UIWidget;
@@ -18,11 +21,31 @@ class UIDrawSystem : public FrameSystem {
   /// What the frame is cleared to.
   Color background{0, 0, 0, 1};
 
+  /// Skip a frame whose drawing would equal the last one drawn (off by default: tests and
+  /// scripted runs see every frame drawn).
+  bool skipUnchangedFrames = false;
+  /// The next frame is drawn whatever it shows (the window's pixels were lost or resized).
+  void Invalidate() { drawnValid_ = false; }
+  /// While suspended (a hidden window) no frame is drawn.
+  void SetSuspended(bool suspended) { suspended_ = suspended; }
+  bool Suspended() const { return suspended_; }
+  /// Whether the last OnDraw put a new frame on the canvas (so it is worth presenting).
+  bool DrewLastFrame() const { return drewLast_; }
+  /// Frames drawn since the system was made.
+  int64_t FramesDrawn() const { return framesDrawn_; }
+
   void OnDraw(Scene& scene) override;
   /// The widgets in the order they are drawn (also those a clip or zero alpha hides).
   std::vector<const UIWidget*> DrawOrder(Scene& scene);
 
  private:
+  void DrawOrdered(Canvas& canvas);
   Canvas* canvas_;
   UIOrder order_;
+  FrameSignature signature_;
+  uint64_t drawnSignature_ = 0;
+  bool drawnValid_ = false;
+  bool suspended_ = false;
+  bool drewLast_ = false;
+  int64_t framesDrawn_ = 0;
 };

@@ -35,7 +35,10 @@ void UITweener::Restart(float newDuration) {
 
 void UITweener::Start() { Sample(factor_, false); }
 
-void UITweener::LateUpdate() { Advance(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void UITweener::LateUpdate() {
+  RequestNextFrame();
+  Advance(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void UITweener::Advance(float dt) {
   if (delayArmed_) {

@@ -1,0 +1,29 @@
+#pragma once
+// The game's loop in a window. A frame runs when something moves (a tween, a spring, input)
+// or is due (a delayed call, a routine); a frame that would show the same pixels is neither
+// drawn nor presented; with nothing moving the loop sleeps until the next event or due time.
+// A hidden or minimised window draws nothing and its animations wait.
+#include <functional>
+
+class Scene;
+class SdlPlatform;
+
+class FrameLoop {
+ public:
+  /// The longest sleep: components that poll the clock in their every-frame step (the
+  /// notification pump, the ad card's close button) still run a few times a second.
+  static constexpr double kLongestSleep = 0.25;
+
+  struct Moment {
+    bool visible = true;
+    bool frameRequested = false;  // something animates, or the scene changed its objects
+    bool drewLastFrame = false;   // the last frame differed from the one before
+    double secondsUntilDue = 0;   // Scene::SecondsUntilDue
+  };
+  /// Seconds to sleep before the next frame (0: run it at the frame rate).
+  static double SleepBefore(const Moment& now);
+
+  /// Runs until the window closes or the game quits; `beforeFrame` runs at every wake-up and
+  /// ends the loop by returning false.
+  static void Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame = {});
+};
