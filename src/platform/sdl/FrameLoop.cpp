@@ -1,4 +1,4 @@
-#include "app/FrameLoop.h"
+#include "platform/sdl/FrameLoop.h"
 
 #include <algorithm>
 

@@ -1,0 +1,28 @@
+// When the game's loop runs the next frame and how long it sleeps otherwise.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/sdl/FrameLoop.h"
+
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+TEST(FrameLoop, SleepsOnlyWhenNothingMovesAndNeverPastWhatIsDue) {
+  struct Case {
+    const char* name;
+    FrameLoop::Moment now;
+    double sleep;
+  };
+  const Case cases[] = {
+      {"animating", {true, true, false, kNever}, 0},
+      {"last frame changed", {true, false, true, kNever}, 0},
+      {"still, nothing due", {true, false, false, kNever}, FrameLoop::kLongestSleep},
+      {"still, call soon", {true, false, false, 0.1}, 0.1},
+      {"still, due now", {true, false, false, 0}, 0},
+      {"hidden while animating", {false, true, true, kNever}, FrameLoop::kLongestSleep},
+      {"hidden, call soon", {false, true, false, 0.05}, 0.05},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(FrameLoop::SleepBefore(c.now), c.sleep) << c.name;
+}
+}  // namespace
