@@ -38,7 +38,8 @@ void SdlCanvas::Clear(Color color) {
 
 void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect local, Rect uv, Color tint) {
   if (tint.a <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return;
-  SDL_Texture* sdl = textures_.Get(texture);
+  bool opaque = false;
+  SDL_Texture* sdl = textures_.Get(texture, &opaque);
   if (!sdl) return;
   hasFrame_ = true;
   Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
@@ -72,6 +73,8 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     }
     SDL_SetTextureColorMod(sdl, r, g, b);
     SDL_SetTextureAlphaMod(sdl, a);
+    // An opaque picture at full alpha is a plain copy: blending it per pixel costs twice.
+    SDL_SetTextureBlendMode(sdl, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, sdl, &src, &dst);
     return;
   }
@@ -99,6 +102,7 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     double angle = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
     SDL_SetTextureColorMod(sdl, r, g, b);
     SDL_SetTextureAlphaMod(sdl, a);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, syScale < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return;
   }
@@ -106,6 +110,7 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
   // Sheared, or a fractional part of the picture: two textured triangles.
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);
+  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
   DrawQuad(sdl, m, local, uv, SDL_Color{r, g, b, a});
 }
 

@@ -21,7 +21,19 @@ struct CacheEntry {
   SDL_Texture* sdl = nullptr;
   std::shared_ptr<SdlTextureCache::Owner> owner;
   int width = 0, height = 0;
+  bool opaque = false;
 };
+
+namespace {
+bool AllOpaque(const Texture& texture) {
+  if (texture.Format() == TextureFormat::RGB24) return true;
+  const uint8_t* p = texture.Data();
+  size_t n = static_cast<size_t>(texture.Width()) * texture.Height();
+  for (size_t i = 0; i < n; ++i)
+    if (p[i * 4 + 3] != 255) return false;
+  return true;
+}
+}  // namespace
 
 namespace {
 void ReleaseEntry(void* handle) {
@@ -49,7 +61,7 @@ SdlTextureCache::~SdlTextureCache() {
 
 int SdlTextureCache::LiveCopies() const { return static_cast<int>(owner_->live.size()); }
 
-SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
+SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
   if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
   Texture::BackendData& slot = texture.Backend();
   auto* entry = static_cast<CacheEntry*>(slot.handle);
@@ -60,9 +72,10 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
   }
   if (entry && entry->sdl && entry->width == texture.Width() && entry->height == texture.Height()) {
     if (slot.version != texture.Version()) {
-      if (!Upload(texture, entry->sdl)) return nullptr;
+      if (!Upload(texture, entry->sdl, entry->opaque)) return nullptr;
       slot.version = texture.Version();
     }
+    if (opaque) *opaque = entry->opaque;
     return entry->sdl;
   }
   if (entry) {  // resized: the old copy cannot hold the new pixels
@@ -76,11 +89,13 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  if (!Upload(texture, sdl)) {
+  bool allOpaque = false;
+  if (!Upload(texture, sdl, allOpaque)) {
     SDL_DestroyTexture(sdl);
     return nullptr;
   }
-  entry = new CacheEntry{sdl, owner_, texture.Width(), texture.Height()};
+  entry = new CacheEntry{sdl, owner_, texture.Width(), texture.Height(), allOpaque};
+  if (opaque) *opaque = allOpaque;
   owner_->live.insert(entry);
   slot.handle = entry;
   slot.release = ReleaseEntry;
@@ -88,7 +103,8 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
   return sdl;
 }
 
-bool SdlTextureCache::Upload(const Texture& texture, SDL_Texture* target) {
+bool SdlTextureCache::Upload(const Texture& texture, SDL_Texture* target, bool& opaque) {
+  opaque = AllOpaque(texture);
   // ARGB8888 is what SDL's blitters have fast paths for; convert once here, not per draw.
   Uint32 from = texture.Format() == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
   std::vector<Uint32> pixels(static_cast<size_t>(texture.Width()) * texture.Height());

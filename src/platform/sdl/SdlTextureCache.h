@@ -17,7 +17,9 @@ class SdlTextureCache {
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
   /// The renderer's copy of `texture`, up to date; nullptr when it cannot be made.
-  SDL_Texture* Get(const Texture& texture);
+  /// `opaque` (if given) tells whether every pixel is fully opaque, so a plain copy at full
+  /// alpha may skip per-pixel blending.
+  SDL_Texture* Get(const Texture& texture, bool* opaque = nullptr);
   /// How many uploads ran (new copies and refreshed pixels).
   int Uploads() const { return uploads_; }
   int LiveCopies() const;
@@ -25,7 +27,7 @@ class SdlTextureCache {
   struct Owner;
 
  private:
-  bool Upload(const Texture& texture, SDL_Texture* target);
+  bool Upload(const Texture& texture, SDL_Texture* target, bool& opaque);
   std::shared_ptr<Owner> owner_;
   int uploads_ = 0;
 };
