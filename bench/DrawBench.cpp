@@ -1,19 +1,14 @@
 // Frame cost of the headless software renderer against a floor measured in the same run:
-// a clear plus one full-screen copy, the least any frame of the game does.
+// a clear plus one full-screen opaque copy, the least any frame of the game does.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
-#include "platform/engine/Scene.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/ui/UIDrawSystem.h"
-#include "platform/ui/UITexture.h"
+#include "support/FrameFloor.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Clock;
+using bench::Ms;
 
 // A soft-edged card: opaque middle, fading border, so every copy really blends.
 std::shared_ptr<Texture> Card(int w, int h) {
@@ -28,23 +23,13 @@ std::shared_ptr<Texture> Card(int w, int h) {
 
 void WidgetFrame(benchmark::State& state, float rotation, float alpha) {
   SdlPlatform platform;
-  SdlPlatformOptions options;
-  options.headless = true;
-  options.sound = false;
-  if (!platform.Init(options)) {
+  if (!bench::OpenHeadless(platform)) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  auto background = Texture::Create(1280, 720, TextureFormat::RGB24);
+  double floorMs = bench::FloorFrameMs(platform);
   auto card = Card(200, 60);
   {
-    Scene floorScene;
-    floorScene.AddSystem(std::make_unique<UIDrawSystem>(&platform.FrameCanvas()));
-    auto* full = floorScene.CreateObject("Background")->AddComponent<UITexture>();
-    full->mainTexture = background;
-    full->width = 1280;
-    full->height = 720;
-
     Scene scene;
     scene.AddSystem(std::make_unique<UIDrawSystem>(&platform.FrameCanvas()));
     for (int i = 0; i < 40; ++i) {
@@ -57,23 +42,18 @@ void WidgetFrame(benchmark::State& state, float rotation, float alpha) {
       w->height = 60;
       w->color.a = alpha;
     }
-    // Both scenes are live; each frame draws one of them in full, floor and widgets in turn.
-    Clock::duration floorTime{}, frameTime{};
+    scene.RunFrames(2);
+    Clock::duration frameTime{};
     for (auto _ : state) {
       auto t0 = Clock::now();
-      floorScene.Tick(1.0 / 60);
-      platform.Present();
-      auto t1 = Clock::now();
       scene.Tick(1.0 / 60);
       platform.Present();
-      auto t2 = Clock::now();
-      floorTime += t1 - t0;
-      frameTime += t2 - t1;
+      frameTime += Clock::now() - t0;
     }
-    double n = double(state.iterations());
-    state.counters["floor_ms"] = Ms(floorTime) / n;
-    state.counters["frame_ms"] = Ms(frameTime) / n;
-    state.counters["ratio"] = Ms(frameTime) / Ms(floorTime);
+    double frameMs = Ms(frameTime) / double(state.iterations());
+    state.counters["floor_ms"] = floorMs;
+    state.counters["frame_ms"] = frameMs;
+    state.counters["ratio"] = frameMs / floorMs;
   }
   platform.Shutdown();
 }

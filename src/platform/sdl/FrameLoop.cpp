@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
@@ -19,6 +20,7 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
   if (draw) draw->skipUnchangedFrames = true;
   FramePacer pacer(platform.Window().VSync());
   bool presented = true;
+  bool firstShown = false;
   Moment moment;
   moment.frameRequested = true;
   while (true) {
@@ -44,7 +46,11 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
     scene.Tick(step);
     SdlInput::EndFrame(scene.input);
     presented = !draw || draw->DrewLastFrame();
-    if (presented) platform.Present();
+    if (presented) {
+      platform.Present();
+      if (!firstShown) Log::Info("First frame shown");
+      firstShown = true;
+    }
     if (scene.QuitRequested()) break;
     moment.visible = platform.Visible();
     moment.frameRequested = scene.FrameRequested() || scene.input.pointerHeld;

@@ -1,0 +1,161 @@
+// CPU per frame of the game's real screens, headless at 1280×720, against the floor (clear plus
+// one full-screen opaque copy) measured in the same run. Each screen is reached by an
+// automation script from a fresh data folder, then measured twice:
+//   drawn:     every frame drawn, as before frames were skipped: median and p99 per frame;
+//   as played: unchanged frames skipped, as the game's loop does: frames drawn per second and
+//              milliseconds of CPU per second of play (undrawn frames still count their tick
+//              here; in a window the loop sleeps through them instead), also as a share of
+//              the floor drawn 60 times a second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/AutomationDriver.h"
+#include "app/AutomationScript.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/FrameSystem.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/UIInputSystem.h"
+#include "scene/GameScene.h"
+#include "support/FrameFloor.h"
+
+namespace {
+using bench::Clock;
+using bench::Ms;
+
+// Times every frame from one frame's start to the next (input, steps, draw, present).
+class FrameTimer : public FrameSystem {
+ public:
+  void OnInput(Scene&) override {
+    auto now = Clock::now();
+    if (running_) samples.push_back(Ms(now - last_));
+    last_ = now;
+    running_ = true;
+  }
+  void Restart() {
+    samples.clear();
+    running_ = false;
+  }
+  std::vector<double> samples;
+
+ private:
+  Clock::time_point last_;
+  bool running_ = false;
+};
+
+const std::string kMenu = "wait 1\ntap Agree\nwait 1.5\n";
+const std::string kMaking = kMenu + "tap Play\nwait 1.5\n";
+std::string SixteenLayers() {
+  std::string s = kMaking;
+  for (int i = 0; i < 16; ++i) s += "tap Patty1\nwait 0.2\n";
+  return s + "wait 1\n";
+}
+const std::string kAddOn = kMaking +
+                           "tap Patty1\nwait 0.5\ntap Bun\nwait 1\n"
+                           "tap Camera/BurgurMakingPanel/BunGrid/Scroll/Grid/0.0\nwait 1\n"
+                           "tap Camera/BurgurMakingPanel/Next\nwait 1.5\n";
+// The eating screen opens with the ad card over it and the rate popup beneath.
+const std::string kAdCard = kAddOn + "tap Camera/AddOnPanel/Controls/Next\nwait 2\n";
+const std::string kRatePopup = kAdCard + "tap AdvertisementManager/HouseInterstitial/HouseAdCard/Close\nwait 1\n";
+const std::string kEating = kRatePopup + "tap Camera/RateUsPopUp/PanelContainer/NotNow\nwait 1\n";
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+bool RunScript(AutomationDriver& driver, const std::string& text) {
+  std::istringstream in(text);
+  return driver.Run(AutomationScript::Parse(in)) == 0;
+}
+
+void ScreenFrame(benchmark::State& state, const std::string& reach, const std::string& measure) {
+  SdlPlatform platform;
+  if (!bench::OpenHeadless(platform)) {
+    state.SkipWithError("no headless renderer");
+    return;
+  }
+  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  double floorMs = bench::FloorFrameMs(platform);
+  auto folder = std::filesystem::temp_directory_path() / "zestora-screen-bench";
+  std::vector<double> drawn, played;
+  int64_t framesDrawn = 0;
+  double playedSeconds = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    DataFolder::SetOverride(folder.string());
+    PreferenceStore::Reload();  // every run starts as a first start: consent asked
+    Scene scene;
+    auto* timer = new FrameTimer;
+    scene.AddSystem(std::unique_ptr<FrameSystem>(timer));
+    scene.AddSystem(std::make_unique<UIInputSystem>());
+    auto* draw = new UIDrawSystem(&platform.FrameCanvas());
+    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+    BuildGameScene(scene);
+    AutomationDriver driver(scene, platform, true);
+    if (!RunScript(driver, reach)) {
+      state.SkipWithError("the screen could not be reached");
+      break;
+    }
+    timer->Restart();
+    if (!RunScript(driver, measure)) {
+      state.SkipWithError("the measured script failed");
+      break;
+    }
+    drawn.insert(drawn.end(), timer->samples.begin(), timer->samples.end());
+
+    draw->skipUnchangedFrames = true;
+    if (!RunScript(driver, "frames 2\n")) break;  // the first skipping frame draws
+    timer->Restart();
+    int64_t before = draw->FramesDrawn();
+    if (!RunScript(driver, measure)) break;
+    framesDrawn += draw->FramesDrawn() - before;
+    played.insert(played.end(), timer->samples.begin(), timer->samples.end());
+    playedSeconds += double(timer->samples.size() + 1) / 60.0;
+  }
+  std::filesystem::remove_all(folder);
+  double median = bench::Quantile(drawn, 0.5), p99 = bench::Quantile(drawn, 0.99);
+  double playedMs = 0;
+  for (double ms : played) playedMs += ms;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["median_ms"] = median;
+  state.counters["p99_ms"] = p99;
+  state.counters["ratio"] = median / floorMs;
+  state.counters["drawn_per_s"] = playedSeconds > 0 ? double(framesDrawn) / playedSeconds : 0;
+  state.counters["ms_per_s"] = playedSeconds > 0 ? playedMs / playedSeconds : 0;
+  // Against the floor drawn 60 times a second: what a loop that always draws would cost.
+  state.counters["per_s_ratio"] = playedSeconds > 0 ? playedMs / playedSeconds / (floorMs * 60) : 0;
+  platform.Shutdown();
+}
+
+const std::string kStill = "frames 120\n";
+
+void BM_ScreenConsent(benchmark::State& s) { ScreenFrame(s, "wait 1\nexpect-top GDPRConsentPopup\n", kStill); }
+void BM_ScreenMenu(benchmark::State& s) { ScreenFrame(s, kMenu, kStill); }
+void BM_ScreenMaking0(benchmark::State& s) { ScreenFrame(s, kMaking, kStill); }
+void BM_ScreenMaking16(benchmark::State& s) { ScreenFrame(s, SixteenLayers(), kStill); }
+void BM_ScreenMakingShelfSliding(benchmark::State& s) {
+  ScreenFrame(s, SixteenLayers(), Repeat("tap CategoryStrip/Cheese\nwait 0.5\ntap CategoryStrip/Patty\nwait 0.5\n", 2));
+}
+void BM_ScreenAddOn(benchmark::State& s) { ScreenFrame(s, kAddOn, kStill); }
+void BM_ScreenAdCard(benchmark::State& s) { ScreenFrame(s, kAdCard, kStill); }
+void BM_ScreenRatePopup(benchmark::State& s) { ScreenFrame(s, kRatePopup, kStill); }
+void BM_ScreenEatingBiting(benchmark::State& s) {
+  ScreenFrame(s, kEating, Repeat("tap-at -30 -40\nwait 0.15\ntap-at 30 -20\nwait 0.15\n", 8));
+}
+}  // namespace
+
+BENCHMARK(BM_ScreenConsent)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenMenu)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenMaking0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenMaking16)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenMakingShelfSliding)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenAddOn)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenAdCard)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenRatePopup)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ScreenEatingBiting)->Unit(benchmark::kMillisecond)->Iterations(2);
