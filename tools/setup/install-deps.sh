@@ -23,6 +23,8 @@ if [ "${1:-all}" != play ]; then
     clang libclang-rt-dev
   )
 fi
+# `install-deps.sh window`: also what the real-window figures need (make bench-window).
+[ "${1:-}" = window ] && packages+=(xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

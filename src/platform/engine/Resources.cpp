@@ -58,7 +58,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
   } else if (!codec) {
     Log::Warning("Picture \"" + path + "\" not loaded: no image codec");
   } else {
-    texture = codec->Decode(file);
+    texture = codec->DecodeLater(file);
     if (texture)
       texture->SetName(BaseName(path));
     else

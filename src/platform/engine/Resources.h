@@ -14,6 +14,9 @@ class ImageCodec {
   virtual ~ImageCodec() = default;
   /// Decodes a PNG or SVG file (an SVG at its own width and height); nullptr when it cannot.
   virtual std::shared_ptr<Texture> Decode(const std::string& file) = 0;
+  /// The same picture with its size known now and its pixels decoded when first needed
+  /// (drawn or read); a codec that cannot tell the size early decodes at once.
+  virtual std::shared_ptr<Texture> DecodeLater(const std::string& file) { return Decode(file); }
   /// PNG bytes of the texture (RGB or RGBA as the texture is); false when it cannot.
   virtual bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) = 0;
   static ImageCodec* Current();

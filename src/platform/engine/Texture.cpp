@@ -14,9 +14,35 @@ std::atomic<uint64_t> nextTextureId{1};
 FrameSource* FrameSource::Current() { return currentFrameSource; }
 void FrameSource::SetCurrent(FrameSource* source) { currentFrameSource = source; }
 
-Texture::Texture(int width, int height, TextureFormat format)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), id_(nextTextureId++) {
+Texture::Texture(int width, int height, TextureFormat format, bool allocate)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), resident_(allocate),
+      id_(nextTextureId++) {
+  if (allocate) pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(), 0);
+}
+
+std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, TextureFormat format, PixelSource source) {
+  std::shared_ptr<Texture> t(new Texture(width, height, format, source == nullptr));
+  t->source_ = std::move(source);
+  return t;
+}
+
+void Texture::EnsurePixels() const {
+  if (resident_) return;
   pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(), 0);
+  resident_ = true;
+  if (source_ && !source_(pixels_.data(), width_, height_, format_))
+    Log::Warning("Picture \"" + name_ + "\" could not be decoded again: drawn empty");
+}
+
+void Texture::Own() {
+  EnsurePixels();
+  if (source_) source_ = nullptr;
+}
+
+void Texture::ReleasePixels() const {
+  if (!source_ || !resident_) return;
+  std::vector<uint8_t>().swap(pixels_);
+  resident_ = false;
 }
 
 Texture::~Texture() {
@@ -24,17 +50,19 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat format) {
-  return std::shared_ptr<Texture>(new Texture(width, height, format));
+  return std::shared_ptr<Texture>(new Texture(width, height, format, true));
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  EnsurePixels();
   const uint8_t* p = pixels_.data() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
   return {p[0], p[1], p[2], format_ == TextureFormat::RGBA32 ? p[3] : uint8_t(255)};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Own();
   uint8_t* p = pixels_.data() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
   p[0] = c.r;
   p[1] = c.g;
@@ -53,6 +81,7 @@ bool Texture::ReadPixels(Rect source, int destX, int destY) {
 
 std::shared_ptr<Texture> Texture::Copy() const {
   auto copy = Create(width_, height_, format_);
+  EnsurePixels();
   std::memcpy(copy->pixels_.data(), pixels_.data(), pixels_.size());
   copy->name_ = name_;
   copy->nativeWidth_ = nativeWidth_;

@@ -14,7 +14,13 @@ enum class TextureFormat { RGBA32, RGB24 };
 
 class Texture {
  public:
+  /// Fills a picture's pixels (top row first, tightly packed); false when it cannot.
+  using PixelSource = std::function<bool(uint8_t* pixels, int width, int height, TextureFormat format)>;
+
   static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+  /// A picture whose pixels are made by `source` only when first needed (drawn or read), and
+  /// again after ReleasePixels. Writing to its pixels makes them its own for good.
+  static std::shared_ptr<Texture> CreateDeferred(int width, int height, TextureFormat format, PixelSource source);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -39,8 +45,21 @@ class Texture {
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 color);
   /// Top row first, tightly packed.
-  uint8_t* Data() { return pixels_.data(); }
-  const uint8_t* Data() const { return pixels_.data(); }
+  uint8_t* Data() {
+    Own();
+    return pixels_.data();
+  }
+  const uint8_t* Data() const {
+    EnsurePixels();
+    return pixels_.data();
+  }
+  /// Whether the CPU pixels are in memory now.
+  bool PixelsResident() const { return resident_; }
+  /// Whether the pixels can be made again from their source (a picture file).
+  bool Reloadable() const { return static_cast<bool>(source_); }
+  /// Frees the CPU pixels of a reloadable picture (the backend keeps its own copy); nothing
+  /// for a picture whose pixels exist only here.
+  void ReleasePixels() const;
   size_t Stride() const { return static_cast<size_t>(width_) * BytesPerPixel(); }
 
   /// Copies the drawn frame's pixels in `source` (window pixels, bottom-left origin) to
@@ -64,10 +83,14 @@ class Texture {
   BackendData& Backend() const { return backend_; }
 
  private:
-  Texture(int width, int height, TextureFormat format);
+  Texture(int width, int height, TextureFormat format, bool allocate);
+  void EnsurePixels() const;
+  void Own();
   int width_, height_;
   TextureFormat format_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable bool resident_ = true;
+  PixelSource source_;
   std::string name_;
   float nativeWidth_ = 0, nativeHeight_ = 0;
   uint64_t version_ = 1;

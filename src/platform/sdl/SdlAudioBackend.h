@@ -1,7 +1,10 @@
 #pragma once
-// Sound through SDL_mixer: WAV and OGG clips decoded into memory, one mixer channel per voice,
-// so one-shots play over loops and over each other.
+// Sound through SDL_mixer, one mixer channel per voice, so one-shots play over loops and over
+// each other. Start-up stays quick: a WAV clip is only checked when loaded and decoded when
+// first played; an OGG clip (the background music) is streamed from its file while it plays
+// (a second OGG playing at the same time is decoded into memory instead).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Audio.h"
@@ -21,10 +24,16 @@ class SdlAudioBackend : public AudioBackend {
   void SetPaused(bool paused) override;
   std::shared_ptr<AudioClip> Load(const std::string& file) override;
 
+  struct ClipData;
+
  private:
   SdlAudioBackend() = default;
   int ChannelOf(int voice) const;
+  int PlayMusic(ClipData& data, bool loop, float gain);
   std::vector<int> channelVoice_;  // voice id playing on each mixer channel, 0 when none
+  int musicVoice_ = 0;             // voice id of the streamed music, 0 when none
+  float musicGain_ = 1;
+  float masterVolume_ = 1;
   int nextVoice_ = 0;
   int frequency_ = 44100, channels_ = 2, bytesPerSample_ = 2;
 };

@@ -48,20 +48,54 @@ std::shared_ptr<Texture> SdlImageCodec::Decode(const std::string& file) {
   return ToTexture(IMG_Load(file.c_str()));
 }
 
-std::shared_ptr<Texture> SdlImageCodec::DecodeSvg(const std::string& file) {
+std::optional<SdlImageCodec::SvgFile> SdlImageCodec::ReadSvg(const std::string& file) const {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto size = ReadSvgSize(text);
-  if (!size) return nullptr;
-  int w = std::max(1, static_cast<int>(std::lround(size->width * svgRasterScale_)));
-  int h = std::max(1, static_cast<int>(std::lround(size->height * svgRasterScale_)));
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (!in) return std::nullopt;
+  SvgFile svg;
+  svg.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto size = ReadSvgSize(svg.text);
+  if (!size) return std::nullopt;
+  svg.size = *size;
+  svg.width = std::max(1, static_cast<int>(std::lround(size->width * svgRasterScale_)));
+  svg.height = std::max(1, static_cast<int>(std::lround(size->height * svgRasterScale_)));
+  return svg;
+}
+
+SDL_Surface* SdlImageCodec::Rasterise(const SvgFile& svg) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.text.data(), static_cast<int>(svg.text.size()));
   if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, svg.width, svg.height);
   SDL_RWclose(rw);
-  auto texture = ToTexture(surface);
-  if (texture) texture->SetNativeSize(size->width, size->height);
+  return surface;
+}
+
+std::shared_ptr<Texture> SdlImageCodec::DecodeSvg(const std::string& file) {
+  auto svg = ReadSvg(file);
+  if (!svg) return nullptr;
+  auto texture = ToTexture(Rasterise(*svg));
+  if (texture) texture->SetNativeSize(svg->size.width, svg->size.height);
+  return texture;
+}
+
+std::shared_ptr<Texture> SdlImageCodec::DecodeLater(const std::string& file) {
+  if (!EndsWithSvg(file)) return Decode(file);
+  auto svg = ReadSvg(file);
+  if (!svg) return nullptr;
+  float scale = svgRasterScale_;
+  // The source reads the file again when it runs: the text is not kept in memory meanwhile.
+  auto source = [file, scale](uint8_t* pixels, int width, int height, TextureFormat format) {
+    SdlImageCodec codec(scale);
+    auto again = codec.ReadSvg(file);
+    if (!again || again->width != width || again->height != height || format != TextureFormat::RGBA32) return false;
+    SDL_Surface* surface = Rasterise(*again);
+    if (!surface) return false;
+    bool ok = SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                                SDL_PIXELFORMAT_RGBA32, pixels, width * 4) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+  };
+  auto texture = Texture::CreateDeferred(svg->width, svg->height, TextureFormat::RGBA32, source);
+  texture->SetNativeSize(svg->size.width, svg->size.height);
   return texture;
 }
 

@@ -2,7 +2,13 @@
 // Picture files through SDL_image: PNG, and SVG rasterised above its own size for crisp
 // edges. Encoding is ours (PngEncoder). Failures return nothing and stay quiet: Resources
 // writes the one warning for a picture it could not load.
+#include <optional>
+#include <string>
+
 #include "platform/engine/Resources.h"
+#include "platform/sdl/SvgSize.h"
+
+struct SDL_Surface;
 
 class SdlImageCodec : public ImageCodec {
  public:
@@ -10,12 +16,22 @@ class SdlImageCodec : public ImageCodec {
   explicit SdlImageCodec(float svgRasterScale = 2.0f) { SetSvgRasterScale(svgRasterScale); }
 
   std::shared_ptr<Texture> Decode(const std::string& file) override;
+  /// SVGs: sized from their header now, rasterised when first drawn (and again if their
+  /// pixels were let go after upload). PNGs decode at once.
+  std::shared_ptr<Texture> DecodeLater(const std::string& file) override;
   bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) override;
 
   void SetSvgRasterScale(float scale);
   float SvgRasterScale() const { return svgRasterScale_; }
 
  private:
+  struct SvgFile {
+    std::string text;
+    SvgSize size;
+    int width = 0, height = 0;  // raster size at this codec's scale
+  };
+  std::optional<SvgFile> ReadSvg(const std::string& file) const;
+  static SDL_Surface* Rasterise(const SvgFile& svg);
   std::shared_ptr<Texture> DecodeSvg(const std::string& file);
   float svgRasterScale_ = 2.0f;
 };

@@ -115,5 +115,7 @@ bool SdlTextureCache::Upload(const Texture& texture, SDL_Texture* target, bool& 
     return false;
   }
   ++uploads_;
+  // The renderer holds the picture now; a picture file's pixels come back if ever needed.
+  texture.ReleasePixels();
   return true;
 }

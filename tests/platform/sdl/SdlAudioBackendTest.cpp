@@ -120,3 +120,48 @@ TEST(SdlAudioBackend, VoicesMixIndependently) {
   shortClip.reset();  // freeing a clip after the device closed is harmless
   fs::remove_all(folder);
 }
+
+// Start-up decodes nothing: a WAV is decoded on its first play (a bad one warns then, once),
+// and the music streams from its file; a second music at the same time still plays.
+TEST(SdlAudioBackend, ClipsDecodeWhenFirstPlayedAndMusicStreams) {
+  ScopedAudioDriver dummy("dummy");
+  auto folder = fs::temp_directory_path() / ("zestora-audio-lazy-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  WriteWav(folder / "Bad.wav", 0.25);
+  {
+    // A valid header over a sample format no decoder knows.
+    std::fstream f(folder / "Bad.wav", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(20);
+    const char unknownFormat[2] = {0x55, 0x55};
+    f.write(unknownFormat, 2);
+  }
+  auto backend = SdlAudioBackend::Open();
+  ASSERT_TRUE(backend);
+  Log::Clear();
+  auto bad = backend->Load((folder / "Bad.wav").string());
+  ASSERT_TRUE(bad);
+  EXPECT_NEAR(bad->length, 0.25, 0.01) << "the length comes from the header";
+  EXPECT_EQ(Log::Count("could not be decoded"), 0) << "nothing decoded yet";
+  EXPECT_EQ(backend->Play(*bad, false, 1), 0);
+  EXPECT_EQ(backend->Play(*bad, false, 1), 0);
+  EXPECT_EQ(Log::Count("could not be decoded", LogLevel::Warning), 1);
+
+  const std::string sounds = std::string(ZESTORA_SOURCE_DIR) + "/assets/Sounds/";
+  auto menu = backend->Load(sounds + "MenuBG.ogg");
+  auto game = backend->Load(sounds + "GameBG.ogg");
+  ASSERT_TRUE(menu && game);
+  EXPECT_GT(menu->length, 1.0);
+  int streamed = backend->Play(*menu, true, 0.5f);
+  int second = backend->Play(*game, true, 0.5f);
+  ASSERT_GT(streamed, 0);
+  ASSERT_GT(second, 0);
+  EXPECT_TRUE(backend->IsPlaying(streamed) && backend->IsPlaying(second));
+  backend->SetGain(streamed, 0.2f);
+  backend->Stop(streamed);
+  EXPECT_FALSE(backend->IsPlaying(streamed));
+  EXPECT_TRUE(backend->IsPlaying(second));
+  int again = backend->Play(*menu, false, 1);
+  EXPECT_TRUE(backend->IsPlaying(again));
+  backend.reset();
+  fs::remove_all(folder);
+}

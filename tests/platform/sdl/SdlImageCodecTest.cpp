@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -106,4 +107,40 @@ TEST_F(SdlImageCodecTest, MissingOrCorruptPictureWarnsOnce) {
     EXPECT_EQ(Log::Count(path, LogLevel::Warning), 1) << path;
     EXPECT_EQ(Log::Lines().size(), 1u) << path;
   }
+}
+
+// A picture loaded by path is sized at once but rasterised only when first drawn; after upload
+// its CPU pixels go (the renderer has them) and come back the same when read; a picture the
+// game writes to keeps its pixels for good; a file broken meanwhile draws empty with a warning.
+TEST_F(SdlImageCodecTest, PicturesDecodeWhenFirstNeededAndKeepOneCopyAfterUpload) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  ImageCodec::SetCurrent(std::make_unique<SdlImageCodec>(2.0f));
+  Write("Pics/Badge.svg", kBadge);
+  Write("Pics/Other.svg", kBadge);
+  auto badge = Resources::LoadTexture("Pics/Badge");
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->Width(), 80);
+  EXPECT_EQ(badge->Height(), 40);
+  EXPECT_FALSE(badge->PixelsResident());
+  auto eager = ImageCodec::Current()->Decode((folder / "Pics/Badge.svg").string());
+
+  ASSERT_TRUE(h.Canvas().Textures().Get(*badge));
+  EXPECT_FALSE(badge->PixelsResident()) << "the renderer keeps the only copy";
+  EXPECT_EQ(badge->GetPixel(10, 20), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(badge->GetPixel(70, 20).a, 0);
+  EXPECT_EQ(0, std::memcmp(badge->Data(), eager->Data(), eager->Stride() * size_t(eager->Height())));
+
+  badge->SetPixel(0, 0, {1, 2, 3, 255});  // written by the game: its own from now on
+  badge->Apply();
+  ASSERT_TRUE(h.Canvas().Textures().Get(*badge));
+  EXPECT_TRUE(badge->PixelsResident());
+  EXPECT_EQ(badge->GetPixel(0, 0), (Color32{1, 2, 3, 255}));
+
+  auto other = Resources::LoadTexture("Pics/Other");
+  Write("Pics/Other.svg", "<svg broken");
+  Log::Clear();
+  EXPECT_EQ(other->GetPixel(10, 20).a, 0);
+  EXPECT_EQ(Log::Count("could not be decoded again"), 1);
+  ImageCodec::SetCurrent(nullptr);
 }
