@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 #include <cstring>
 
 #include "platform/engine/Log.h"
@@ -26,12 +27,38 @@ std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, TextureF
   return t;
 }
 
-void Texture::EnsurePixels() const {
-  if (resident_) return;
+bool Texture::FillFromSource() const {
   pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(), 0);
   resident_ = true;
-  if (source_ && !source_(pixels_.data(), width_, height_, format_))
-    Log::Warning("Picture \"" + name_ + "\" could not be decoded again: drawn empty");
+  return !source_ || source_(pixels_.data(), width_, height_, format_);
+}
+
+void Texture::EnsurePixels() const {
+  if (resident_) return;
+  if (!FillFromSource()) Log::Warning("Picture \"" + name_ + "\" could not be decoded: drawn empty");
+}
+
+void Texture::DecodeTogether(const std::vector<const Texture*>& textures) {
+  std::vector<const Texture*> waiting;
+  for (const Texture* t : textures)
+    if (t && !t->resident_ && std::find(waiting.begin(), waiting.end(), t) == waiting.end()) waiting.push_back(t);
+  if (waiting.size() < 2) {
+    for (const Texture* t : waiting) t->EnsurePixels();
+    return;
+  }
+  // Each picture is touched by one thread only; the log is written here, on the caller's.
+  std::vector<char> failed(waiting.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < waiting.size();) failed[i] = !waiting[i]->FillFromSource();
+  };
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> pool;
+  for (unsigned i = 1; i < threads && i < waiting.size(); ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (size_t i = 0; i < waiting.size(); ++i)
+    if (failed[i]) Log::Warning("Picture \"" + waiting[i]->name_ + "\" could not be decoded: drawn empty");
 }
 
 void Texture::Own() {

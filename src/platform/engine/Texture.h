@@ -60,6 +60,9 @@ class Texture {
   /// Frees the CPU pixels of a reloadable picture (the backend keeps its own copy); nothing
   /// for a picture whose pixels exist only here.
   void ReleasePixels() const;
+  /// Makes the pixels of every picture in `textures` that still waits for them, several at a
+  /// time on worker threads (a screen's first frame needs them all at once).
+  static void DecodeTogether(const std::vector<const Texture*>& textures);
   size_t Stride() const { return static_cast<size_t>(width_) * BytesPerPixel(); }
 
   /// Copies the drawn frame's pixels in `source` (window pixels, bottom-left origin) to
@@ -85,6 +88,8 @@ class Texture {
  private:
   Texture(int width, int height, TextureFormat format, bool allocate);
   void EnsurePixels() const;
+  /// Runs the source into fresh pixels; false when it failed (the pixels stay empty).
+  bool FillFromSource() const;
   void Own();
   int width_, height_;
   TextureFormat format_;

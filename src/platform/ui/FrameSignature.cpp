@@ -8,6 +8,7 @@ enum Op : uint64_t { kClear = 1, kTexture, kFill, kPush, kPop };
 
 void FrameSignature::Begin(int pixelWidth, int pixelHeight) {
   hash_ = 1469598103934665603ull;
+  undecoded_.clear();
   width_ = pixelWidth;
   height_ = pixelHeight;
   Mix(uint64_t(uint32_t(pixelWidth)) << 32 | uint32_t(pixelHeight));
@@ -43,6 +44,7 @@ void FrameSignature::Clear(Color color) {
 void FrameSignature::DrawTexture(const Texture& texture, const Affine2D& worldFromLocal, Rect localRect, Rect uv,
                                  Color tint) {
   Mix(uint64_t(kTexture));
+  if (!texture.PixelsResident() && texture.Backend().version != texture.Version()) undecoded_.push_back(&texture);
   Mix(texture.Id());
   Mix(texture.Version());
   Mix(worldFromLocal);

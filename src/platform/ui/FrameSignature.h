@@ -3,6 +3,7 @@
 // same signature put the same pixels on the screen, so the second need not be drawn at all.
 // Pictures count by identity and version, so re-uploaded pixels change the signature too.
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/Canvas.h"
 
@@ -11,6 +12,9 @@ class FrameSignature : public Canvas {
   /// Starts a new frame of `pixelWidth` × `pixelHeight`.
   void Begin(int pixelWidth, int pixelHeight);
   uint64_t Value() const { return hash_; }
+  /// Pictures drawn this frame whose pixels are still to be decoded (none resident, no
+  /// renderer copy yet), so the frame can decode them together before drawing.
+  const std::vector<const Texture*>& Undecoded() const { return undecoded_; }
 
   void Clear(Color color) override;
   void DrawTexture(const Texture& texture, const Affine2D& worldFromLocal, Rect localRect, Rect uv,
@@ -28,5 +32,6 @@ class FrameSignature : public Canvas {
   void Mix(Rect r);
   void Mix(Color c);
   uint64_t hash_ = 0;
+  std::vector<const Texture*> undecoded_;
   int width_ = 0, height_ = 0;
 };

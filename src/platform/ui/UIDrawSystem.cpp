@@ -24,6 +24,7 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     if (unchanged && !scene.EndOfFrameAwaited()) return;
     drawnSignature_ = signature_.Value();
     drawnValid_ = true;
+    Texture::DecodeTogether(signature_.Undecoded());
   }
   DrawOrdered(*canvas_);
   drewLast_ = true;

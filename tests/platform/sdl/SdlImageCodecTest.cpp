@@ -141,6 +141,6 @@ TEST_F(SdlImageCodecTest, PicturesDecodeWhenFirstNeededAndKeepOneCopyAfterUpload
   Write("Pics/Other.svg", "<svg broken");
   Log::Clear();
   EXPECT_EQ(other->GetPixel(10, 20).a, 0);
-  EXPECT_EQ(Log::Count("could not be decoded again"), 1);
+  EXPECT_EQ(Log::Count("could not be decoded: drawn empty"), 1);
   ImageCodec::SetCurrent(nullptr);
 }
