@@ -23,6 +23,9 @@ class Canvas {
   /// Pixel size of the frame being drawn.
   virtual int PixelWidth() const = 0;
   virtual int PixelHeight() const = 0;
+  /// Whether the drawn frame stays on the canvas after it is shown, so the next frame may
+  /// redraw only part of it (SDL's software renderer keeps it; a GPU's back buffer does not).
+  virtual bool KeepsFrame() const { return false; }
 };
 
 // Turns text into a picture; provided by the backend (a font found through fontconfig).

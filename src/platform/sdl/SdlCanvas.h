@@ -23,6 +23,7 @@ class SdlCanvas : public Canvas {
   void PopClip() override;
   int PixelWidth() const override;
   int PixelHeight() const override;
+  bool KeepsFrame() const override { return software_; }
 
   /// World position to renderer pixels (origin top-left, y down, as SDL counts).
   Vector2 ToPixels(Vector2 world) const;

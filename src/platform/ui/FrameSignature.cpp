@@ -1,17 +1,98 @@
 #include "platform/ui/FrameSignature.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace {
 enum Op : uint64_t { kClear = 1, kTexture, kFill, kPush, kPop };
 }
 
+PixelBox PixelBox::Union(const PixelBox& o) const {
+  if (Empty()) return o;
+  if (o.Empty()) return *this;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+PixelBox PixelBox::Intersect(const PixelBox& o) const {
+  PixelBox r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  return r.Empty() ? PixelBox{} : r;
+}
+
 void FrameSignature::Begin(int pixelWidth, int pixelHeight) {
   hash_ = 1469598103934665603ull;
   undecoded_.clear();
+  items_.clear();
+  clips_.clear();
+  inItem_ = false;
   width_ = pixelWidth;
   height_ = pixelHeight;
   Mix(uint64_t(uint32_t(pixelWidth)) << 32 | uint32_t(pixelHeight));
+}
+
+// An item is summed up from a fixed start, so it does not depend on the widgets before it;
+// the frame's running sum then takes the item's in.
+void FrameSignature::BeginItem() {
+  inItem_ = true;
+  itemHash_ = hash_;
+  hash_ = 1469598103934665603ull;
+  itemBox_ = {};
+  itemWholeOnly_ = false;
+}
+
+void FrameSignature::EndItem() {
+  inItem_ = false;
+  uint64_t item = hash_;
+  items_.push_back({item, itemBox_, itemWholeOnly_});
+  hash_ = itemHash_;
+  Mix(item);
+}
+
+// Marks the pixels a draw may touch: its bounds, rounded out and widened by a pixel for
+// filtering, inside the clip windows pushed around it.
+void FrameSignature::Touch(const Affine2D& m, Rect local, bool exact) {
+  if (!inItem_) return;
+  if (!exact) itemWholeOnly_ = true;
+  float perUnit = height_ / 720.0f;
+  float xs[4], ys[4];
+  const float lx[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
+  const float ly[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
+  for (int i = 0; i < 4; ++i) {
+    Vector3 w = m.Apply({lx[i], ly[i], 0});
+    xs[i] = width_ * 0.5f + w.x * perUnit;
+    ys[i] = height_ * 0.5f - w.y * perUnit;
+  }
+  PixelBox box{int(std::floor(*std::min_element(xs, xs + 4))) - 2, int(std::floor(*std::min_element(ys, ys + 4))) - 2,
+               int(std::ceil(*std::max_element(xs, xs + 4))) + 2, int(std::ceil(*std::max_element(ys, ys + 4))) + 2};
+  box = box.Intersect({0, 0, width_, height_});
+  if (!clips_.empty()) box = box.Intersect(clips_.back());
+  itemBox_ = itemBox_.Union(box);
+}
+
+PixelBox FrameSignature::Difference(const std::vector<Item>& before, const std::vector<Item>& after) {
+  PixelBox dirty;
+  if (before.size() == after.size()) {
+    for (size_t i = 0; i < before.size(); ++i)
+      if (!(before[i] == after[i])) dirty = dirty.Union(before[i].box).Union(after[i].box);
+    return dirty;
+  }
+  // Widgets came or went: what lies between the common start and the common end changed.
+  size_t prefix = 0;
+  while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+  size_t suffix = 0;
+  while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+         before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    ++suffix;
+  for (size_t i = prefix; i < before.size() - suffix; ++i) dirty = dirty.Union(before[i].box);
+  for (size_t i = prefix; i < after.size() - suffix; ++i) dirty = dirty.Union(after[i].box);
+  return dirty;
+}
+
+Rect FrameSignature::WorldRectOf(const PixelBox& box) const {
+  float perUnit = height_ / 720.0f;
+  float left = (box.x0 - width_ * 0.5f) / perUnit, right = (box.x1 - width_ * 0.5f) / perUnit;
+  float top = (height_ * 0.5f - box.y0) / perUnit, bottom = (height_ * 0.5f - box.y1) / perUnit;
+  return {left, bottom, right - left, top - bottom};
 }
 
 void FrameSignature::Mix(uint64_t value) {
@@ -51,6 +132,13 @@ void FrameSignature::DrawTexture(const Texture& texture, const Affine2D& worldFr
   Mix(localRect);
   Mix(uv);
   Mix(tint);
+  // A copy at one texel per pixel, upright, is the same pixels however a clip cuts it.
+  float perUnit = height_ / 720.0f;
+  const Affine2D& m = worldFromLocal;
+  bool upright = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0;
+  bool oneToOne = upright && std::fabs(localRect.width * m.a * perUnit - uv.width * texture.Width()) < 0.5f &&
+                  std::fabs(localRect.height * m.d * perUnit - uv.height * texture.Height()) < 0.5f;
+  Touch(worldFromLocal, localRect, oneToOne);
 }
 
 void FrameSignature::FillRect(const Affine2D& worldFromLocal, Rect localRect, Color color) {
@@ -58,11 +146,21 @@ void FrameSignature::FillRect(const Affine2D& worldFromLocal, Rect localRect, Co
   Mix(worldFromLocal);
   Mix(localRect);
   Mix(color);
+  Touch(worldFromLocal, localRect, std::fabs(worldFromLocal.b) < 1e-5f && std::fabs(worldFromLocal.c) < 1e-5f);
 }
 
 void FrameSignature::PushClip(Rect worldRect) {
   Mix(uint64_t(kPush));
   Mix(worldRect);
+  float perUnit = height_ / 720.0f;
+  PixelBox box{int(std::floor(width_ * 0.5f + worldRect.x * perUnit)),
+               int(std::floor(height_ * 0.5f - (worldRect.y + worldRect.height) * perUnit)),
+               int(std::ceil(width_ * 0.5f + (worldRect.x + worldRect.width) * perUnit)),
+               int(std::ceil(height_ * 0.5f - worldRect.y * perUnit))};
+  clips_.push_back(clips_.empty() ? box : box.Intersect(clips_.back()));
 }
 
-void FrameSignature::PopClip() { Mix(uint64_t(kPop)); }
+void FrameSignature::PopClip() {
+  Mix(uint64_t(kPop));
+  if (!clips_.empty()) clips_.pop_back();
+}

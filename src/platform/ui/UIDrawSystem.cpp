@@ -16,38 +16,91 @@ void UIDrawSystem::OnDraw(Scene& scene) {
   drewLast_ = false;
   if (!canvas_ || suspended_) return;
   order_.Collect(scene);
+  int64_t framePixels = int64_t(canvas_->PixelWidth()) * canvas_->PixelHeight();
   if (skipUnchangedFrames) {
     signature_.Begin(canvas_->PixelWidth(), canvas_->PixelHeight());
-    DrawOrdered(signature_);
+    DrawOrdered(signature_, true);
     // A routine that reads the frame back must find it drawn, whatever the renderer kept.
     bool unchanged = drawnValid_ && signature_.Value() == drawnSignature_;
     if (unchanged && !scene.EndOfFrameAwaited()) return;
+    bool partial = drawnValid_ && canvas_->KeepsFrame();
+    PixelBox dirty = partial ? FrameSignature::Difference(drawnItems_, signature_.Items()) : PixelBox{};
     drawnSignature_ = signature_.Value();
+    drawnItems_ = signature_.Items();
     drawnValid_ = true;
     Texture::DecodeTogether(signature_.Undecoded());
+    if (unchanged && canvas_->KeepsFrame()) return;  // the reader finds it as it was drawn
+    if (partial) dirty = WholeOnlyGrown(dirty);
+    if (partial && !dirty.Empty() && dirty.Area() <= framePixels * kLargestPartialShare) {
+      DrawPart(*canvas_, dirty);
+      drewLast_ = true;
+      ++framesDrawn_;
+      pixelsDrawn_ = dirty.Area();
+      return;
+    }
   }
   DrawOrdered(*canvas_);
   drewLast_ = true;
   ++framesDrawn_;
+  pixelsDrawn_ = framePixels;
 }
 
-void UIDrawSystem::DrawOrdered(Canvas& canvas) {
+// Copies that must be drawn whole widen the box until none is cut by it.
+PixelBox UIDrawSystem::WholeOnlyGrown(PixelBox box) const {
+  const auto& items = signature_.Items();
+  for (bool grown = true; grown && !box.Empty();) {
+    grown = false;
+    for (const auto& item : items) {
+      if (!item.wholeOnly || !item.box.Overlaps(box)) continue;
+      PixelBox wider = box.Union(item.box);
+      if (wider.Area() != box.Area()) {
+        box = wider;
+        grown = true;
+      }
+    }
+  }
+  return box;
+}
+
+// Only the changed rectangle: cleared, then every widget that touches it, clipped to it.
+void UIDrawSystem::DrawPart(Canvas& canvas, const PixelBox& box) {
+  Rect world = signature_.WorldRectOf(box);
+  canvas.PushClip(world);
+  canvas.FillRect(Affine2D{}, world, {background.r, background.g, background.b, 1});
+  DrawEntries(canvas, false, &box);
+  canvas.PopClip();
+}
+
+void UIDrawSystem::DrawOrdered(Canvas& canvas, bool items) {
   canvas.Clear(background);
+  if (items) entryBoxes_.assign(order_.Entries().size(), PixelBox{});
+  DrawEntries(canvas, items, nullptr);
+}
+
+void UIDrawSystem::DrawEntries(Canvas& canvas, bool items, const PixelBox* only) {
   const auto& clips = order_.ClipNodes();
+  const auto& entries = order_.Entries();
   int current = -1;
   int pushed = 0;
   std::vector<int> chain;
-  for (const auto& e : order_.Entries()) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto& e = entries[i];
     if (e.alpha <= 0 || e.widget->color.a <= 0) continue;
+    if (only && i < entryBoxes_.size() && !entryBoxes_[i].Overlaps(*only)) continue;
     if (e.clip != current) {
       for (; pushed > 0; --pushed) canvas.PopClip();
       chain.clear();
-      for (int i = e.clip; i >= 0; i = clips[i].parent) chain.push_back(i);
+      for (int c = e.clip; c >= 0; c = clips[c].parent) chain.push_back(c);
       for (auto it = chain.rbegin(); it != chain.rend(); ++it, ++pushed)
         canvas.PushClip(clips[*it].panel->WorldClipRect());
       current = e.clip;
     }
+    if (items) signature_.BeginItem();
     e.widget->Draw(canvas, e.alpha);
+    if (items) {
+      signature_.EndItem();
+      entryBoxes_[i] = signature_.Items().back().box;
+    }
   }
   for (; pushed > 0; --pushed) canvas.PopClip();
 }

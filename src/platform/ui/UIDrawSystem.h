@@ -33,13 +33,22 @@ class UIDrawSystem : public FrameSystem {
   bool DrewLastFrame() const { return drewLast_; }
   /// Frames drawn since the system was made.
   int64_t FramesDrawn() const { return framesDrawn_; }
+  /// Pixels the last drawn frame covered: the whole frame, or the rectangle that changed.
+  int64_t PixelsDrawnLastFrame() const { return pixelsDrawn_; }
+  /// A changed part larger than this share of the frame is drawn as a whole frame.
+  static constexpr double kLargestPartialShare = 0.4;
 
   void OnDraw(Scene& scene) override;
   /// The widgets in the order they are drawn (also those a clip or zero alpha hides).
   std::vector<const UIWidget*> DrawOrder(Scene& scene);
 
  private:
-  void DrawOrdered(Canvas& canvas);
+  /// The whole frame; `items`: into the signature, widget by widget.
+  void DrawOrdered(Canvas& canvas, bool items = false);
+  void DrawPart(Canvas& canvas, const PixelBox& box);
+  PixelBox WholeOnlyGrown(PixelBox box) const;
+  /// Every visible widget in order with its clip windows (`only`: those touching that box).
+  void DrawEntries(Canvas& canvas, bool items, const PixelBox* only);
   Canvas* canvas_;
   UIOrder order_;
   FrameSignature signature_;
@@ -48,4 +57,7 @@ class UIDrawSystem : public FrameSystem {
   bool suspended_ = false;
   bool drewLast_ = false;
   int64_t framesDrawn_ = 0;
+  int64_t pixelsDrawn_ = 0;
+  std::vector<FrameSignature::Item> drawnItems_;
+  std::vector<PixelBox> entryBoxes_;  // per entry of this frame's order (empty when skipped)
 };

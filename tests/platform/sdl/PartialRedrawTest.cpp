@@ -1,0 +1,91 @@
+// Drawing only the rectangle that changed leaves exactly the pixels a whole redraw would.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "HeadlessPlatform.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/UIColorRect.h"
+#include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UITexture.h"
+
+namespace {
+std::shared_ptr<Texture> Gradient(int w, int h, uint8_t alpha) {
+  auto t = Texture::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) t->SetPixel(x, y, {uint8_t(x * 3), uint8_t(y * 5), 160, alpha});
+  return t;
+}
+
+TEST(PartialRedraw, EveryKindOfChangeMatchesAWholeRedraw) {
+  HeadlessPlatform h(640, 360);
+  ASSERT_TRUE(h.ok);
+  Scene scene;
+  auto* draw = new UIDrawSystem(&h.Canvas());
+  scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+  draw->skipUnchangedFrames = true;
+
+  auto* back = scene.CreateObject("Back")->AddComponent<UITexture>();
+  back->mainTexture = Gradient(640, 360, 255);
+  back->width = 1280;
+  back->height = 720;
+  auto* card = scene.CreateObject("Card")->AddComponent<UITexture>();
+  card->mainTexture = Gradient(100, 50, 180);
+  card->width = 200;
+  card->height = 100;
+  auto* over = scene.CreateObject("Over")->AddComponent<UIColorRect>();
+  over->gameObject()->localPosition = {60, 30, 0};
+  over->width = over->height = 120;
+  over->color = {1, 0.5f, 0, 0.6f};
+  auto* window = scene.CreateObject("Window")->AddComponent<UIPanel>();
+  window->clipping = UIPanel::Clipping::SoftClip;
+  window->clipSize = {160, 160};
+  window->gameObject()->localPosition = {-300, 0, 0};
+  auto* inside = scene.CreateObject("Inside", window->gameObject())->AddComponent<UIColorRect>();
+  inside->width = inside->height = 300;
+  inside->color = {0, 1, 0, 1};
+  scene.RunFrames(2);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"move under a blended one", [&] { card->gameObject()->localPosition = {40, 20, 0}; }},
+      {"fade", [&] { over->color.a = 0.3f; }},
+      {"grow", [&] { card->gameObject()->localScale = {1.08f, 1.08f, 1}; }},
+      {"order swapped", [&] { card->depth = 3; }},
+      {"switched off", [&] { over->gameObject()->SetActive(false); }},
+      {"switched on", [&] { over->gameObject()->SetActive(true); }},
+      {"content moved in its clip window", [&] { inside->gameObject()->localPosition = {70, 50, 0}; }},
+      {"picture pixels changed", [&] {
+         card->mainTexture->SetPixel(5, 5, {255, 255, 255, 255});
+         card->mainTexture->Apply();
+       }},
+  };
+  // The card is drawn scaled from "grow" on; a scaled copy cut by a clip samples differently,
+  // so it is redrawn whole, and the frames still match to the bit.
+  for (const Change& c : changes) {
+    c.apply();
+    scene.Tick(1.0 / 60);
+    ASSERT_TRUE(draw->DrewLastFrame()) << c.what;
+    EXPECT_LT(draw->PixelsDrawnLastFrame(), 640 * 360 / 2) << c.what << ": drawn in part";
+    EXPECT_GT(draw->PixelsDrawnLastFrame(), 0) << c.what;
+    auto partial = GrabFrame(h.Canvas());
+    draw->Invalidate();
+    scene.Tick(1.0 / 60);
+    EXPECT_EQ(draw->PixelsDrawnLastFrame(), 640 * 360);
+    auto whole = GrabFrame(h.Canvas());
+    EXPECT_EQ(0, std::memcmp(partial->Data(), whole->Data(), partial->Stride() * size_t(partial->Height()))) << c.what;
+  }
+
+  // Under a stretched background every change is drawn as a whole frame.
+  back->mainTexture = Gradient(64, 36, 255);
+  scene.Tick(1.0 / 60);
+  over->gameObject()->localPosition.x += 10;
+  scene.Tick(1.0 / 60);
+  EXPECT_EQ(draw->PixelsDrawnLastFrame(), 640 * 360);
+}
+}  // namespace
