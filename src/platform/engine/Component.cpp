@@ -46,6 +46,11 @@ void Component::StopAllRoutines() {
   if (GameObject* o = gameObject()) o->OwnerScene().StopRoutines(this);
 }
 
-void Component::RequestNextFrame() const {
-  if (GameObject* o = gameObject()) o->OwnerScene().RequestFrame();
+void Component::RequestNextFrame(double within) const {
+  GameObject* o = gameObject();
+  if (!o) return;
+  if (within > 0)
+    o->OwnerScene().RequestFrameWithin(within);
+  else
+    o->OwnerScene().RequestFrame();
 }

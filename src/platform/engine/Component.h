@@ -48,7 +48,8 @@ class Component {
   void StopAllRoutines();
   /// Asks for the next frame at once: called every frame while something animates, so a
   /// loop that sleeps when nothing moves keeps this moving smoothly.
-  void RequestNextFrame() const;
+  /// `within` > 0: a gentle movement that looks the same at a lower frame rate.
+  void RequestNextFrame(double within = 0) const;
 
   bool HasAwoken() const { return awoken_; }
   bool HasStarted() const { return started_; }

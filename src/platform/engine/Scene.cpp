@@ -472,6 +472,7 @@ void Scene::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(
 void Scene::Tick(double seconds) {
   clock.Advance(seconds);
   frameRequested_ = false;
+  frameWithin_ = std::numeric_limits<double>::infinity();
 
   phase_ = Phase::Input;
   ++phaseStamp_;

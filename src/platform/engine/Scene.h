@@ -4,7 +4,9 @@
 //
 // Frame order: input systems, Start then Update steps, delayed calls and routines due,
 // LateUpdate steps (tweens), draw, end-of-frame routines, destruction flush, present.
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +87,10 @@ class Scene {
   // --- sleeping between frames ---
   /// Something moves (a tween, a spring, particles): the next frame is wanted at once.
   void RequestFrame() { frameRequested_ = true; }
+  /// Something moves gently (a pulse): a frame is wanted within `seconds`, not at once.
+  void RequestFrameWithin(double seconds) { frameWithin_ = std::min(frameWithin_, seconds); }
+  /// The soonest such wish since this frame began (infinity: none).
+  double FrameWantedWithin() const { return frameWithin_; }
   /// Whether this frame (or what ran since) asked for the next one: a request, an object
   /// switched on, a component added or an object destroyed.
   bool FrameRequested() const { return frameRequested_; }
@@ -178,6 +184,7 @@ class Scene {
   Phase phase_ = Phase::Idle;
   bool quitRequested_ = false;
   bool frameRequested_ = true;
+  double frameWithin_ = std::numeric_limits<double>::infinity();
   bool shuttingDown_ = false;
   Scene* previousCurrent_ = nullptr;
 };

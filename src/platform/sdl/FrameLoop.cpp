@@ -1,6 +1,7 @@
 #include "platform/sdl/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -11,8 +12,13 @@
 
 double FrameLoop::SleepBefore(const Moment& now) {
   // Hidden, what animates waits too: only what is due (and events) wakes the loop.
-  if (now.visible && (now.frameRequested || now.drewLastFrame)) return 0;
-  return std::clamp(now.secondsUntilDue, 0.0, kLongestSleep);
+  // A frame that changed with no request at all came from something that moves on its own
+  // (a glide in an every-frame step): keep the full rate; beside a gentle request, that one
+  // explains the change.
+  bool unexplainedChange = now.drewLastFrame && std::isinf(now.frameWithin);
+  if (now.visible && (now.frameRequested || unexplainedChange)) return 0;
+  double due = now.visible ? std::min(now.secondsUntilDue, now.frameWithin) : now.secondsUntilDue;
+  return std::clamp(due, 0.0, kLongestSleep);
 }
 
 void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame) {
@@ -31,7 +37,8 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
       // The slept time passes on the clock without a frame; the frame itself steps as usual,
       // so a tween a delayed call starts now begins smoothly.
       double slept = pacer.Resume();
-      step = std::min(slept, pacer.Period());
+      // A short sleep (a pulse at a lower rate) is an ordinary, longer frame.
+      step = slept <= FramePacer::kMaxStep ? slept : pacer.Period();
       scene.SkipTime(slept - step);
     } else {
       step = pacer.NextFrame(presented);
@@ -56,5 +63,6 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
     moment.frameRequested = scene.FrameRequested() || scene.input.pointerHeld;
     moment.drewLastFrame = draw ? draw->DrewLastFrame() : true;
     moment.secondsUntilDue = scene.SecondsUntilDue();
+    moment.frameWithin = scene.FrameWantedWithin();
   }
 }

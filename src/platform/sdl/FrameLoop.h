@@ -4,6 +4,7 @@
 // drawn nor presented; with nothing moving the loop sleeps until the next event or due time.
 // A hidden or minimised window draws nothing and its animations wait.
 #include <functional>
+#include <limits>
 
 class Scene;
 class SdlPlatform;
@@ -19,6 +20,7 @@ class FrameLoop {
     bool frameRequested = false;  // something animates, or the scene changed its objects
     bool drewLastFrame = false;   // the last frame differed from the one before
     double secondsUntilDue = 0;   // Scene::SecondsUntilDue
+    double frameWithin = std::numeric_limits<double>::infinity();  // Scene::FrameWantedWithin
   };
   /// Seconds to sleep before the next frame (0: run it at the frame rate).
   static double SleepBefore(const Moment& now);

@@ -36,7 +36,9 @@ void UITweener::Restart(float newDuration) {
 void UITweener::Start() { Sample(factor_, false); }
 
 void UITweener::LateUpdate() {
-  RequestNextFrame();
+  // A tween that repeats (a pulsing button) runs at half the frame rate: it looks the same and
+  // costs half.
+  RequestNextFrame(style == Style::Once ? 0.0 : kRepeatingFrame);
   Advance(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

@@ -38,6 +38,8 @@ class UITweener : public Component {
 
   void Start() override;
   void LateUpdate() override;
+  /// Seconds between frames a repeating tween asks for.
+  static constexpr double kRepeatingFrame = 1.0 / 30;
 
  protected:
   /// Applies the tween at the eased value (0 = from, 1 = to; may overshoot).

@@ -20,9 +20,11 @@ class Sleeper : public Component {
  public:
   int fired = 0;
   bool animating = false;
+  double pulseWithin = 0;
   void Fire() { ++fired; }
   void Update() override {
     if (animating) RequestNextFrame();
+    if (pulseWithin > 0) RequestNextFrame(pulseWithin);
   }
   Routine EveryFrame() {
     while (true) co_await WaitNextFrame();
@@ -78,6 +80,13 @@ TEST(SleepTiming, FramesAreRequestedOnlyWhileSomethingMovesOrObjectsChange) {
   s->animating = false;
   scene.Tick(kStep);
   EXPECT_FALSE(scene.FrameRequested());
+  s->pulseWithin = 1.0 / 30;
+  scene.Tick(kStep);
+  EXPECT_FALSE(scene.FrameRequested()) << "a gentle movement asks for no frame at once";
+  EXPECT_DOUBLE_EQ(scene.FrameWantedWithin(), 1.0 / 30);
+  s->pulseWithin = 0;
+  scene.Tick(kStep);
+  EXPECT_TRUE(std::isinf(scene.FrameWantedWithin()));
   GameObject* child = scene.CreateObject("child", o);
   child->SetActive(false);
   scene.Tick(kStep);
