@@ -28,7 +28,6 @@ package: deps build
 deps-play:
 	@bash tools/setup/install-deps.sh play
 
-<<<<<<< HEAD
 # A long random walk over the game under the sanitizers; a failure prints its seed and
 # writes storm-replay-SEED.txt, a minimal script for `zestora --headless --script`.
 storm: deps build-asan
@@ -46,12 +45,11 @@ fuzz: deps build-fuzz
 KILLS ?= 1000
 killtest: deps build
 	ZESTORA_KILLS=$(KILLS) ./build/dev/zestora_tests --gtest_filter=KillTest.*
-=======
+
 # CPU and start-up in a real (Xvfb) window against a bare SDL2 window; about two minutes.
 bench-window: deps build
 	@bash tools/setup/install-deps.sh window
 	bash tools/bench/window-figures.sh
->>>>>>> 0fcd162 (First frame sooner: pictures decode when first drawn and give up their CPU copy after upload; clips decode when first played and the music streams)
 
 deps:
 	@bash tools/setup/install-deps.sh
