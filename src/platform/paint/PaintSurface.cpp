@@ -94,9 +94,41 @@ float PaintSurface::BrushPixels() const {
 
 void PaintSurface::BeginStroke() {
   if (!canvas_) return;
-  undo_.push_back(canvas_->Copy());
+  undo_.push_back({});
   if (int(undo_.size()) > std::max(undoLimit, 0)) undo_.erase(undo_.begin());
   hasPrevious_ = false;
+}
+
+// Until now the stroke only changed pixels inside the patch, so the canvas still holds the
+// old pixels of everything the patch grows over.
+void PaintSurface::GrowPatch(UndoPatch& patch, int x0, int y0, int x1, int y1) const {
+  bool empty = patch.pixels.empty();
+  int nx0 = empty ? x0 : std::min(x0, patch.x0), ny0 = empty ? y0 : std::min(y0, patch.y0);
+  int nx1 = empty ? x1 : std::max(x1, patch.x1), ny1 = empty ? y1 : std::max(y1, patch.y1);
+  if (!empty && nx0 == patch.x0 && ny0 == patch.y0 && nx1 == patch.x1 && ny1 == patch.y1) return;
+  const size_t bpp = size_t(canvas_->BytesPerPixel()), width = size_t(nx1 - nx0);
+  std::vector<uint8_t> grown(width * size_t(ny1 - ny0) * bpp);
+  const uint8_t* canvas = static_cast<const Texture&>(*canvas_).Data();
+  for (int y = ny0; y < ny1; ++y) {
+    uint8_t* out = grown.data() + size_t(y - ny0) * width * bpp;
+    std::copy_n(canvas + (size_t(y) * canvas_->Width() + size_t(nx0)) * bpp, width * bpp, out);
+    if (!empty && y >= patch.y0 && y < patch.y1) {
+      size_t oldWidth = size_t(patch.x1 - patch.x0);
+      std::copy_n(patch.pixels.data() + size_t(y - patch.y0) * oldWidth * bpp, oldWidth * bpp,
+                  out + size_t(patch.x0 - nx0) * bpp);
+    }
+  }
+  patch = {nx0, ny0, nx1, ny1, std::move(grown)};
+}
+
+void PaintSurface::CoverInUndo(Vector2 at, float size) {
+  if (undo_.empty() || size <= 0) return;
+  const float half = size * 0.5f;
+  // The brush's own rectangle (bottom-left pixels) turned into top-first rows.
+  int x0 = std::max(0, int(std::floor(at.x - half))), x1 = std::min(canvas_->Width(), int(std::ceil(at.x + half)));
+  int b0 = std::max(0, int(std::floor(at.y - half))), b1 = std::min(canvas_->Height(), int(std::ceil(at.y + half)));
+  if (x0 >= x1 || b0 >= b1) return;
+  GrowPatch(undo_.back(), x0, canvas_->Height() - b1, x1, canvas_->Height() - b0);
 }
 
 void PaintSurface::PaintTo(Vector2 at) {
@@ -108,9 +140,12 @@ void PaintSurface::PaintTo(Vector2 at) {
     int steps = int(std::sqrt(dx * dx + dy * dy) / spacing);
     for (int i = 1; i <= steps; ++i) {
       float t = float(i) / float(steps + 1);
-      if (brush.Stamp(*canvas_, {previous_.x + dx * t, previous_.y + dy * t}, size)) ++marks_;
+      Vector2 p{previous_.x + dx * t, previous_.y + dy * t};
+      CoverInUndo(p, size);
+      if (brush.Stamp(*canvas_, p, size)) ++marks_;
     }
   }
+  CoverInUndo(at, size);
   if (brush.Stamp(*canvas_, at, size)) ++marks_;
   previous_ = at;
   hasPrevious_ = true;
@@ -143,10 +178,21 @@ void PaintSurface::Update() {
   }
 }
 
+size_t PaintSurface::UndoBytes() const {
+  size_t bytes = 0;
+  for (const UndoPatch& patch : undo_) bytes += patch.pixels.size();
+  return bytes;
+}
+
 bool PaintSurface::Undo() {
   if (undo_.empty() || !canvas_) return false;
   // Copy back into the same texture, so the widget and the backend keep their picture.
-  std::copy_n(undo_.back()->Data(), canvas_->Stride() * size_t(canvas_->Height()), canvas_->Data());
+  const UndoPatch& patch = undo_.back();
+  const size_t bpp = size_t(canvas_->BytesPerPixel()), width = size_t(patch.x1 - patch.x0);
+  uint8_t* canvas = canvas_->Data();
+  for (int y = patch.y0; y < patch.y1; ++y)
+    std::copy_n(patch.pixels.data() + size_t(y - patch.y0) * width * bpp, width * bpp,
+                canvas + (size_t(y) * canvas_->Width() + size_t(patch.x0)) * bpp);
   undo_.pop_back();
   canvas_->Apply();
   return true;

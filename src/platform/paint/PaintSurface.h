@@ -46,6 +46,8 @@ class PaintSurface : public Component {
   /// Puts the canvas back as it was before the last stroke; false with nothing to undo.
   bool Undo();
   int UndoCount() const { return static_cast<int>(undo_.size()); }
+  /// Memory the undo steps hold: only the rectangles the strokes touched.
+  size_t UndoBytes() const;
   /// Marks painted since Start (each connected step of a stroke counts).
   int MarksPainted() const { return marks_; }
 
@@ -59,8 +61,17 @@ class PaintSurface : public Component {
   void PaintTo(Vector2 canvasPixel);
   float BrushPixels() const;
 
+  // What a stroke changed, as it was before: the rectangle it touched, not the whole canvas.
+  struct UndoPatch {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // canvas rows counted from the top, x1/y1 exclusive
+    std::vector<uint8_t> pixels;         // (x1 - x0) × (y1 - y0), top row first
+  };
+  /// Grows the open stroke's patch to cover the pixels a stamp at `at` may touch.
+  void CoverInUndo(Vector2 at, float size);
+  void GrowPatch(UndoPatch& patch, int x0, int y0, int x1, int y1) const;
+
   std::shared_ptr<Texture> canvas_;
-  std::vector<std::shared_ptr<Texture>> undo_;
+  std::vector<UndoPatch> undo_;
   bool hasPrevious_ = false;
   Vector2 previous_;
   bool dirty_ = false;

@@ -114,6 +114,34 @@ TEST_F(PaintSurfaceTest, StrokesConnectTheirPointsAndUndoAsOne) {
   EXPECT_FALSE(surface->Undo());
 }
 
+// Undo keeps only what each stroke touched, yet puts back every byte: a stroke that wanders
+// left, right and up grows its patch each way over pixels still as they were.
+TEST_F(PaintSurfaceTest, UndoPatchesRestoreEachStrokeExactlyAndHoldOnlyTheirRectangles) {
+  auto bytes = [&] {
+    const Texture& canvas = *surface->CanvasTexture();
+    return std::vector<uint8_t>(canvas.Data(), canvas.Data() + canvas.Stride() * size_t(canvas.Height()));
+  };
+  auto before = bytes();
+  At({-120, -40}, true, true, false);
+  At({-120, -40}, false, false, true);
+  auto afterBite = bytes();
+  ASSERT_NE(afterBite, before);
+  At({40, 0}, true, true, false);
+  At({0, 0}, false, true, false);
+  At({90, 10}, false, true, false);
+  At({90, 70}, false, true, false);
+  At({90, 70}, false, false, true);
+  ASSERT_NE(bytes(), afterBite);
+  EXPECT_EQ(surface->UndoCount(), 2);
+  EXPECT_LT(surface->UndoBytes(), surface->CanvasTexture()->Stride() * 100 / 2);
+
+  EXPECT_TRUE(surface->Undo());
+  EXPECT_EQ(bytes(), afterBite);
+  EXPECT_TRUE(surface->Undo());
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(surface->UndoBytes(), 0u);
+}
+
 TEST_F(PaintSurfaceTest, APressOnThePictureIsOneMarkThenTheGateHoldsUntilRelease) {
   GameObject* hand = scene.CreateObject("Hand");
   GameObject* ring = scene.CreateObject("Ring");
