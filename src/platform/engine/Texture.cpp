@@ -97,6 +97,25 @@ void Texture::SetPixel(int x, int y, Color32 c) {
   if (format_ == TextureFormat::RGBA32) p[3] = c.a;
 }
 
+void Texture::Apply(int x0, int y0, int x1, int y1) {
+  ++version_;
+  x0 = std::clamp(x0, 0, width_), x1 = std::clamp(x1, 0, width_);
+  int top = height_ - std::clamp(y1, 0, height_), bottom = height_ - std::clamp(y0, 0, height_);
+  if (x0 >= x1 || top >= bottom || changedWhole_) return;  // nothing, or already all of it
+  bool none = changedX0_ >= changedX1_;
+  changedX0_ = none ? x0 : std::min(changedX0_, x0);
+  changedX1_ = none ? x1 : std::max(changedX1_, x1);
+  changedTop_ = none ? top : std::min(changedTop_, top);
+  changedBottom_ = none ? bottom : std::max(changedBottom_, bottom);
+}
+
+Texture::ChangedRect Texture::TakeChanges() const {
+  ChangedRect r{changedWhole_, changedX0_, changedTop_, changedX1_, changedBottom_};
+  changedWhole_ = false;
+  changedX0_ = changedX1_ = changedTop_ = changedBottom_ = 0;
+  return r;
+}
+
 bool Texture::ReadPixels(Rect source, int destX, int destY) {
   FrameSource* frames = FrameSource::Current();
   if (!frames) {

@@ -69,7 +69,20 @@ class Texture {
   /// (destX, destY) of this texture. False when no frame has been drawn.
   bool ReadPixels(Rect source, int destX, int destY);
   /// Marks the pixels changed so the drawing backend uploads them before the next draw.
-  void Apply() { ++version_; }
+  void Apply() {
+    ++version_;
+    changedWhole_ = true;
+  }
+  /// Marks only the pixels in `x0..x1` × `y0..y1` (bottom-left origin, exclusive ends)
+  /// changed: the backend may upload just that rectangle.
+  void Apply(int x0, int y0, int x1, int y1);
+  /// The rows (top first) and columns changed since the last call, and whether that is the
+  /// whole picture; for the drawing backend, which then starts counting afresh.
+  struct ChangedRect {
+    bool whole = true;
+    int x0 = 0, top = 0, x1 = 0, bottom = 0;
+  };
+  ChangedRect TakeChanges() const;
   uint64_t Version() const { return version_; }
   /// Unique for the process: a new picture never passes for an old one at the same address.
   uint64_t Id() const { return id_; }
@@ -100,6 +113,8 @@ class Texture {
   float nativeWidth_ = 0, nativeHeight_ = 0;
   uint64_t version_ = 1;
   uint64_t id_;
+  mutable bool changedWhole_ = true;
+  mutable int changedX0_ = 0, changedTop_ = 0, changedX1_ = 0, changedBottom_ = 0;
   mutable BackendData backend_;
 };
 

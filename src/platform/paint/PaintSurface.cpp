@@ -121,6 +121,17 @@ void PaintSurface::GrowPatch(UndoPatch& patch, int x0, int y0, int x1, int y1) c
   patch = {nx0, ny0, nx1, ny1, std::move(grown)};
 }
 
+void PaintSurface::MarkChanged(Vector2 at, float size) {
+  const float half = size * 0.5f;
+  int x0 = int(std::floor(at.x - half)), x1 = int(std::ceil(at.x + half));
+  int y0 = int(std::floor(at.y - half)), y1 = int(std::ceil(at.y + half));
+  bool none = dirtyX0_ >= dirtyX1_;
+  dirtyX0_ = none ? x0 : std::min(dirtyX0_, x0);
+  dirtyY0_ = none ? y0 : std::min(dirtyY0_, y0);
+  dirtyX1_ = none ? x1 : std::max(dirtyX1_, x1);
+  dirtyY1_ = none ? y1 : std::max(dirtyY1_, y1);
+}
+
 void PaintSurface::CoverInUndo(Vector2 at, float size) {
   if (undo_.empty() || size <= 0) return;
   const float half = size * 0.5f;
@@ -147,9 +158,10 @@ void PaintSurface::PaintTo(Vector2 at) {
   }
   CoverInUndo(at, size);
   if (brush.Stamp(*canvas_, at, size)) ++marks_;
+  MarkChanged(at, size);
+  if (hasPrevious_) MarkChanged(previous_, size);  // the marks between lie inside the two
   previous_ = at;
   hasPrevious_ = true;
-  dirty_ = true;
 }
 
 void PaintSurface::Update() {
@@ -172,9 +184,9 @@ void PaintSurface::Update() {
     }
   }
   if (in.pointerUp) isPaintEnabled = true;
-  if (dirty_) {
-    canvas_->Apply();
-    dirty_ = false;
+  if (dirtyX0_ < dirtyX1_) {
+    canvas_->Apply(dirtyX0_, dirtyY0_, dirtyX1_, dirtyY1_);
+    dirtyX0_ = dirtyX1_ = 0;
   }
 }
 
@@ -193,7 +205,7 @@ bool PaintSurface::Undo() {
   for (int y = patch.y0; y < patch.y1; ++y)
     std::copy_n(patch.pixels.data() + size_t(y - patch.y0) * width * bpp, width * bpp,
                 canvas + (size_t(y) * canvas_->Width() + size_t(patch.x0)) * bpp);
+  canvas_->Apply(patch.x0, canvas_->Height() - patch.y1, patch.x1, canvas_->Height() - patch.y0);
   undo_.pop_back();
-  canvas_->Apply();
   return true;
 }

@@ -74,6 +74,8 @@ class PaintSurface : public Component {
   std::vector<UndoPatch> undo_;
   bool hasPrevious_ = false;
   Vector2 previous_;
-  bool dirty_ = false;
+  // Pixels (bottom-left origin) stamped this frame, uploaded alone at its end.
+  int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+  void MarkChanged(Vector2 at, float size);
   int marks_ = 0;
 };

@@ -25,14 +25,16 @@ struct CacheEntry {
 };
 
 namespace {
-bool AllOpaque(const Texture& texture) {
+bool AllOpaque(const Texture& texture, int x0, int top, int x1, int bottom) {
   if (texture.Format() == TextureFormat::RGB24) return true;
   const uint8_t* p = texture.Data();
-  size_t n = static_cast<size_t>(texture.Width()) * texture.Height();
-  for (size_t i = 0; i < n; ++i)
-    if (p[i * 4 + 3] != 255) return false;
+  for (int y = top; y < bottom; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (p[(static_cast<size_t>(y) * texture.Width() + x) * 4 + 3] != 255) return false;
   return true;
 }
+
+bool AllOpaque(const Texture& texture) { return AllOpaque(texture, 0, 0, texture.Width(), texture.Height()); }
 }  // namespace
 
 namespace {
@@ -72,7 +74,10 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
   }
   if (entry && entry->sdl && entry->width == texture.Width() && entry->height == texture.Height()) {
     if (slot.version != texture.Version()) {
-      if (!Upload(texture, entry->sdl, entry->opaque)) return nullptr;
+      Texture::ChangedRect changed = texture.TakeChanges();
+      bool ok = changed.whole ? Upload(texture, entry->sdl, entry->opaque)
+                              : UploadPart(texture, entry->sdl, changed, entry->opaque);
+      if (!ok) return nullptr;
       slot.version = texture.Version();
     }
     if (opaque) *opaque = entry->opaque;
@@ -89,6 +94,7 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  texture.TakeChanges();  // a new copy takes every pixel
   bool allOpaque = false;
   if (!Upload(texture, sdl, allOpaque)) {
     SDL_DestroyTexture(sdl);
@@ -101,6 +107,28 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
   slot.release = ReleaseEntry;
   slot.version = texture.Version();
   return sdl;
+}
+
+// Only the changed rectangle (a bite): converted and sent alone, the rest of the copy stays.
+bool SdlTextureCache::UploadPart(const Texture& texture, SDL_Texture* target, const Texture::ChangedRect& changed,
+                                 bool& opaque) {
+  int w = changed.x1 - changed.x0, h = changed.bottom - changed.top;
+  if (w <= 0 || h <= 0) return true;
+  Uint32 from = texture.Format() == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  const uint8_t* first = texture.Data() + static_cast<size_t>(changed.top) * texture.Stride() +
+                         static_cast<size_t>(changed.x0) * texture.BytesPerPixel();
+  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
+  SDL_Rect rect{changed.x0, changed.top, w, h};
+  if (SDL_ConvertPixels(w, h, from, first, static_cast<int>(texture.Stride()), SDL_PIXELFORMAT_ARGB8888,
+                        pixels.data(), w * 4) != 0 ||
+      SDL_UpdateTexture(target, &rect, pixels.data(), w * 4) != 0) {
+    Log::Warning("Cannot upload picture \"" + texture.Name() + "\": " + SDL_GetError());
+    return false;
+  }
+  opaque = opaque && AllOpaque(texture, changed.x0, changed.top, changed.x1, changed.bottom);
+  ++uploads_;
+  ++partialUploads_;
+  return true;
 }
 
 bool SdlTextureCache::Upload(const Texture& texture, SDL_Texture* target, bool& opaque) {

@@ -22,12 +22,16 @@ class SdlTextureCache {
   SDL_Texture* Get(const Texture& texture, bool* opaque = nullptr);
   /// How many uploads ran (new copies and refreshed pixels).
   int Uploads() const { return uploads_; }
+  /// How many of them sent only a changed rectangle.
+  int PartialUploads() const { return partialUploads_; }
   int LiveCopies() const;
 
   struct Owner;
 
  private:
   bool Upload(const Texture& texture, SDL_Texture* target, bool& opaque);
+  bool UploadPart(const Texture& texture, SDL_Texture* target, const Texture::ChangedRect& changed, bool& opaque);
   std::shared_ptr<Owner> owner_;
   int uploads_ = 0;
+  int partialUploads_ = 0;
 };
