@@ -1,5 +1,6 @@
 #include "building/PagedScrollView.h"
 
+#include <cmath>
 #include <string>
 
 #include "menus/SoundManager.h"
@@ -42,10 +43,22 @@ bool PagedScrollView::CanMove() const {
   return view && view->panel();
 }
 
+int PagedScrollView::ShownElements() const {
+  GameObject* panelObject = scrollView->panel()->gameObject();
+  auto* spring = panelObject->GetComponent<SpringPanel>();
+  Vector3 at = spring && spring->Enabled() ? spring->target : panelObject->localPosition;
+  Vector3 offset = startingScrollPosition - at;
+  Vector3 unit = PageTarget(1);
+  float length = unit.x * unit.x + unit.y * unit.y;
+  if (length <= 0) return currentScrolledElements;
+  return int(std::lround((offset.x * unit.x + offset.y * unit.y) / length));
+}
+
 void PagedScrollView::Page(int delta) {
   if (CanMove()) {
     int children = gameObject() ? gameObject()->ChildCount() : 0;
-    int scrolled = currentScrolledElements + delta;
+    // A drag may have left another page on screen than the last arrow did: page from there.
+    int scrolled = ShownElements() + delta;
     if (scrolled > children - elementsPerPage) scrolled = children - elementsPerPage;
     // A list shorter than a page would end up before its first item: it stays at its start.
     if (scrolled < 0) scrolled = 0;

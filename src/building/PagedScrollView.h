@@ -1,6 +1,7 @@
 #pragma once
 // What the two paged lists share: a Next and a Previous button move a grid inside a scroll
-// view by whole pages, springing the scroll view's panel from where it stood at start.
+// view by whole pages, springing the scroll view's panel from where it stood at start. A page
+// turn starts from what the list shows, wherever a drag left it.
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
@@ -39,5 +40,7 @@ class PagedScrollView : public Component {
 
  private:
   bool CanMove() const;
+  /// The first item the scroll view shows now (or springs to), from its panel's position.
+  int ShownElements() const;
   void Page(int delta);
 };

@@ -5,12 +5,20 @@
 #include "building/MyScrollViewVertical.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/PointerReceiver.h"
 #include "platform/ui/SpringPanel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIScrollView.h"
 
 namespace {
 using making_test::MakingFixture;
+
+class ClickCounter : public Component, public PointerReceiver {
+  DECLARE_COMPONENT(ClickCounter)
+ public:
+  int clicks = 0;
+  void OnClick() override { ++clicks; }
+};
 using Clips = std::vector<std::string>;
 
 // A clipped scroll view 400 wide with a grid of 100-unit cells and arrows just outside it.
@@ -45,6 +53,28 @@ class PagedScrollViewTest : public MakingFixture {
     next->localPosition = {250, 0, 0};
     pager->previousArrow = prev->Ref();
     pager->nextArrow = next->Ref();
+  }
+  // Makes every item a 90×80 tappable tile that counts its clicks.
+  void Tappable() {
+    for (const ObjectRef& ref : gridObject->Children()) {
+      GameObject* item = ref.Get();
+      auto* w = item->AddComponent<UIColorRect>();
+      w->width = 90;
+      w->height = 80;
+      item->AddComponent<BoxCollider>();
+      item->AddComponent<ClickCounter>();
+    }
+  }
+  // A drag from `from` by `dx` over `frames` frames of pointer movement, then the release.
+  void Drag(Vector2 from, float dx, int frames) {
+    Down(from);
+    for (int i = 1; i <= frames; ++i) Hold({from.x + dx * float(i) / float(frames), from.y});
+    Up({from.x + dx, from.y});
+  }
+  int Clicks() const {
+    int n = 0;
+    for (const ObjectRef& ref : gridObject->Children()) n += ref.Get()->GetComponent<ClickCounter>()->clicks;
+    return n;
   }
   Vector3 SpringTarget() const {
     auto* spring = viewObject->GetComponent<SpringPanel>();
@@ -164,5 +194,57 @@ TEST_F(PagedScrollViewTest, AScrollViewSetInTheSceneKeepsTheSceneValues) {
   pager->NextPage();
   EXPECT_EQ(pager->currentScrolledElements, 6);
   EXPECT_EQ(SpringTarget(), (Vector3{10 - 600, 20, 0}));
+}
+
+// Ten 100-unit cells, four a page: a drag always ends with whole cells in the window, on one
+// of the pages the arrows can reach (0, 4, 6), and the arrows then page from what it shows.
+TEST_F(PagedScrollViewTest, EveryDragEndsOnAPageAndTheArrowsPageFromThere) {
+  struct Case {
+    const char* what;
+    int startPage;
+    float dx;
+    int frames;
+    int endPage;
+  };
+  const std::vector<Case> cases = {
+      {"short drag on", 0, -40, 4, 4},         {"short drag back", 4, 40, 4, 0},
+      {"long drag on, slowly", 0, -250, 40, 4}, {"long drag on, fast", 0, -250, 1, 4},
+      {"long drag back", 6, 350, 6, 4},        {"past the far end", 4, -900, 10, 6},
+      {"past the start", 4, 700, 10, 0},       {"pulled back from the start", 0, 150, 5, 0},
+      {"short slow drag to the last page", 4, -40, 20, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MyScrollView* pager = Build<MyScrollView>(10);
+    Arrows(pager);
+    Tappable();
+    scene.Tick(kStep);
+    for (int page = 0; page < c.startPage; page += 4) pager->NextPage();
+    scene.RunFor(2);
+    ASSERT_FLOAT_EQ(viewObject->localPosition.x, -150.0f - 100.0f * float(c.startPage));
+    Drag({-50, 0}, c.dx, c.frames);
+    scene.RunFor(2);
+    EXPECT_FLOAT_EQ(viewObject->localPosition.x, -150.0f - 100.0f * float(c.endPage));
+    EXPECT_EQ(Clicks(), 0) << "a drag is no tap";
+    pager->NextPage();
+    EXPECT_EQ(pager->currentScrolledElements, std::min(c.endPage + 4, 6));
+    pager->PreviousPage();
+    EXPECT_EQ(pager->currentScrolledElements, std::max(std::min(c.endPage + 4, 6) - 4, 0));
+    for (GameObject* o : {viewObject, prev, next, scene.FindByName("MainCamera")}) scene.Destroy(o);
+    scene.Tick(kStep);
+  }
+}
+
+TEST_F(PagedScrollViewTest, AWobblyTapStillTapsAndLeavesTheListWhereItWas) {
+  MyScrollView* pager = Build<MyScrollView>(10);
+  Tappable();
+  scene.Tick(kStep);
+  Down({-50, 0});
+  for (float x : {-40.0f, -62.0f, -30.0f, -70.0f, -52.0f}) Hold({x, 12});  // 20 units each way
+  Up({-52, 0});
+  EXPECT_EQ(gridObject->Child(1)->GetComponent<ClickCounter>()->clicks, 1);
+  scene.RunFor(1);
+  EXPECT_FLOAT_EQ(viewObject->localPosition.x, -150);
+  EXPECT_EQ(pager->currentScrolledElements, 0);
 }
 }  // namespace

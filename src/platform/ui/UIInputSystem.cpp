@@ -1,6 +1,5 @@
 #include "platform/ui/UIInputSystem.h"
 
-#include <cmath>
 #include <vector>
 
 #include "platform/engine/Scene.h"
@@ -88,7 +87,6 @@ void UIInputSystem::Press(Vector2 position) {
   collider_ = collider;
   scrollView_ = nullptr;
   last_ = position;
-  travelled_ = 0;
   if (!hit) return;
   // A scroll view on the pressed object hears it as a receiver already.
   for (GameObject* o = hit->ParentObject(); o; o = o->ParentObject())
@@ -104,7 +102,6 @@ void UIInputSystem::Drag(Vector2 position) {
   Vector2 delta = position - last_;
   if (delta.x == 0 && delta.y == 0) return;
   last_ = position;
-  travelled_ += std::sqrt(delta.x * delta.x + delta.y * delta.y);
   GameObject* o = pressed_.Get();
   if (o && o->ActiveInHierarchy())
     for (PointerReceiver* r : ReceiversOn(o)) r->OnDrag(delta);
@@ -115,8 +112,10 @@ void UIInputSystem::Release(Vector2 position, bool allowClick) {
   tracking_ = false;
   ObjectRef pressed = pressed_;
   pressed_ = nullptr;
-  bool scrolled = (scrollView_.Get() || (pressed.Get() && pressed->GetComponent<UIScrollView>())) &&
-                  travelled_ > clickDragLimit;
+  // Only a press that moved a scroll view's content is a scroll; wobbling within the view's
+  // tap tolerance is still a tap.
+  UIScrollView* own = pressed.Get() ? pressed->GetComponent<UIScrollView>() : nullptr;
+  bool scrolled = (scrollView_.Get() && scrollView_->Scrolling()) || (own && own->Scrolling());
   for (PointerReceiver* r : ReceiversOn(pressed.Get())) r->OnPress(false);
   if (UIScrollView* view = scrollView_.Get()) view->OnPress(false);
   scrollView_ = nullptr;

@@ -16,9 +16,6 @@ class UIScrollView;
 
 class UIInputSystem : public FrameSystem {
  public:
-  /// How far (world units) a press may drag a scroll view and still count as a click.
-  float clickDragLimit = 16;
-
   /// Offers a back key to the BackKeyReceivers first, then dispatches the pointer.
   void OnInput(Scene& scene) override;
   /// The object of the topmost enabled collider at `worldPoint`, or nullptr.
@@ -41,5 +38,4 @@ class UIInputSystem : public FrameSystem {
   Ref<BoxCollider> collider_;
   Ref<UIScrollView> scrollView_;
   Vector2 last_;
-  float travelled_ = 0;
 };

@@ -1,9 +1,12 @@
 #include "platform/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SpringPanel.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIWidget.h"
 
@@ -17,10 +20,12 @@ void UIScrollView::OnPress(bool isPressed) {
   if (!o) return;
   if (isPressed) {
     dragged_ = false;
+    pending_ = {};
     if (auto* spring = o->GetComponent<SpringPanel>()) spring->SetEnabled(false);
+    pressOnGrid_ = CellsShown(pressCells_);
   } else if (dragged_) {
     dragged_ = false;
-    if (restrictWithinPanel) RestrictWithinBounds();
+    if (!SnapToPage() && restrictWithinPanel) RestrictWithinBounds();
   }
 }
 
@@ -84,15 +89,115 @@ void UIScrollView::RestrictWithinBounds() {
   SpringPanel::Begin(o, o->localPosition + own.Apply(shift), springStrength);
 }
 
-void UIScrollView::OnDrag(Vector2 d) {
-  GameObject* o = gameObject();
-  if (!o || !IsActiveAndEnabled()) return;
-  dragged_ = true;
+Vector2 UIScrollView::Allowed(Vector2 d) const {
   switch (movement) {
     case Movement::Horizontal: d.y = 0; break;
     case Movement::Vertical: d.x = 0; break;
     case Movement::Unrestricted: break;
     case Movement::Custom: d = {d.x * customMovement.x, d.y * customMovement.y}; break;
+  }
+  return d;
+}
+
+UIGrid* UIScrollView::ContentGrid() const {
+  GameObject* o = gameObject();
+  if (!o) return nullptr;
+  std::vector<GameObject*> todo{o};
+  while (!todo.empty()) {
+    GameObject* g = todo.back();
+    todo.pop_back();
+    for (const ObjectRef& ref : g->Children()) {
+      GameObject* c = ref.Get();
+      if (!c || !c->ActiveSelf()) continue;
+      if (auto* grid = c->GetComponent<UIGrid>(); grid && grid->Enabled()) return grid;
+      todo.push_back(c);
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+// Cells the grid lays out along x (columns) and along y (rows).
+void GridExtent(const UIGrid& grid, int count, int& columns, int& rows) {
+  int along = grid.maxPerLine > 0 ? std::min(count, grid.maxPerLine) : count;
+  int lines = grid.maxPerLine > 0 ? (count + grid.maxPerLine - 1) / grid.maxPerLine : (count > 0 ? 1 : 0);
+  bool horizontal = grid.arrangement == UIGrid::Arrangement::Horizontal;
+  columns = horizontal ? along : lines;
+  rows = horizontal ? lines : along;
+}
+
+// Page starts along one axis: every window's worth of cells, and the one that ends with the
+// last cell; the one nearest to `at`, moved on past `from` when the drag went that way.
+float PageFor(float at, float from, int cells, int perPage, float moved) {
+  int last = std::max(0, cells - perPage);
+  std::vector<float> starts;
+  for (int s = 0; s < last; s += perPage) starts.push_back(float(s));
+  starts.push_back(float(last));
+  float best = starts.front();
+  for (float s : starts)
+    if (std::fabs(s - at) < std::fabs(best - at)) best = s;
+  constexpr float kSame = 0.01f;
+  if (moved > 0 && best <= from + kSame)
+    for (float s : starts)
+      if (s > from + kSame) return s;
+  if (moved < 0 && best >= from - kSame)
+    for (auto it = starts.rbegin(); it != starts.rend(); ++it)
+      if (*it < from - kSame) return *it;
+  return best;
+}
+}  // namespace
+
+bool UIScrollView::CellsShown(Vector2& first) const {
+  GameObject* o = gameObject();
+  UIPanel* p = panel();
+  UIGrid* grid = ContentGrid();
+  if (!o || !p || !p->Clips() || !grid || grid->cellWidth <= 0 || grid->cellHeight <= 0) return false;
+  Affine2D toLocal = o->LocalToWorld().Inverse() * grid->gameObject()->LocalToWorld();
+  Vector3 origin = toLocal.Apply(Vector3{});
+  // Cells are centred on the grid's positions: the first cell's left and top edges.
+  float left = origin.x - grid->cellWidth * 0.5f, top = origin.y + grid->cellHeight * 0.5f;
+  float windowLeft = p->clipCenter.x - p->clipSize.x * 0.5f, windowTop = p->clipCenter.y + p->clipSize.y * 0.5f;
+  first = {(windowLeft - left) / grid->cellWidth, (top - windowTop) / grid->cellHeight};
+  return true;
+}
+
+bool UIScrollView::SnapToPage() {
+  GameObject* o = gameObject();
+  UIGrid* grid = ContentGrid();
+  Vector2 now;
+  if (!o || !grid || !CellsShown(now)) return false;
+  UIPanel* p = panel();
+  int columns = 0, rows = 0;
+  GridExtent(*grid, int(grid->GetChildList().size()), columns, rows);
+  auto perPage = [](float window, float cell) { return std::max(1, int(std::floor(window / cell + 0.01f))); };
+  Vector2 from = pressOnGrid_ ? pressCells_ : now;
+  Vector2 allowed = Allowed({1, 1});
+  Vector3 shift;
+  if (allowed.x != 0) {
+    float page = PageFor(now.x, from.x, columns, perPage(p->clipSize.x, grid->cellWidth), now.x - from.x);
+    shift.x = (now.x - page) * grid->cellWidth;
+  }
+  if (allowed.y != 0) {
+    float page = PageFor(now.y, from.y, rows, perPage(p->clipSize.y, grid->cellHeight), now.y - from.y);
+    shift.y = (page - now.y) * grid->cellHeight;
+  }
+  if (shift.x == 0 && shift.y == 0) return true;
+  Affine2D own = o->LocalMatrix();
+  own.tx = own.ty = own.tz = 0;
+  SpringPanel::Begin(o, o->localPosition + own.Apply(shift), springStrength);
+  return true;
+}
+
+void UIScrollView::OnDrag(Vector2 d) {
+  GameObject* o = gameObject();
+  if (!o || !IsActiveAndEnabled()) return;
+  d = Allowed(d);
+  if (!dragged_) {
+    // Held back until the pointer leaves the tap tolerance, then caught up at once.
+    pending_ = pending_ + d;
+    if (std::sqrt(pending_.x * pending_.x + pending_.y * pending_.y) <= tapTolerance) return;
+    d = pending_;
+    dragged_ = true;
   }
   // The drag is in world units; the panel moves in its parent's space.
   Vector3 local{d.x, d.y, 0};
