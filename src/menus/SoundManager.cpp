@@ -40,6 +40,7 @@ void SoundManager::PlayTapButtonSound() { PlayOnce(tapButtonSound); }
 void SoundManager::PlayToastEatingSound() { PlayOnce(biteSound); }
 void SoundManager::PlayFinalSound() { PlayOnce(finalSound); }
 void SoundManager::PlayYummySound() { PlayOnce(yummySound); }
+void SoundManager::PlayCheerSound() { PlayOnce(cheerSound); }
 void SoundManager::PlayDeleteSound() { PlayOnce(deleteSound); }
 void SoundManager::PlayAlarmSound() { PlayOnce(alarmSound); }
 void SoundManager::PlayCameraSound() { PlayOnce(cameraSound); }

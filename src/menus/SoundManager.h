@@ -22,6 +22,7 @@ class SoundManager : public Singleton<SoundManager> {
   std::shared_ptr<AudioClip> alarmSound;
   std::shared_ptr<AudioClip> yummySound;
   std::shared_ptr<AudioClip> boySound;
+  std::shared_ptr<AudioClip> cheerSound;  // a child's "hooray" for a happy ending
   std::shared_ptr<AudioClip> heartBeatSound;
   std::shared_ptr<AudioClip> ecgSound;
   std::shared_ptr<AudioClip> towelSound;
@@ -42,6 +43,7 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayAlarmSound();
   void PlayCameraSound();
   void PlayBoySound();
+  void PlayCheerSound();
 
   void PlayMenuBackgroundSound();
   void PlayBackgroundSound();

@@ -19,6 +19,10 @@ constexpr int kBannerDepth = 90;
 // and low enough that the cross stays below the settings gear in the corner.
 constexpr Vector2 kCardSize{780, 484};
 constexpr Vector2 kCardCentre{0, -30};
+// Where the card pictures keep room for the Play button: picture point (850, 470) of 1000 x 620.
+constexpr float kCardScale = kCardSize.x / 1000;
+constexpr Vector2 kPlayAt{kCardCentre.x + (850 - 500) * kCardScale, kCardCentre.y - (470 - 310) * kCardScale};
+constexpr float kPlaySize = 170 * kCardScale;
 
 HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
   GameObject* object = kit::Node(parent, "HouseInterstitial");
@@ -38,6 +42,10 @@ HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
   UIButton* close = kit::Button(card, "Close", "Close", corner,
                                 {Binding::Of(ad, &HouseInterstitialAd::OnCloseClicked)}, 2, {112, 112});
   close->gameObject()->SetActive(false);
+  // The cards leave a space for the game's own Play button, low on the right.
+  UIButton* play = kit::Button(card, "Play", "Play", kPlayAt, {Binding::Of(ad, &HouseInterstitialAd::OnPlayClicked)},
+                               2, {kPlaySize, kPlaySize});
+  ad->playButton = play->gameObject();
   ad->card = card;
   ad->cardImage = image;
   ad->closeButton = close->gameObject();

@@ -37,6 +37,7 @@ GameObject* BuildSoundManager(Scene& scene) {
   sound->alarmSound = Resources::LoadClip("Sounds/Alarm");
   sound->yummySound = Resources::LoadClip("Sounds/Yummy");
   sound->boySound = Resources::LoadClip("Sounds/Boy");
+  sound->cheerSound = Resources::LoadClip("Sounds/Cheer");
   sound->heartBeatSound = Resources::LoadClip("Sounds/HeartBeat");
   sound->ecgSound = Resources::LoadClip("Sounds/Ecg");
   sound->towelSound = Resources::LoadClip("Sounds/Towel");

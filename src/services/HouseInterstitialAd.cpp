@@ -1,5 +1,7 @@
 #include "services/HouseInterstitialAd.h"
 
+#include "core/BasePanel.h"
+#include "core/GameNavigationController.h"
 #include "menus/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -22,13 +24,65 @@ void HouseInterstitialAd::LoadNext() {
     Log::Warning("House interstitial: no picture to show");
     return;
   }
+  Report();
+}
+
+bool HouseInterstitialAd::PopupUp() const {
+  GameNavigationController* navigation = GameNavigationController::Instance();
+  if (!navigation || navigation->navigationStack.empty()) return false;
+  BasePanel* top = navigation->GetMenuForState(navigation->navigationStack.back());
+  return top && top->isPopup;
+}
+
+bool HouseInterstitialAd::CanShow() const {
+  return loaded_ && card.Get() && !IsShowing() && !PopupUp() && gamesSinceCard_ >= capGames &&
+         Time::UnscaledNow() - shownAt_ >= capSeconds;
+}
+
+void HouseInterstitialAd::Report() {
+  bool ready = CanShow();
+  if (ready == configuration.AdReady()) return;
+  if (!ready) {
+    configuration.SetAdReady(false);
+    return;
+  }
   if (AdvertisementManager* manager = AdvertisementManager::Instance())
     manager->SetInterstitialAdReady(configuration.showAdAt, GetAdNetworkInfo());
 }
 
+void HouseInterstitialAd::Start() {
+  GameNavigationController* navigation = GameNavigationController::Instance();
+  if (!navigation) return;
+  Ref<HouseInterstitialAd> self(this);
+  subscription_ = navigation->SubscribeGameStateChanged([self](GameState state) {
+    if (HouseInterstitialAd* ad = self.Get()) ad->OnGameStateChanged(state);
+  });
+}
+
+void HouseInterstitialAd::OnDestroy() {
+  if (subscription_ == 0) return;
+  if (GameNavigationController* navigation = GameNavigationController::Instance())
+    navigation->UnsubscribeGameStateChanged(subscription_);
+  subscription_ = 0;
+}
+
+void HouseInterstitialAd::OnGameStateChanged(GameState state) {
+  bool game = state == GameState::BurgurEatingPanel;
+  if (game && !lastWasGame_) ++gamesSinceCard_;
+  GameNavigationController* navigation = GameNavigationController::Instance();
+  BasePanel* panel = navigation ? navigation->GetMenuForState(state) : nullptr;
+  // A popup over the eating screen (the rate popup) keeps the same game going.
+  lastWasGame_ = game || (lastWasGame_ && panel && panel->isPopup);
+  Report();
+}
+
 void HouseInterstitialAd::ShowAd() {
   GameObject* cardObject = card.Get();
-  if (!loaded_ || !cardObject) return;
+  // The manager asks only when ready; this keeps a stale flag from covering a popup.
+  if (!CanShow()) {
+    Report();
+    return;
+  }
   if (UITexture* image = cardImage.Get()) image->SetTexture(loaded_);
   loaded_.reset();
   if (GameObject* close = closeButton.Get()) close->SetActive(false);
@@ -40,6 +94,8 @@ void HouseInterstitialAd::ShowAd() {
     TweenScale::Begin(picture, 0.2f, Vector3::One());
   }
   revealAt_ = Time::UnscaledNow() + closeDelay;
+  shownAt_ = Time::UnscaledNow();
+  gamesSinceCard_ = 0;
 }
 
 void HouseInterstitialAd::HideAd() {
@@ -54,6 +110,7 @@ bool HouseInterstitialAd::IsShowing() const {
 
 void HouseInterstitialAd::Update() {
   if (revealAt_ >= 0 && Time::UnscaledNow() + 1e-9 >= revealAt_) RevealClose();
+  if (loaded_ && !configuration.AdReady() && !IsShowing()) Report();  // the cap runs out
 }
 
 void HouseInterstitialAd::RevealClose() {
@@ -74,6 +131,15 @@ bool HouseInterstitialAd::OnBackKey() {
 
 void HouseInterstitialAd::OnCloseClicked() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
+  Close();
+}
+
+void HouseInterstitialAd::OnPlayClicked() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayCheerSound();
+  Close();
+}
+
+void HouseInterstitialAd::Close() {
   HideAd();
   LoadNext();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Our own cross-promotion interstitial, offline: it "loads" one of its local pictures, reports
 // it ready, and when shown puts a full-screen card over the game. The child closes it with a
-// big cross that appears after a short delay. The card leads nowhere: it only closes.
+// big cross that appears after a short delay, or with its Play button, which closes it with a
+// cheer: the card leads nowhere. It is ready only now and then (a few minutes and two games
+// after the last card) and never while a popup is up.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Texture.h"
+#include "core/GameState.h"
 #include "platform/ui/BackKeyReceiver.h"
 #include "services/BasicAdNetwork.h"
 
@@ -22,27 +25,47 @@ class HouseInterstitialAd : public BasicAdNetwork, public BackKeyReceiver {
   ObjectRef card;
   Ref<UITexture> cardImage;
   ObjectRef closeButton;
+  ObjectRef playButton;
   /// Real seconds before the cross appears (real time, so a paused game still gets it).
   float closeDelay = 1.5f;
+  /// After a card, the next waits this many real seconds and this many new games.
+  double capSeconds = 180;
+  int32_t capGames = 2;
 
   /// Loads the next picture and reports it ready to the manager.
   void InitNetwork() override;
   void ShowAd() override;
   void HideAd() override;
-  bool isAdReady() override { return loaded_ != nullptr; }
+  bool isAdReady() override { return CanShow(); }
   eAdsNetwork GetAdNetworkInfo() override { return eAdsNetwork::HOUSE; }
 
   /// Bound to the cross: closes the card and loads the next picture.
   void OnCloseClicked();
+  /// Bound to the card's Play button: closes the card with a cheer, the child plays on.
+  void OnPlayClicked();
+  /// Told of every screen change: counts games (an eating screen reached from outside it)
+  /// and withdraws or reports readiness as popups come and go.
+  void OnGameStateChanged(GameState state);
   bool IsShowing() const;
   /// While the card shows, the back key is the card's: it closes it once its cross is out.
   bool OnBackKey() override;
 
+  void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void LoadNext();
   void RevealClose();
+  void Close();
+  bool CanShow() const;
+  bool PopupUp() const;
+  /// Puts the manager's ready flag in line with CanShow().
+  void Report();
+  int subscription_ = 0;
+  bool lastWasGame_ = false;  // the last state was the eating screen or a popup over it
+  int32_t gamesSinceCard_ = 1 << 20;
+  double shownAt_ = -1e18;
   std::shared_ptr<Texture> loaded_;
   size_t nextPicture_ = 0;
   double revealAt_ = -1;  // unscaled time; negative: nothing waiting

@@ -1,5 +1,6 @@
-// One game through the built program, headless: consent, a burger, the add-on screen, and the
-// eating screen's request for an ad brings up the house card, which closes with its cross.
+// Three games through the built program, headless. The first eating screen brings the rate
+// popup and no card over it; the second brings the house card, which closes with its Play
+// button; the third is within the card's cap and has none.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -27,47 +28,52 @@ std::vector<std::set<std::string>> Dumps(const std::string& out) {
   return dumps;
 }
 
-TEST(HouseInterstitialEndToEndTest, TheEatingScreensRequestShowsTheCardWhichSwallowsTapsAndClosesWithItsCross) {
+const char* kPlay = "AdvertisementManager/HouseInterstitial/HouseAdCard/Play";
+
+// From the making screen to the eating screen with a one-patty burger.
+std::string OneBurger() {
+  return "tap Patty1\n"
+         "wait 0.5\n"
+         "tap Bun\n"
+         "wait 1\n"
+         "tap Camera/BurgurMakingPanel/BunGrid/Scroll/Grid/0.0\n"
+         "wait 1\n"
+         "tap Camera/BurgurMakingPanel/Next\n"
+         "wait 1.5\n"
+         "tap Camera/AddOnPanel/Controls/Next\n"
+         "wait 2\n"
+         "dump\n";
+}
+
+TEST(HouseInterstitialEndToEndTest, NoCardOverTheRatePopupThenOneClosedWithPlayThenNoneWithinTheCap) {
   ZestoraFolder folder;
-  const std::string script =
-      "wait 2\n"
-      "tap Agree\n"
-      "wait 1.5\n"
-      "tap Play\n"
-      "wait 1.5\n"
-      "tap Patty1\n"
-      "wait 0.5\n"
-      "tap Bun\n"
-      "wait 1\n"
-      "tap Camera/BurgurMakingPanel/BunGrid/Scroll/Grid/0.0\n"
-      "wait 1\n"
-      "tap Camera/BurgurMakingPanel/Next\n"
-      "wait 1.5\n"
-      "tap Camera/AddOnPanel/Controls/Next\n"
-      "wait 0.5\n"
-      "dump\n"  // the card is up, the cross not yet
-      "tap Camera/RateUsPopUp/PanelContainer/NotNow\n"  // lands on the card, not the popup
-      "expect-top RateUsPopUp\n"
-      "wait 1.5\n"
-      "dump\n"
-      "screenshot card.png\n"
-      "tap " + std::string(kClose) + "\n"
-      "wait 0.2\n"
-      "dump\n"
-      "screenshot closed.png\n"
-      "tap Camera/RateUsPopUp/PanelContainer/NotNow\n"
-      "wait 0.5\n"
-      "expect-top BurgurEatingPanel\n";
+  const std::string script = "wait 2\ntap Agree\nwait 1.5\ntap Play\nwait 1.5\n" + OneBurger() +
+                             "expect-top RateUsPopUp\n"
+                             "tap Camera/RateUsPopUp/PanelContainer/NotNow\n"
+                             "wait 0.5\n"
+                             "expect-top BurgurEatingPanel\n"
+                             "tap ReplayButton\n"
+                             "wait 1.5\n" +
+                             OneBurger() + "screenshot card.png\ntap " + kPlay +
+                             "\n"
+                             "wait 0.3\n"
+                             "dump\n"
+                             "tap ReplayButton\n"
+                             "wait 1.5\n" +
+                             OneBurger();
   ZestoraRun run = folder.Run("--headless --data-dir data --script -", script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<std::set<std::string>> dumps = Dumps(run.out);
-  ASSERT_EQ(dumps.size(), 3u) << run.out;
-  EXPECT_TRUE(dumps[0].count("Camera/BurgurEatingPanel"));
-  EXPECT_TRUE(dumps[0].count(kCard));
-  EXPECT_FALSE(dumps[0].count(kClose));
+  ASSERT_EQ(dumps.size(), 4u) << run.out;
+  EXPECT_TRUE(dumps[0].count("Camera/RateUsPopUp"));
+  EXPECT_FALSE(dumps[0].count(kCard)) << "never over the rate popup";
+  EXPECT_TRUE(dumps[1].count(kCard));
+  EXPECT_TRUE(dumps[1].count(kPlay));
   EXPECT_TRUE(dumps[1].count(kClose));
-  EXPECT_FALSE(dumps[2].count(kCard));
+  EXPECT_FALSE(dumps[2].count(kCard)) << "Play closes the card";
   EXPECT_TRUE(dumps[2].count("Camera/BurgurEatingPanel"));
+  EXPECT_TRUE(dumps[3].count("Camera/BurgurEatingPanel"));
+  EXPECT_FALSE(dumps[3].count(kCard)) << "one game after a card";
   EXPECT_GT(folder.Read("card.png").size(), 1000u);
   // Every start leaves its invitation for the desktop service.
   nlohmann::json pending = nlohmann::json::parse(folder.Read("data/notifications.json"));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/GameState.h"
+#include "menus/SoundManager.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/ui/BoxCollider.h"
@@ -113,11 +116,66 @@ TEST_F(HouseAdsTest, TheInterstitialCoversTheGameSwallowsTapsAndClosesWithItsCro
   Tap({0, 0});
   EXPECT_EQ(counter->taps, 2);  // the game answers again
 
-  // Closing loaded the next picture and reported it, so the next request shows the other one.
+  // Closing loaded the next picture; it is reported once the cap has passed (below).
+  EXPECT_FALSE(interstitial->configuration.AdReady());
+}
+
+// A card, then none until a few minutes and two new games have gone by; a game is an eating
+// screen reached from elsewhere, not the same one seen again from beneath a popup.
+TEST_F(HouseAdsTest, AfterACardTheNextWaitsForMinutesAndTwoGames) {
+  Build();
+  WritePicture("UI/Play", 240, 240);
+  auto game = [&] {
+    interstitial->OnGameStateChanged(GameState::BurgurMakingPanel);
+    interstitial->OnGameStateChanged(GameState::BurgurEatingPanel);
+    manager->ShowAd(eAdsLoop::GAMEOVER);
+    scene.Tick(kStep);
+    bool shown = interstitial->IsShowing();
+    if (shown) interstitial->OnPlayClicked();
+    scene.Tick(kStep);
+    return shown;
+  };
+  EXPECT_TRUE(game()) << "the first game has its card";
+  EXPECT_FALSE(game()) << "one game later";
+  scene.RunFor(interstitial->capSeconds);
+  EXPECT_FALSE(interstitial->configuration.AdReady()) << "minutes later, but one game";
+  interstitial->OnGameStateChanged(GameState::BurgurEatingPanel);  // the same game again
+  EXPECT_FALSE(interstitial->configuration.AdReady());
+  EXPECT_TRUE(game()) << "two games and the minutes";
+  EXPECT_FALSE(game());
+  EXPECT_FALSE(game());
+  EXPECT_FALSE(game()) << "games enough, but not the minutes";
+  scene.RunFor(interstitial->capSeconds);
   EXPECT_TRUE(interstitial->configuration.AdReady());
+  EXPECT_TRUE(interstitial->isAdReady());
+}
+
+TEST_F(HouseAdsTest, ThePlayButtonClosesTheCardWithACheerAndTheGameGoesOn) {
+  WritePicture("UI/Play", 240, 240);
+  Build();
+  AudioBackend::SetCurrent(nullptr);
+  GameObject* soundObject = scene.CreateObject("SoundManager");
+  soundObject->AddComponent<AudioSource>();
+  auto* sound = soundObject->AddComponent<SoundManager>();
+  sound->cheerSound = std::make_shared<AudioClip>();
+  sound->cheerSound->name = "Cheer";
+  scene.Tick(kStep);
   manager->ShowAd(eAdsLoop::GAMEOVER);
   scene.Tick(kStep);
-  EXPECT_TRUE(Drawn("HouseAd2"));
+  ASSERT_TRUE(interstitial->IsShowing());
+  AudioBackend::Current().ClearHistory();
+  GameObject* play = interstitial->playButton.Get();
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE(play->ActiveInHierarchy()) << "Play is there from the start, unlike the cross";
+  Rect r = play->GetComponent<UISprite>()->WorldBounds();
+  Tap({r.x + r.width / 2, r.y + r.height / 2});
+  scene.Tick(kStep);
+  EXPECT_FALSE(interstitial->IsShowing());
+  std::vector<std::string> played;
+  for (const auto& p : AudioBackend::Current().History()) played.push_back(p.clip);
+  EXPECT_EQ(played, (std::vector<std::string>{"Cheer"}));
+  Tap({0, 0});
+  EXPECT_EQ(counter->taps, 1);
 }
 
 TEST_F(HouseAdsTest, TheBackKeyBelongsToTheCardWhileItShows) {

@@ -121,7 +121,7 @@ def house_pizza():
     d.add(g(tomato(0.9), transform="translate(110,470)"))
     for x, y, s in ((660, 70, 22), (930, 90, 16), (90, 250, 14), (650, 480, 16)):
         d.add(polygon(star_pts(x, y, s, s * 0.45), **ol("#fff6a0", 3, "#c98a00")))
-    d.add(play_badge(d, 850, 470, 76))
+    # the game puts its own Play button at (850, 470)
     return d
 
 
@@ -206,7 +206,7 @@ def house_icecream():
     d.add(sprinkles(150, 380, 80, 50, 8, 9))
     for x, y, sz in ((620, 60, 20), (930, 300, 14), (80, 60, 16), (250, 470, 12)):
         d.add(polygon(star_pts(x, y, sz, sz * 0.45), **ol("#fff6a0", 3, "#c98a00")))
-    d.add(play_badge(d, 850, 480, 76))
+    # the game puts its own Play button at (850, 470)
     return d
 
 
