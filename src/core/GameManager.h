@@ -26,6 +26,7 @@ class GameManager : public Singleton<GameManager> {
   Vector2 newPos;
   std::shared_ptr<Texture> burgurImage;  // owned: replacing it releases the old picture
   ObjectRef burgurObject;                // a reference into the making panel, not a copy
+  Rect burgurBounds;                     // where the photographed burger stood, world units
   int32_t bgCounter = 0;
   int32_t tableCounter = 0;
   int32_t drinkCounter = 0;

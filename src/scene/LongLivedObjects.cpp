@@ -3,6 +3,7 @@
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
+#include "menus/ScreenTunes.h"
 #include "menus/SoundManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
@@ -45,6 +46,7 @@ GameObject* BuildSoundManager(Scene& scene) {
   sound->menuBGSound = Resources::LoadClip("Sounds/MenuBG");
   sound->gameBGSound = Resources::LoadClip("Sounds/GameBG");
   sound->endGameBGSound = Resources::LoadClip("Sounds/EndGameBG");
+  object->AddComponent<ScreenTunes>();
   return object;
 }
 

@@ -1,6 +1,7 @@
 #include "serving/AddOnPanel.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIWidget.h"
 #include "serving/ServingPictures.h"
 
 namespace {
@@ -29,6 +31,26 @@ void ShowSized(UITexture* widget, const std::string& path) {
   widget->SetPicture(path);
   widget->MakePixelPerfect();
 }
+// The union of the widgets' world rectangles in `root`'s subtree (empty with none).
+Rect WidgetBounds(GameObject* root) {
+  Rect out;
+  bool any = false;
+  std::vector<GameObject*> todo{root};
+  while (!todo.empty()) {
+    GameObject* o = todo.back();
+    todo.pop_back();
+    if (!o->ActiveSelf()) continue;
+    for (UIWidget* w : o->GetComponents<UIWidget>()) {
+      if (!w->Enabled()) continue;
+      Rect r = w->WorldBounds();
+      out = any ? Rect::Union(out, r) : r;
+      any = true;
+    }
+    for (const ObjectRef& ref : o->Children())
+      if (GameObject* c = ref.Get()) todo.push_back(c);
+  }
+  return out;
+}
 }  // namespace
 
 void AddOnPanel::Start() {
@@ -44,6 +66,7 @@ void AddOnPanel::Start() {
   copy->localRotation = Quaternion::Identity();
   copy->localScale = Vector3::One();
   copy->layer = holder->layer;
+  manager->burgurBounds = WidgetBounds(copy);
 }
 
 void AddOnPanel::OnCokeButtonClicked() {

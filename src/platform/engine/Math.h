@@ -52,6 +52,13 @@ struct Rect {
   constexpr bool Contains(Vector2 p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
+  /// The smallest rectangle holding both.
+  static Rect Union(const Rect& a, const Rect& b) {
+    float x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    float x1 = a.x + a.width > b.x + b.width ? a.x + a.width : b.x + b.width;
+    float y1 = a.y + a.height > b.y + b.height ? a.y + a.height : b.y + b.height;
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
 };
 
 // 2D affine transform (rotation/scale about z plus translation); z passes through.

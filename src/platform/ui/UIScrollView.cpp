@@ -37,14 +37,8 @@ void AddBounds(const GameObject* o, const Affine2D& toLocal, bool& any, Rect& ou
     for (const UIWidget* w : c->GetComponents<UIWidget>()) {
       if (!w->Enabled()) continue;
       Rect r = TransformBounds(toLocal * c->LocalToWorld(), w->LocalRect());
-      if (!any) {
-        out = r;
-        any = true;
-        continue;
-      }
-      float x0 = std::min(out.x, r.x), y0 = std::min(out.y, r.y);
-      float x1 = std::max(out.x + out.width, r.x + r.width), y1 = std::max(out.y + out.height, r.y + r.height);
-      out = {x0, y0, x1 - x0, y1 - y0};
+      out = any ? Rect::Union(out, r) : r;
+      any = true;
     }
     AddBounds(c, toLocal, any, out);
   }

@@ -2,6 +2,7 @@
 #include "menus/SoundManager.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/ParticleEmitter2D.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
@@ -17,6 +18,7 @@
 #include "scene/parts/SettingBar.h"
 #include "serving/BurgurEatingPanel.h"
 #include "serving/CaptureScreenShot.h"
+#include "serving/LastBiteCelebration.h"
 
 namespace {
 // The picture of the dressed scene, one unit square: the panel scales it to the screen.
@@ -65,6 +67,34 @@ void BuildGestures(GameObject* root, PaintSurface* surface) {
 
   surface->gesture = {ObjectRef(hand->gameObject()), ObjectRef(sparkle->gameObject())};
 }
+// Sparkles over the burger and a pulsing halo behind Replay (it moves with the button), off
+// until the burger is (almost) all eaten.
+void BuildCelebration(GameObject* root, GameObject* controls, GameObject* replay, PaintSurface* surface) {
+  GameObject* burst = kit::Node(controls, "LastBiteSparkles", {serving::kBurger.x, serving::kBurger.y + 40});
+  auto* emitter = burst->AddComponent<ParticleEmitter2D>();
+  emitter->depth = 12;
+  emitter->spriteName = "Sparkle";
+  emitter->speed = 300;
+  emitter->lifetime = 1.2f;
+  emitter->gravity = -260;
+  emitter->startSize = 56;
+  emitter->endSize = 10;
+  emitter->randomRotation = true;
+
+  UISprite* halo = kit::Sprite(replay, "ReplayInvite", "Glow", {}, 9, {170, 170});
+  auto* pulse = halo->gameObject()->AddComponent<TweenScale>();
+  pulse->from = {0.8f, 0.8f, 1};
+  pulse->to = {1.15f, 1.15f, 1};
+  pulse->duration = 0.5f;
+  pulse->style = UITweener::Style::PingPong;
+  pulse->easing = Easing::EaseInOut;
+  halo->gameObject()->SetActive(false);
+
+  auto* cheer = root->AddComponent<LastBiteCelebration>();
+  cheer->surface = Ref<PaintSurface>(surface);
+  cheer->sparkles = ObjectRef(burst);
+  cheer->replayInvite = ObjectRef(halo->gameObject());
+}
 }  // namespace
 
 GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
@@ -86,6 +116,7 @@ GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
                                {Binding::Of(panel, &BurgurEatingPanel::OnHomeButtonClicked)}, 10, size);
   UIButton* replay = kit::Button(controls, "ReplayButton", "Replay", {0, y[1]},
                                  {Binding::Of(panel, &BurgurEatingPanel::OnReplayButtonClicked)}, 10, size);
+  BuildCelebration(root, controls, replay->gameObject(), surface);
   UIButton* share = kit::Button(controls, "ShareButton", "Share", {0, y[2]},
                                 {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
   std::vector<Binding> onShot = {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)};

@@ -53,7 +53,7 @@ TEST_F(SceneSound, EveryClipLoadsAndTheMenuTuneLoopsFromTheFirstFrame) {
   ASSERT_NE(sound, nullptr);
   for (const auto& clip : {sound->buttonClickSound, sound->biteSound, sound->tapButtonSound, sound->cameraSound,
                            sound->finalSound, sound->deleteSound, sound->alarmSound, sound->yummySound,
-                           sound->boySound, sound->heartBeatSound, sound->ecgSound, sound->towelSound,
+                           sound->boySound, sound->cheerSound, sound->heartBeatSound, sound->ecgSound, sound->towelSound,
                            sound->steamerSound, sound->menuBGSound, sound->gameBGSound, sound->endGameBGSound})
     EXPECT_NE(clip, nullptr);
   EXPECT_EQ(Plays("MenuBG", true), 1);
@@ -68,5 +68,36 @@ TEST_F(SceneSound, TheCameraButtonAnswersWithTheShutter) {
   ASSERT_NE(button, nullptr);
   button->GetComponent<UIButton>()->OnClick();
   EXPECT_EQ(Plays("Camera", false), 1);
+}
+
+// The first frame's menu tune gives way to the game tune while a burger is made and dressed,
+// and to the ending tune while it is eaten; a popup keeps the tune beneath; home brings the
+// menu tune back. Each change starts its tune once.
+TEST_F(SceneSound, EachPartOfTheGameHasItsTune) {
+  GameNavigationController* navigation = GameNavigationController::Instance();
+  SoundManager* sound = SoundManager::Instance();
+  GameManager::Instance()->burgurImage = Texture::Create(64, 36);
+  struct Step {
+    void (*go)(GameNavigationController*);
+    const char* tune;
+  };
+  const std::vector<Step> steps = {
+      {[](GameNavigationController* n) { n->PushPanel(GameState::MainMenu); }, "MenuBG"},
+      {[](GameNavigationController* n) { n->PushPanel(GameState::BurgurMakingPanel); }, "GameBG"},
+      {[](GameNavigationController* n) { n->PushPanel(GameState::AddOnPanel); }, "GameBG"},
+      {[](GameNavigationController* n) { n->PushPanel(GameState::BurgurEatingPanel); }, "EndGameBG"},
+      {[](GameNavigationController* n) { n->PushPanel(GameState::RateUsPopUp); }, "EndGameBG"},
+      {[](GameNavigationController* n) { n->PopMenuToState(GameState::MainMenu); }, "MenuBG"},
+  };
+  for (const Step& step : steps) {
+    step.go(navigation);
+    Frame();
+    SCOPED_TRACE(step.tune);
+    EXPECT_EQ(sound->MainSource()->clip->name, step.tune);
+    EXPECT_TRUE(sound->MainSource()->IsPlaying());
+  }
+  EXPECT_EQ(Plays("MenuBG", true), 2);
+  EXPECT_EQ(Plays("GameBG", true), 1);
+  EXPECT_EQ(Plays("EndGameBG", true), 1);
 }
 }  // namespace

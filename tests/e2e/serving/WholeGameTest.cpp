@@ -40,8 +40,6 @@ wait 0.5
 screenshot addon.png
 tap AddOnPanel/Next
 wait 3.5
-tap HouseInterstitial/Close
-wait 0.5
 expect-top RateUsPopUp
 tap NotNow
 wait 0.5

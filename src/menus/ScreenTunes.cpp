@@ -1,0 +1,39 @@
+#include "menus/ScreenTunes.h"
+
+#include "core/BasePanel.h"
+#include "core/GameNavigationController.h"
+#include "menus/SoundManager.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Handle.h"
+
+void ScreenTunes::Start() {
+  GameNavigationController* navigation = GameNavigationController::Instance();
+  if (!navigation) return;
+  Ref<ScreenTunes> self(this);
+  subscription_ = navigation->SubscribeGameStateChanged([self](GameState state) {
+    if (ScreenTunes* tunes = self.Get()) tunes->OnGameStateChanged(state);
+  });
+}
+
+void ScreenTunes::OnDestroy() {
+  if (subscription_ == 0) return;
+  if (GameNavigationController* navigation = GameNavigationController::Instance())
+    navigation->UnsubscribeGameStateChanged(subscription_);
+  subscription_ = 0;
+}
+
+void ScreenTunes::OnGameStateChanged(GameState state) {
+  SoundManager* sound = SoundManager::Instance();
+  AudioSource* main = sound ? sound->MainSource() : nullptr;
+  if (!main) return;
+  GameNavigationController* navigation = GameNavigationController::Instance();
+  if (BasePanel* panel = navigation ? navigation->GetMenuForState(state) : nullptr; panel && panel->isPopup) return;
+  std::shared_ptr<AudioClip> before = main->clip;
+  switch (state) {
+    case GameState::BurgurMakingPanel:
+    case GameState::AddOnPanel: sound->PlayBackgroundSound(); break;
+    case GameState::BurgurEatingPanel: sound->PlayEndGameSound(); break;
+    default: sound->PlayMenuBackgroundSound(); break;
+  }
+  if (main->clip != before) main->Play();
+}
