@@ -14,6 +14,8 @@ packages=(
   # (the come-back invitation), systemd-run (delivers it while the game is closed) and
   # xdg-user-dirs (writes the user-dirs file the pictures folder is read from).
   xdg-utils xdg-user-dirs libnotify-bin systemd
+  # sox and python3 measure the game's sound clips in the tests (tools/sounds/check.sh).
+  sox libsox-fmt-all python3
 )
 if [ "${1:-all}" != play ]; then
   packages+=(

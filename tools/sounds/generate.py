@@ -87,6 +87,43 @@ def db(v):
     return 10.0 ** (v / 20.0)
 
 
+# The mix: every effect sits at the same loudness, the tunes well under them, and every clip
+# keeps headroom so a few of them at once never reach full scale in the game's mixer.
+EFFECT_RMS_DB = -20.0    # gated RMS of an effect (see active_rms_db)
+EFFECT_PEAK_DB = -7.0    # an effect's highest sample
+MUSIC_RMS_DB = -33.0     # 13 dB under the effects
+MUSIC_PEAK_DB = -20.0
+
+
+def active_rms_db(x, frame=0.010, gate_db=20.0):
+    """RMS (dBFS) over the 10 ms frames within `gate_db` of the loudest one: how loud a clip
+    sounds while it sounds, whatever silence it carries around it. check.sh measures the same."""
+    n = max(1, n_samples(frame))
+    frames = [sum(v * v for v in x[i:i + n]) / len(x[i:i + n]) for i in range(0, len(x), n) if x[i:i + n]]
+    top = max(frames) if frames else 0.0
+    if top <= 0.0:
+        return -200.0
+    keep = [f for f in frames if f >= top * 10.0 ** (-gate_db / 10.0)]
+    return 10.0 * math.log10(sum(keep) / len(keep))
+
+
+def level(x, rms_db, peak_db):
+    """Scales `x` to `rms_db` of active RMS; peaks above `peak_db` are rounded off softly
+    (a tanh knee), and the loudness put back, a few times over."""
+    limit = db(peak_db)
+    for _ in range(6):
+        gain = db(rms_db - active_rms_db(x))
+        x = [v * gain for v in x]
+        if peak(x) <= limit:
+            return x
+        x = [limit * math.tanh(v / limit) for v in x]
+    return [v * min(1.0, limit / peak(x)) for v in x]
+
+
+def effect(x, offset_db=0.0):
+    return level(x, EFFECT_RMS_DB + offset_db, EFFECT_PEAK_DB)
+
+
 def mix_into(dst, src, offset, gain=1.0):
     end = min(len(dst), offset + len(src))
     for i in range(max(0, offset), end):
@@ -218,7 +255,7 @@ def button_click():
     tick = [v * math.exp(-i / (0.0008 * SR)) for i, v in enumerate(tick)]
     mix_into(body, tick, 0, 2.5)
     body = biquad(body, "lp", 6000.0)
-    return normalize(fade_edges(body, 0.0005, 0.012), db(-4))
+    return effect(fade_edges(body, 0.0005, 0.012))
 
 
 def tap():
@@ -227,7 +264,7 @@ def tap():
     y = tone(dur, lambda t: 1750.0 + 650.0 * (1.0 - math.exp(-t / 0.006)),
              partials=((1, 1.0), (2, 0.12), (3, 0.05)),
              env_fn=env_ad(0.0012, 0.011))
-    return normalize(fade_edges(y, 0.0005, 0.010), db(-5))
+    return effect(fade_edges(y, 0.0005, 0.010))
 
 
 def bite():
@@ -255,7 +292,7 @@ def bite():
     mix_into(out, crunch, 0, 1.0)
     mix_into(out, body, 0, 1.2)
     mix_into(out, thump, 0, 0.35)
-    return normalize(fade_edges(out, 0.001, 0.030), db(-2.5))
+    return effect(fade_edges(out, 0.001, 0.030))
 
 
 def camera():
@@ -283,7 +320,7 @@ def camera():
     mix_into(y, rustle, n_samples(0.012), 0.06)
     hit(0.100, 1.15, [(2300.0, 0.55, 0.009), (780.0, 0.45, 0.016),
                       (4800.0, 0.2, 0.003)], 0.0035)
-    return normalize(fade_edges(y, 0.0005, 0.030), db(-2.5))
+    return effect(fade_edges(y, 0.0005, 0.030))
 
 
 def final_fanfare():
@@ -319,7 +356,7 @@ def final_fanfare():
     spark = fade_edges(spark, 0.0, 0.2)
     mix_into(y, spark, n_samples(t0), 0.25)
     y = biquad(y, "lp", 7000.0)
-    return normalize(fade_edges(y, 0.002, 0.25), db(-2.5))
+    return effect(fade_edges(y, 0.002, 0.25))
 
 
 def delete_whoosh():
@@ -331,7 +368,7 @@ def delete_whoosh():
     y = svf_bandpass(white(n, rng), freqs, 1.6)
     y = [v * math.sin(math.pi * (i / n) ** 0.75) ** 2 for i, v in enumerate(y)]
     y = biquad(y, "hp", 150.0)
-    return normalize(fade_edges(y, 0.005, 0.020), db(-3))
+    return effect(fade_edges(y, 0.005, 0.020))
 
 
 def alarm():
@@ -355,7 +392,7 @@ def alarm():
 
     uh(0.010, 0.28, midi_hz(note_midi("E5")), midi_hz(note_midi("E5")) * 0.97)
     uh(0.330, 0.365, midi_hz(note_midi("C5")), midi_hz(note_midi("C5")) * 0.92)
-    return normalize(fade_edges(y, 0.002, 0.010), db(-4))
+    return effect(fade_edges(y, 0.002, 0.010), -2.0)
 
 
 # ---------------------------------------------------------------------------
@@ -382,13 +419,29 @@ def voice(text, espeak_voice, espeak_pitch, speed, cents, target_len, extra):
 
 
 def yummy():
-    return voice("Yummy!", "en-us+f5", 99, 150, 380, 0.80,
-                 ["treble", 3, 3500, "equalizer", 1800, "1q", 3])
+    # A warm, smiling voice: a lower female voice lifted less, its low mids brought up, the
+    # hiss taken down, and a little room around it.
+    return effect(voice("Yummy!", "en-us+f2", 70, 140, 200, 0.85,
+                        ["equalizer", 350, "1q", 4, "equalizer", 3000, "1.5q", -3, "treble", -3, 6000,
+                         "reverb", 18, 50, 40, 100, 0, -4]))
 
 
 def boy():
-    return voice("Wow!", "en-us+m3", 99, 115, 560, 0.70,
-                 ["treble", 2, 3500, "equalizer", 1500, "1q", 2])
+    return effect(voice("Wow!", "en-us+m3", 99, 115, 560, 0.70,
+                        ["treble", 2, 3500, "equalizer", 1500, "1q", 2]))
+
+
+def cheer():
+    """A child's "Hooray!" over a rising sparkle of bells."""
+    v = voice("Hooray!", "en-us+f4", 90, 150, 450, 0.95,
+              ["equalizer", 400, "1q", 3, "treble", -2, 6000, "reverb", 20, 50, 40, 100, 0, -4])
+    y = zeros(len(v) + n_samples(0.25))
+    mix_into(y, v, n_samples(0.05))
+    for k, m in enumerate((84, 88, 91, 96)):
+        bell = tone(0.35, lambda t, f=midi_hz(m): f, partials=((1, 1.0), (2.76, 0.25)),
+                    env_fn=env_ad(0.003, 0.09))
+        mix_into(y, fade_edges(bell, 0.0, 0.05), n_samples(0.02 + 0.07 * k), 0.18)
+    return effect(fade_edges(y, 0.002, 0.05))
 
 
 # ---------------------------------------------------------------------------
@@ -427,7 +480,7 @@ def heartbeat():
     thump(0.040, 1.0, 95.0, 50.0, 0.055, 0.22)
     thump(0.300, 0.75, 115.0, 60.0, 0.045, 0.18)
     y = soft_clip(biquad(y, "lp", 900.0), 1.5)
-    return normalize(fade_edges(y, 0.005, 0.005), db(-3))
+    return effect(fade_edges(y, 0.005, 0.005), -3.0)
 
 
 def ecg():
@@ -438,7 +491,7 @@ def ecg():
     beep = tone(length, lambda t: 880.0, partials=((1, 1.0), (2, 0.08)),
                 env_fn=lambda t: min(1.0, t / 0.006, (length - t) / 0.012))
     mix_into(y, beep, n_samples(0.010), 1.0)
-    return normalize(y, db(-6))
+    return effect(y, -4.0)
 
 
 def towel():
@@ -458,7 +511,7 @@ def towel():
         e = 0.18 + 0.82 * math.sin(math.pi * ph) ** 2
         bright = 0.35 + 0.25 * math.sin(TWO_PI * t / (2 * stroke)) ** 2
         y.append(e * (low[i] + bright * high[i]))
-    return normalize(y, db(-8))
+    return effect(y, -5.0)
 
 
 def steamer():
@@ -474,7 +527,7 @@ def steamer():
         t = i / SR
         e = 1.0 + 0.18 * math.sin(TWO_PI * 0.5 * t) + 0.07 * math.sin(TWO_PI * 3.0 * t + 1.0)
         y.append(e * (hiss[i] + 0.35 * air[i]))
-    return normalize(y, db(-9))
+    return effect(y, -5.0)
 
 
 # ---------------------------------------------------------------------------
@@ -588,32 +641,22 @@ class Song:
         self.bars = bars
         self.length = self.beat * beats_per_bar * bars
         self.events = []           # (start_sample, instrument, midi, dur_beats, gain)
-        self.lead_in = n_samples(0.012)      # start from silence
-        self.tail_guard = n_samples(0.008)   # all sound ends before the seam
 
     def add(self, beat_pos, inst, midi, dur_beats, gain):
         self.events.append((int(round(beat_pos * self.beat)), inst, midi, dur_beats, gain))
 
-    def render(self, peak_db=-6.0):
+    def render(self, rms_offset_db=0.0):
+        # The buffer is a circle: a note ringing past the loop point carries on at its start,
+        # so the loop has no hole and no click.
         y = zeros(self.length)
-        limit = self.length - self.tail_guard
         cache = {}
         for start, inst, midi, dur, gain in self.events:
             key = (inst, midi, round(dur, 4))
             if key not in cache or inst == "shaker":
                 cache[key] = INSTRUMENTS[inst](midi, dur * self.beat / SR)
-            s = cache[key]
-            at = start + self.lead_in
-            if at + len(s) > limit:
-                # let the tail die away smoothly before the loop point
-                keep = max(0, limit - at)
-                s = s[:keep]
-                fl = min(keep, n_samples(0.35))
-                s = [v * (0.5 + 0.5 * math.cos(math.pi * max(0, i - (keep - fl)) / fl))
-                     if i >= keep - fl else v for i, v in enumerate(s)]
-            mix_into(y, s, at, gain)
-        y = normalize(y, db(peak_db))
-        return fade_edges(y, 0.0, 0.004)
+            for i, v in enumerate(cache[key]):
+                y[(start + i) % self.length] += gain * v
+        return level(y, MUSIC_RMS_DB + rms_offset_db, MUSIC_PEAK_DB)
 
 
 def save_ogg(name, x):
@@ -677,7 +720,7 @@ def menu_bg():
     add_drum(song, "kick", [0, 2], 0.45)
     add_drum(song, "shaker", [0.5, 1, 1.5, 2, 2.5, 3, 3.5, 0], 0.10,
              accent={0.5: 1.6, 1.5: 1.6, 2.5: 1.6, 3.5: 1.6})
-    save_ogg("MenuBG", song.render(-6.0))
+    save_ogg("MenuBG", song.render())
 
 
 def game_bg():
@@ -701,7 +744,7 @@ def game_bg():
     arp = [(k * 0.5, idx, 0.45) for k, idx in enumerate([0, 1, 2, 3, 2, 1, 2, 1])]
     add_chords(song, prog, arp, "pluck", 53, 0.20)
     add_drum(song, "block", [1.5, 3.5], 0.12)
-    save_ogg("GameBG", song.render(-7.0))
+    save_ogg("GameBG", song.render())
 
 
 def end_game_bg():
@@ -727,7 +770,7 @@ def end_game_bg():
     add_drum(song, "kick", [0, 1, 2, 3], 0.5)
     add_drum(song, "shaker", [0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5], 0.12,
              accent={0.5: 1.5, 1.5: 1.5, 2.5: 1.5, 3.5: 1.5})
-    save_ogg("EndGameBG", song.render(-6.0))
+    save_ogg("EndGameBG", song.render())
 
 
 # ---------------------------------------------------------------------------
@@ -742,6 +785,7 @@ WAVS = {
     "Alarm": alarm,
     "Yummy": yummy,
     "Boy": boy,
+    "Cheer": cheer,
     "HeartBeat": heartbeat,
     "Ecg": ecg,
     "Towel": towel,

@@ -297,6 +297,14 @@ def sparkle():
     d.save("UI/Sparkle.svg")
 
 
+def glow():
+    """A soft warm halo drawn behind a button that invites a tap."""
+    d = Doc(160, 160)
+    halo = d.rad([(0, "#fff6c0", 0.95), (0.62, "#ffd84a", 0.75), (0.8, "#ffb020", 0.35), (1, "#ffb020", 0)])
+    d.add(circle(80, 80, 80, fill=halo))
+    d.save("UI/Glow.svg")
+
+
 def alarm_red():
     """Red glow around the screen edges for a refused tap; the middle stays clear for the burger."""
     d = Doc(1600, 720)
@@ -626,6 +634,7 @@ def build():
     pill("Cross", "#ff4d5e", cross_pill_icon)
     pill("RateStar", "#ffa81f", rate_pill_icon)
     sparkle()
+    glow()
     alarm_red()
     check_box()
     stars()
