@@ -192,8 +192,8 @@ def all_lettuce():
     out["Lettuce2"] = lettuce("#3c9a3a", 12, "pointed", 38, midribs=True)  # romaine, dark with ribs
     out["Lettuce3"] = lettuce("#8acb4a", 13, "ruffle", 30, edge="#b8325e", back="#8d2a50")  # red-tipped
     out["Lettuce4"] = lettuce("#c6e04a", 14, "spiky", 42, back="#9cc23a")  # frisee, curly yellow-green
-    out["Lettuce5"] = lettuce("#9ed45e", 15, "scallop", 46, back="#7cbf45")  # butter lettuce, soft wide
-    out["Lettuce6"] = lettuce("#5cae3c", 16, "lobed", 36)  # oak leaf
+    out["Lettuce5"] = lettuce("#e6f0a0", 15, "scallop", 46, back="#b8d86a")  # butter lettuce, pale and soft
+    out["Lettuce6"] = lettuce("#a8503a", 16, "lobed", 36, back="#6aa03a")  # red oak leaf
     out["Lettuce7"] = lettuce("#b23a6e", 17, "ruffle", 22, back="#6c9c3a", vein="#e58fb5")  # lollo rosso
     out["Lettuce8"] = lettuce("#3d7f62", 18, "ruffle", 20, back="#2d6450", vein="#8fc7a8")  # kale
     return out
@@ -298,7 +298,7 @@ def all_cheese():
 
 # ---------------------------------------------------------------- patties
 def patty(color, seed, jitter=1.2, radius=16, y0=15, y1=50, x0=14, x1=286, grill=False, crumbs=None,
-          specks=None, flakes=None, lumps=0.0, top=None, bottom=None):
+          specks=None, flakes=None, lumps=0.0, top=None, bottom=None, top_face=False):
     rng = random.Random(seed)
     s = Svg(W, H)
     pts = rrect_pts(x0, y0, x1, y1, radius, 12, jitter, rng)
@@ -306,6 +306,10 @@ def patty(color, seed, jitter=1.2, radius=16, y0=15, y1=50, x0=14, x1=286, grill
     s.shadow(d, dy=4, op=0.22)
     fill = s.lin([(0, top or light(color, 0.25)), (0.45, color), (1, bottom or dark(color, 0.25))])
     s.path(d, fill=fill, stroke=dark(color, 0.5), sw=SW)
+    if top_face:
+        # the round top seen a little from above: a lighter band over the darker seared side
+        face = smooth(rrect_pts(x0 + 8, y0 + 4, x1 - 8, y0 + (y1 - y0) * 0.5, (y1 - y0) * 0.22, 12, jitter * 0.5, rng))
+        s.path(face, fill=light(color, 0.3), stroke=dark(color, 0.3), sw=2.5)
     # meaty texture: darker pits and lighter bumps, mostly in the visible lower half
     for _ in range(int(lumps)):
         x = rng.uniform(x0 + 16, x1 - 16)
@@ -321,7 +325,8 @@ def patty(color, seed, jitter=1.2, radius=16, y0=15, y1=50, x0=14, x1=286, grill
             s.circle(x + 3, y + 2, rng.uniform(1, 2), dark(color, 0.25), opacity=0.6)
     if grill:
         for gx in range(56, 260, 38):
-            s.path(f"M{gx + 8} {y0 + 6}L{gx - 8} {y1 - 6}", stroke="#3b1a0c", sw=6.5, opacity=0.85)
+            s.path(f"M{gx + 8} {y0 + 6}L{gx - 8} {y1 - 6}", stroke="#1e0c04", sw=7, opacity=0.95)
+            s.path(f"M{gx + 12} {y0 + 6}L{gx - 4} {y1 - 6}", stroke="#c88a58", sw=2, opacity=0.8)
     for c, k in (specks or []):
         for _ in range(k):
             s.ellipse(rng.uniform(x0 + 14, x1 - 14), rng.uniform(y0 + 8, y1 - 5), rng.uniform(2.2, 3.4),
@@ -357,14 +362,16 @@ def portobello(seed):
 
 
 def all_patties():
+    # Each a thick round patty with its top face showing, so a shelf tile reads as a patty.
     out = {}
-    out["Patty1"] = patty("#8a4a24", 31, lumps=16)  # beef
-    out["Patty2"] = patty("#7a3f1d", 32, lumps=8, grill=True)  # grilled, with marks
+    out["Patty1"] = patty("#8a4422", 31, y0=9, y1=53, radius=21, jitter=2.0, lumps=16, top_face=True)  # beef
+    out["Patty2"] = patty("#3a1a0a", 32, y0=9, y1=53, radius=21, jitter=2.0, lumps=6, grill=True, top_face=True, top="#7a4424")  # charred, grill marks
     out["Patty3"] = patty("#e39a2d", 33, jitter=2.4, radius=17, crumbs=38)  # chicken, breaded
-    out["Patty4"] = patty("#f4cb62", 34, jitter=1.4, radius=8, x0=22, x1=278, y0=17, y1=49, crumbs=26,
-                          bottom="#d9962e")  # fish fillet, square
-    out["Patty5"] = patty("#6fae3f", 35, jitter=1.6, specks=[("#ffd84a", 10), ("#ff8a2a", 8), ("#a6dc5e", 10)])  # veggie
-    out["Patty6"] = patty("#9c3a1e", 36, lumps=10, flakes=[("#ff3b1f", 16), ("#2b0d05", 10)])  # spicy
+    out["Patty4"] = patty("#b86a26", 34, jitter=1.4, radius=10, x0=22, x1=278, crumbs=30,
+                          flakes=[("#fff6e6", 20)], bottom="#7a3e14")  # fish fillet: dark crumb, white flakes
+    out["Patty5"] = patty("#9a8a3e", 35, y0=9, y1=53, radius=21, jitter=1.6, top_face=True,
+                          specks=[("#ffd84a", 12), ("#ff8a2a", 8), ("#5cc23a", 18)])  # veggie: peas and corn
+    out["Patty6"] = patty("#d8481c", 36, y0=9, y1=53, radius=21, jitter=2.0, lumps=8, top_face=True, flakes=[("#ffd23a", 14), ("#2b0d05", 10)])  # spicy chili
     out["Patty7"] = portobello(37)  # mushroom cap
     out["Patty8"] = patty("#f28a6b", 38, jitter=1.8, radius=18, lumps=4,
                           flakes=[("#ffe0d2", 14)])  # salmon
@@ -427,33 +434,31 @@ def egg(kind, seed):
         egg_white(s, 150, 32, 124, 16, rng, n=18, sag=3)
         yolk(s, 156, 32, 15, color="#ff9d0a")
     elif kind == "overeasy":
-        egg_white(s, 150, 34, 132, 19, rng)
-        yolk(s, 150, 34, 16, color="#ffc24a", film=True)
-        for _ in range(12):
-            s.circle(rng.uniform(40, 260), rng.uniform(28, 46), 1.4, "#5a4a3a", opacity=0.8)
+        # flipped: a golden fried rim under the white, the yolk under a pale film, pepper
+        pts = wobble_pts(150, 36, 138, 20, 34, rng, amp=0.06)
+        d = smooth(pts)
+        s.shadow(d, dy=4, op=0.18)
+        s.path(d, fill="#f2c46a", stroke="#b7802e", sw=SW)
+        egg_white(s, 150, 33, 126, 16, rng, sag=3)
+        yolk(s, 150, 33, 22, color="#ffe08a", film=True)
+        for _ in range(22):
+            s.circle(rng.uniform(40, 260), rng.uniform(26, 44), 1.8, "#3a2e22", opacity=0.9)
     elif kind == "quail":
         for cx, cy in ((60, 33), (240, 33), (150, 36)):
             egg_white(s, cx, cy, 56, 17, rng, n=14, sag=3)
             yolk(s, cx + 2, cy - 1, 10)
     elif kind == "scrambled":
-        col = "#ffd94a"
-        # fluffy curds: a bumpy cloud outline with soft curd shading inside
-        base = super_pts(150, 34, 134, 17, 34, 3.5)
-        pts = []
-        for i, (x, y) in enumerate(base):
-            k = 1.0 if i % 2 else 1.09
-            pts.append((150 + (x - 150) * (1 + (k - 1) * 0.25), 34 + (y - 34) * k + rng.uniform(-1, 1)))
-        d = smooth(pts)
-        s.shadow(d, dy=4, op=0.18)
-        s.path(d, fill=s.lin([(0, light(col, 0.4)), (0.6, col), (1, "#f2b827")]), stroke=dark(col, 0.5), sw=SW)
-        for i in range(16):
-            x = 30 + i * 15.5 + rng.uniform(-3, 3)
-            y = (28, 40)[i % 2] + rng.uniform(-2, 2)
-            s.path(f"M{num(x - 8)} {num(y + 2)}Q{num(x)} {num(y - 7)} {num(x + 8)} {num(y + 2)}",
-                   stroke=dark(col, 0.22), sw=2.4, opacity=0.7)
-            s.ellipse(x - 1, y - 4, 3.2, 1.6, WHITE_HI, opacity=0.6)
-        for _ in range(8):
-            s.ellipse(rng.uniform(40, 260), rng.uniform(30, 46), 2.4, 1.5, "#4f9a32", rot=rng.uniform(0, 180))
+        # a heap of separate soft curds, pale yellow and white, with chives
+        blobs = [(30 + i * 18.5 + rng.uniform(-3, 3), 36 + (i % 3 - 1) * 4 + rng.uniform(-1, 1)) for i in range(14)]
+        for k, (x, y) in enumerate(blobs):
+            s.eshadow(x, y + 3, 17, 12, op=0.12)
+        for k, (x, y) in enumerate(blobs):
+            col = ("#fff4b8", "#ffe070", "#fffbe6")[k % 3]
+            s.ellipse(x, y, rng.uniform(15, 18), rng.uniform(10, 13), col, stroke="#d9a928", sw=2.6)
+            s.ellipse(x - 4, y - 4, 4, 2, WHITE_HI, opacity=0.8)
+        for _ in range(12):
+            x, y = rng.uniform(36, 264), rng.uniform(28, 44)
+            s.path(f"M{num(x)} {num(y)}l{num(rng.uniform(-5, 5))} {num(rng.uniform(-3, 3))}", stroke="#2f8a2a", sw=3)
     elif kind == "boiled":
         xs = [44, 98, 152, 206, 258]
         order = [0, 4, 1, 3, 2]
@@ -465,19 +470,19 @@ def egg(kind, seed):
             s.ellipse(x, y + 2, 18, 13, s.rad([(0, "#ffe27a"), (1, "#ffc21f")], box=(x - 18, y - 11, x + 18, y + 15)), stroke="#d08a10", sw=3)
             s.ellipse(x - 5, y - 3, 5, 2.6, WHITE_HI, opacity=0.7)
     elif kind == "omelette":
-        col = "#ffcf3f"
-        d = ("M14 36C14 20 40 16 150 16C260 16 286 20 286 36C286 50 262 54 150 54"
-             "C38 54 14 50 14 36Z")
+        # a rolled omelette: a soft yellow roll with its spiral showing at both ends
+        col = "#ffd54a"
+        d = "M40 20L260 20C276 20 286 28 286 37C286 46 276 54 260 54L40 54C24 54 14 46 14 37C14 28 24 20 40 20Z"
         s.shadow(d, dy=4, op=0.2)
-        s.path(d, fill=s.lin([(0, light(col, 0.3)), (0.6, col), (1, "#f0a824")]), stroke=dark(col, 0.5), sw=SW)
-        # fold line and browned spots
-        s.path("M24 34C90 42 210 42 276 34", stroke=dark(col, 0.35), sw=3, opacity=0.7)
-        for _ in range(14):
-            s.ellipse(rng.uniform(40, 260), rng.uniform(38, 50), rng.uniform(3, 6), rng.uniform(1.6, 2.6),
-                      "#d98a1c", opacity=0.6)
+        s.path(d, fill=s.lin([(0, light(col, 0.45)), (0.55, col), (1, "#e8a820")]), stroke="#b07a10", sw=SW)
+        for cx in (40, 260):
+            s.ellipse(cx, 37, 17, 15, "#fff2b0", stroke="#b07a10", sw=3)
+            s.path(f"M{cx} 37m-9 0a9 8 0 1 0 9 -8a5 5 0 1 0 5 5", stroke="#d29a18", sw=2.6)
+        for _ in range(9):
+            s.ellipse(rng.uniform(70, 230), rng.uniform(24, 30), rng.uniform(4, 7), 1.8, "#e39a2a", opacity=0.7)
         for _ in range(10):
-            s.ellipse(rng.uniform(40, 260), rng.uniform(22, 48), 2.4, 1.5, "#3f8f2a", rot=rng.uniform(0, 180))
-        s.line([(40, 23), (90, 21), (130, 22)], WHITE_HI, 4, opacity=0.5)
+            s.ellipse(rng.uniform(70, 230), rng.uniform(30, 48), 2.4, 1.5, "#2f8a2a", rot=rng.uniform(0, 180))
+        s.line([(70, 25), (120, 24), (160, 25)], WHITE_HI, 4, opacity=0.6)
     return s
 
 
@@ -735,10 +740,10 @@ def all_bacon():
 # ---------------------------------------------------------------- middle buns
 BUN_KINDS = {
     # crust, crumb, extra
-    "sesame": ("#e9a043", "#fde6b8", "seeds"),
-    "plain": ("#e49338", "#fde2b0", "gloss"),
-    "wheat": ("#a86e3a", "#e8cfa4", "oats"),
-    "pretzel": ("#7c3a16", "#f0cf9a", "salt"),
+    "sesame": ("#f2b450", "#fde6b8", "seeds"),
+    "plain": ("#d8661a", "#fde2b0", "gloss"),
+    "wheat": ("#a88a5a", "#e8cfa4", "oats"),
+    "pretzel": ("#5e260c", "#f0cf9a", "salt"),
     "brioche": ("#e57a1c", "#ffe3a8", "gloss"),
 }
 
@@ -769,7 +774,7 @@ def mid_bun(kind, seed):
     s.path("M20 21L280 21", stroke=crumb, sw=5)
     s.path("M24 45L276 45", stroke=light(crumb, 0.1), sw=4, opacity=0.9)
     if extra != "gloss":
-        bun_sprinkles(s, extra, rng, (30, 27, 270, 40), 16)
+        bun_sprinkles(s, extra, rng, (30, 27, 270, 40), 30 if extra == "seeds" else 16)
     s.line([(36, 28), (90, 27), (140, 28)], WHITE_HI, 4, opacity=0.55 if extra == "gloss" else 0.35)
     if kind == "brioche":
         s.line([(180, 38), (240, 37)], WHITE_HI, 3, opacity=0.5)
@@ -777,4 +782,4 @@ def mid_bun(kind, seed):
 
 
 def all_midbuns():
-    return {f"Bun{i + 1}": mid_bun(k, 80 + i) for i, k in enumerate(["plain", "sesame", "wheat", "brioche"])}
+    return {f"Bun{i + 1}": mid_bun(k, 80 + i) for i, k in enumerate(["plain", "sesame", "wheat", "pretzel"])}
