@@ -289,8 +289,8 @@ def all_cheese():
     out["Cheese3"] = cheese("#fffaf0", 23, [(62, 18, 55, -3), (122, 18, 59, 2), (182, 18, 57, -2), (240, 17, 54, 4)], side=False)  # white
     out["Cheese4"] = cheese("#ffe27a", 24, three, holes=6)  # swiss
     out["Cheese5"] = cheese("#f3f1e4", 25, two, veins="#4f78c4")  # blue-veined
-    out["Cheese6"] = cheese("#ffb21f", 26, drips=[(32, 7, 15), (72, 9, 20), (118, 7, 13), (160, 10, 20),
-                                                  (205, 7, 14), (248, 9, 19)])  # melted, dripping
+    out["Cheese6"] = cheese("#ffb21f", 26, [(60, 20, 56, -3), (120, 22, 57, 2), (180, 20, 56, -2), (240, 22, 57, 4)],
+                            ybot=42, bottom="#d8700c")  # american, thick and soft, four corners
     out["Cheese7"] = cheese("#fff0b8", 27, [(150, 30, 61, 0)], flecks=[("#e0412b", 14), ("#4e9a2e", 12)])  # pepper jack
     out["Cheese8"] = cheese("#efa453", 28, three, side=False, bottom="#a85a26")  # smoked
     return out
@@ -608,8 +608,27 @@ def avocado_slice(s, x, y, rx, ry, i):
     s.path(d, fill="#2f5d1e", stroke="#1b3a10", sw=SW)
     inner = (f"M{num(x - rx + 5)} {num(y - ry * 0.4)}C{num(x - rx * 0.5)} {num(y - ry * 0.85)} {num(x + rx * 0.5)} {num(y - ry * 0.85)} {num(x + rx - 5)} {num(y - ry * 0.4)}"
              f"C{num(x + rx * 0.78)} {num(y + ry * 0.55)} {num(x - rx * 0.78)} {num(y + ry * 0.55)} {num(x - rx + 5)} {num(y - ry * 0.4)}Z")
-    s.path(inner, fill=s.lin([(0, "#f1f59a"), (0.55, "#c6e06a"), (1, "#7fb83a")]))
+    s.path(inner, fill=s.lin([(0, "#f6f0a8"), (0.5, "#d8e27a"), (1, "#5f9a2a")]))
+    if abs(x - 150) < 1:
+        # the middle one is a half with its big brown stone
+        s.ellipse(x, y - ry * 0.05, rx * 0.34, ry * 0.55, s.rad([(0, "#c08050"), (1, "#7a4420")],
+                                                               box=(x - rx * 0.34, y - ry * 0.6, x + rx * 0.34, y + ry * 0.5)),
+                  stroke="#4a2810", sw=2.5)
+        s.ellipse(x - rx * 0.1, y - ry * 0.3, rx * 0.1, 1.8, WHITE_HI, opacity=0.6)
     s.ellipse(x - rx * 0.3, y - ry * 0.35, rx * 0.25, 2, WHITE_HI, opacity=0.6)
+
+
+def radish_slice(s, x, y, rx, ry, i):
+    # white flesh inside a bright pink-red skin
+    s.eshadow(x, y, rx, ry, dy=4)
+    s.ellipse(x, y, rx, ry, "#e8285e", stroke="#8a0c30", sw=SW)
+    s.ellipse(x, y, rx - 4.5, ry - 4, s.rad([(0, "#ffffff"), (0.8, "#fff2f4"), (1, "#ffc8d8")],
+                                           box=(x - rx + 4.5, y - ry + 4, x + rx - 4.5, y + ry - 4)))
+    for k in range(6):
+        a = math.pi * k / 3 + i
+        s.path(f"M{num(x)} {num(y)}l{num(math.cos(a) * rx * 0.5)} {num(math.sin(a) * ry * 0.5)}",
+               stroke="#f4d0da", sw=1.4)
+    s.ellipse(x - rx * 0.45, y - ry * 0.55, rx * 0.2, 2, WHITE_HI, opacity=0.7)
 
 
 def beet_slice(s, x, y, rx, ry, i):
@@ -649,8 +668,7 @@ def all_veggies():
     out["Veggies3"] = veg_layer(pickle_slice, [42, 258, 96, 204, 150], [33, 33, 35, 35, 34], 36, 18)
     out["Veggies4"] = veg_layer(cucumber_slice, [40, 260, 95, 205, 150], [34, 34, 33, 33, 35], 36, 18)
     out["Veggies5"] = veg_layer(pepper_ring, [46, 254, 116, 184], [33, 33, 35, 35], 44, 18)
-    xs, ys = two_rows(6, 5)
-    out["Veggies6"] = veg_layer(jalapeno_ring, xs, ys, 26, 13)
+    out["Veggies6"] = veg_layer(radish_slice, [40, 260, 95, 205, 150], [34, 34, 33, 33, 35], 34, 17)
     out["Veggies7"] = veg_layer(mushroom_slice, [38, 262, 91, 209, 150], [32, 32, 34, 34, 35], 34, 20)
     xs, ys = two_rows(7, 6, yb=28, yf=38)
     out["Veggies8"] = veg_layer(olive_ring, xs, ys, 21, 12)
@@ -721,19 +739,21 @@ def bacon(kind, seed):
     elif kind == "peppered":
         bacon_strip(s, 14, 286, 30, 6, 70, 1.5, 18, rng, "#b93d31", fat, specks=[("#2a1a14", 22)])
         bacon_strip(s, 10, 290, 40, 6, 66, 3.6, 18, rng, "#c8443a", fat, specks=[("#2a1a14", 26)])
-    elif kind == "back":
-        # round back bacon slices with a creamy fat rim
-        for x, y in ((58, 33), (242, 33), (150, 35)):
-            d = smooth(wobble_pts(x, y, 58, 19, 20, rng, amp=0.08))
-            s.shadow(d, dy=4, op=0.22)
-            s.path(d, fill="#fff0dc", stroke="#b45a4a", sw=SW)
-            s.ellipse(x - 8, y + 1, 42, 14, s.rad([(0, "#ff9f9a"), (1, "#e8675f")], box=(x - 50, y - 13, x + 34, y + 15)), stroke="#c9524a", sw=2)
-            s.ellipse(x - 20, y - 5, 10, 2.5, WHITE_HI, opacity=0.6)
+    elif kind == "bits":
+        # crumbled crispy bacon: a heap of small red-brown bits with fat flecks
+        for k in range(46):
+            x, y = 22 + (k * 5.7) % 256 + rng.uniform(-3, 3), 27 + (k * 7) % 17 + rng.uniform(-1, 1)
+            pts = wobble_pts(x, y, rng.uniform(7, 11), rng.uniform(5, 7), 7, rng, amp=0.3)
+            col = ("#b8402a", "#8e2e1a", "#c85a34")[k % 3]
+            d = smooth(pts)
+            s.path(d, fill=col, stroke="#5a1a0c", sw=2)
+            if k % 4 == 0:
+                s.ellipse(x + 1, y - 1, 3, 1.6, "#ffe2c8", opacity=0.9)
     return s
 
 
 def all_bacon():
-    kinds = ["classic", "crispy", "thick", "turkey", "cross", "maple", "peppered", "back"]
+    kinds = ["classic", "crispy", "thick", "turkey", "cross", "maple", "peppered", "bits"]
     return {f"Bacon{i + 1}": bacon(k, 60 + i) for i, k in enumerate(kinds)}
 
 
