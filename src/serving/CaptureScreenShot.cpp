@@ -2,6 +2,7 @@
 
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UITweener.h"
 #include "serving/CaptureGalleryScreenshot.h"
 
 namespace {
@@ -12,7 +13,14 @@ void SetAll(const std::vector<ObjectRef>& objects, bool active) {
 }  // namespace
 
 void CaptureScreenShot::CameraBtnClick() {
-  if (GameObject* flash = cameraFlashObject.Get()) flash->SetActive(true);
+  if (GameObject* flash = cameraFlashObject.Get()) {
+    flash->SetActive(true);
+    // A flash that fades plays its fade afresh on every shot.
+    for (UITweener* fade : flash->GetComponents<UITweener>()) {
+      fade->ResetToBeginning();
+      fade->PlayForward();
+    }
+  }
   SetAll(buttons, false);
   DelayedCall::Schedule(this, &CaptureScreenShot::SetCameraFlashOff, 0.2);
   DelayedCall::Schedule(this, &CaptureScreenShot::EnableButtons, 0.35);

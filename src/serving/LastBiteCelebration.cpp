@@ -42,7 +42,8 @@ int LastBiteCelebration::CountLeft() const {
   const uint8_t* data = canvas->Data();
   int count = 0;
   for (int y = y0; y < y1; ++y) {
-    const uint8_t* row = data + size_t(y) * canvas->Stride();
+    // Pixel rows count from the bottom; the stored rows from the top.
+    const uint8_t* row = data + size_t(h - 1 - y) * canvas->Stride();
     for (int x = x0; x < x1; ++x) count += row[x * 4 + 3] > 127;
   }
   return count;

@@ -3,6 +3,8 @@
 #include "ServingFixture.h"
 #include "core/Settings.h"
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/ParticleEmitter2D.h"
+#include "serving/LastBiteCelebration.h"
 
 namespace {
 constexpr Color32 kMagenta{255, 0, 255, 255};
@@ -174,4 +176,38 @@ TEST_F(BurgurEatingPanelTest, HomeAndReplayPopBackWithTheButtonSound) {
   TapObject("HomeButton");
   EXPECT_EQ(Top(), GameState::MainMenu);
   EXPECT_EQ(Played("ButtonClick"), 2);
+}
+
+// The burger stood in a 240 x 160 rectangle. A few bites leave most of it: no cheer. Eating
+// it all away: one cheer, sparkles and the halo inviting Replay, and bites still bite.
+TEST_F(BurgurEatingPanelTest, TheLastBiteCheersOnceAndPlayGoesOn) {
+  Manager()->burgurBounds = {kBurger.x - 120, kBurger.y - 80, 240, 160};
+  OpenEating(Photo());
+  auto* cheer = Eating()->gameObject()->GetComponent<LastBiteCelebration>();
+  ASSERT_NE(cheer, nullptr);
+  GameObject* halo = cheer->replayInvite.Get();
+  ASSERT_NE(halo, nullptr);
+  EXPECT_FALSE(halo->ActiveSelf());
+  auto bite = [&](float x, float y) {
+    Tap({kBurger.x + x, kBurger.y + y});
+    scene.RunFor(0.3);
+  };
+  bite(0, 0);
+  bite(-80, 40);
+  EXPECT_FALSE(cheer->Celebrated());
+  EXPECT_LT(cheer->LeftOver(), 1.0f);
+  EXPECT_GT(cheer->LeftOver(), 0.5f);
+  for (float y = -70; y <= 70; y += 35)
+    for (float x = -105; x <= 105; x += 35) Tap({kBurger.x + x, kBurger.y + y});
+  scene.RunFor(0.3);
+  EXPECT_TRUE(cheer->Celebrated()) << "left over: " << cheer->LeftOver() << " marks " << Surface()->MarksPainted();
+  EXPECT_EQ(Played("Cheer"), 1);
+  EXPECT_TRUE(halo->ActiveSelf());
+  EXPECT_GT(cheer->sparkles->GetComponent<ParticleEmitter2D>()->LiveParticles(), 0);
+  int marks = Surface()->MarksPainted();
+  bite(-100, -60);
+  bite(100, 60);
+  EXPECT_EQ(Surface()->MarksPainted(), marks + 2) << "the child may go on biting";
+  EXPECT_EQ(Played("Cheer"), 1) << "one cheer per burger";
+  EXPECT_EQ(Top(), GameState::BurgurEatingPanel);
 }

@@ -70,6 +70,7 @@ class ServingFixture : public ::testing::Test {
     sound->tapButtonSound = Clip("Tap");
     sound->finalSound = Clip("Final");
     sound->yummySound = Clip("Yummy");
+    sound->cheerSound = Clip("Cheer");
     BuildServingObjects(scene);
     scene.CreateObject("AdvertisementManager")->AddComponent<AdvertisementManager>();
     scene.Tick(kStep);

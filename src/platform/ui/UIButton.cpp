@@ -19,6 +19,7 @@ UIButton::UIButton(const UIButton& other)
       disabledSprite(other.disabledSprite),
       pressedTint(other.pressedTint),
       pressedScale(other.pressedScale),
+      hoverScale(other.hoverScale),
       bounceStrength(other.bounceStrength),
       state_(other.state_),
       held_(false),  // a copy is never held: no release would ever reach it
@@ -73,10 +74,7 @@ void UIButton::OnPress(bool isPressed) {
   GameObject* o = gameObject();
   if (!o) return;
   if (isPressed && !isEnabled) return;
-  if (isPressed && !held_ && !bouncing_) {
-    restScale_ = o->localScale;
-    bouncing_ = pressedScale != 1;
-  }
+  if (isPressed && !held_) StartBounce();
   held_ = isPressed;
   SetState(DesiredState());
 }
@@ -100,15 +98,25 @@ void UIButton::StepBounce(float dt) {
   GameObject* o = gameObject();
   if (!bouncing_ || !o) return;
   RequestNextFrame();
-  Vector3 goal = held_ ? restScale_ * pressedScale : restScale_;
+  Vector3 goal = held_ ? restScale_ * pressedScale : hovered_ && isEnabled ? restScale_ * hoverScale : restScale_;
   Vector3 now = o->localScale;
   Vector3 next = now + (goal - now) * SpringFactor(bounceStrength, dt);
   if ((goal - next).Length() < 0.002f) next = goal;
   o->localScale = next;
-  if (!held_ && next == restScale_) bouncing_ = false;
+  if (!held_ && !hovered_ && next == restScale_) bouncing_ = false;
 }
 
-void UIButton::OnHover(bool isOver) { hovered_ = isOver; }
+void UIButton::StartBounce() {
+  GameObject* o = gameObject();
+  if (!o || bouncing_ || pressedScale == 1) return;
+  restScale_ = o->localScale;
+  bouncing_ = true;
+}
+
+void UIButton::OnHover(bool isOver) {
+  hovered_ = isOver;
+  if (isOver) StartBounce();
+}
 
 void UIButton::OnDisable() {
   // Switched off mid-press (its screen hidden): come back unpressed and at rest.

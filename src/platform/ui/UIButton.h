@@ -23,6 +23,9 @@ class UIButton : public Component, public PointerReceiver {
   Color pressedTint{0.78f, 0.78f, 0.78f, 1};
   /// Scale factor while held; 1 turns the bounce off (for buttons a scale tween animates).
   float pressedScale = 0.9f;
+  /// Scale factor while a mouse rests over it: every button shows it can be pressed, with or
+  /// without a hover sprite (off, like the press bounce, when pressedScale is 1).
+  float hoverScale = 1.07f;
   /// How fast the bounce follows the press and springs back.
   float bounceStrength = 25;
 
@@ -46,6 +49,8 @@ class UIButton : public Component, public PointerReceiver {
   void ApplySprite(State state);
   void ApplyTint(bool tinted);
   void StepBounce(float dt);
+  /// Remembers the resting scale and lets the bounce follow press and hover.
+  void StartBounce();
 
   State state_ = State::Normal;
   bool held_ = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/ParticleEmitter2D.h"
+#include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
@@ -132,7 +133,13 @@ GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
   // The gallery photo shows the meal, not the settings either.
   camera->buttons.push_back(ObjectRef(AddSettingBar(root)));
 
-  UIColorRect* flash = kit::Fill(controls, "CameraFlash", kit::palette::kWhite, kit::kCoverAll, {}, 20);
+  // A soft flash: warm white at 60 %, fading out while it shows.
+  UIColorRect* flash = kit::Fill(controls, "CameraFlash", Color{1.0f, 0.98f, 0.92f, 0.6f}, kit::kCoverAll, {}, 20);
+  auto* fade = flash->gameObject()->AddComponent<TweenAlpha>();
+  fade->from = 0.6f;
+  fade->to = 0;
+  fade->duration = 0.22f;
+  fade->easing = Easing::EaseOut;
   flash->gameObject()->SetActive(false);
   camera->cameraFlashObject = ObjectRef(flash->gameObject());
   return root;

@@ -103,6 +103,31 @@ TEST_F(UIButtonTest, AMouseRestingOverItShowsTheHoverSpriteUntilItLeavesOrPresse
   EXPECT_EQ(handler->calls.size(), 2u) << "only the one press and release clicked, never a hover";
 }
 
+// Every button, with a hover sprite or not, grows a little under a resting mouse and comes
+// back to its own size when the mouse leaves, whatever presses happen meanwhile.
+TEST_F(UIButtonTest, AMouseRestingOverItGrowsItAndLeavingBringsItBack) {
+  button->hoverSprite.clear();
+  auto hoverAt = [&](Vector2 p, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      scene.input = {};
+      scene.input.pointerPosition = p;
+      scene.input.pointerHovers = true;
+      scene.Tick(kStep);
+    }
+  };
+  hoverAt({0, 0}, 30);
+  EXPECT_NEAR(object->localScale.x, 1.5f * button->hoverScale, 1e-3);
+  EXPECT_EQ(sprite->spriteName, "button_sound");
+  Down({0, 0});
+  scene.RunFrames(20);
+  EXPECT_NEAR(object->localScale.x, 1.35f, 1e-3) << "the press still shrinks it";
+  Up({0, 0});
+  hoverAt({0, 0}, 30);
+  EXPECT_NEAR(object->localScale.x, 1.5f * button->hoverScale, 1e-3);
+  hoverAt({500, 300}, 30);
+  EXPECT_EQ(object->localScale, (Vector3{1.5f, 1.5f, 1}));
+}
+
 TEST_F(UIButtonTest, PressBounceNeverDrifts) {
   Down({0, 0});
   scene.RunFrames(20);
