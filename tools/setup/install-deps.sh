@@ -14,8 +14,6 @@ packages=(
   # (the come-back invitation), systemd-run (delivers it while the game is closed) and
   # xdg-user-dirs (writes the user-dirs file the pictures folder is read from).
   xdg-utils xdg-user-dirs libnotify-bin systemd
-  # sox and python3 measure the game's sound clips in the tests (tools/sounds/check.sh).
-  sox libsox-fmt-all python3
 )
 if [ "${1:-all}" != play ]; then
   packages+=(
@@ -23,6 +21,8 @@ if [ "${1:-all}" != play ]; then
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool
     clang libclang-rt-dev
+    # sox and python3 measure the game's sound clips in the tests (tools/sounds/check.sh).
+    sox libsox-fmt-all python3
   )
 fi
 # `install-deps.sh window`: also what the real-window figures need (make bench-window).
