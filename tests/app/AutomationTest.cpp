@@ -178,11 +178,13 @@ TEST(Automation, ASignalDuringTheScriptFails) {
 TEST(Automation, DragScrollsAndTheGameSceneRuns) {
   ZestoraFolder folder;
   // The grids lay out on their first frame, before which every tile sits at its row's origin.
-  ZestoraRun drag = folder.Run("--headless --gallery --script -", "frames 1\ndrag 330 -190 130 -190 8\ndump\n");
+  ZestoraRun drag = folder.Run("--headless --gallery --script -", "frames 1\ndrag 330 -190 130 -190 8\nwait 1.5\ndump\n");
   ASSERT_EQ(drag.exitCode, 0) << drag.err;
   auto tile = Find(nlohmann::json::parse(drag.out), "Gallery/ScrollFrame/ScrollView/Row/Tile1");
   ASSERT_FALSE(tile.is_null());
-  EXPECT_NEAR(tile["world"]["x"].get<float>(), 330 - 150 - 60 - 200, 1.0f);
+  // Tile1 starts at 330 - 150 - 60; the drag turns one page: three 130-unit cells of the
+  // 420-unit window, the fourth cell's edge landing on the window's edge (5 units inside).
+  EXPECT_NEAR(tile["world"]["x"].get<float>(), 330 - 150 - 60 - 3 * 130 + 5, 1.0f);
 
   ZestoraRun game = folder.Run("--headless --data-dir data --script -", "frames 30\ndump\nkey back\ndump\n");
   EXPECT_EQ(game.exitCode, 0) << game.err;

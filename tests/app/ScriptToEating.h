@@ -15,8 +15,6 @@ tap BurgurMakingPanel/Next
 wait 0.5
 tap AddOnPanel/Next
 wait 3.5
-tap HouseInterstitial/Close
-wait 0.5
 tap NotNow
 wait 0.5
 expect-top BurgurEatingPanel

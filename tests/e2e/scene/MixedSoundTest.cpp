@@ -65,15 +65,24 @@ TEST(MixedSound, AScriptedGameNeverReachesFullScaleAndTheEffectsStandAboveTheTun
   size_t fullScale = std::count_if(pcm.begin(), pcm.end(), [](int16_t v) { return v >= 32767 || v <= -32767; });
   EXPECT_EQ(fullScale, 0u);
 
-  // The tune alone: its 100 ms windows between 0.3 s and 1.9 s (before the first tap).
-  std::vector<double> tune = WindowsDb(pcm, kRate * 3 / 10, kRate * 19 / 10, kRate / 10);
+  // The game's first frame starts the tune; the first tap comes two seconds later. The
+  // recording may begin earlier (a slow start-up writes silence meanwhile).
+  std::vector<double> all = WindowsDb(pcm, 0, frames, kRate / 20);
+  size_t onset = 0;
+  while (onset < all.size() && all[onset] < -60) ++onset;
+  ASSERT_LT(onset, all.size()) << "nothing was heard";
+  size_t start = onset * kRate / 20;
+  // The tune alone: its 100 ms windows from 0.2 s to 1.6 s after it began.
+  std::vector<double> tune = WindowsDb(pcm, start + kRate / 5, start + kRate * 8 / 5, kRate / 10);
   std::sort(tune.begin(), tune.end());
   double tuneDb = tune[tune.size() / 2];
   ASSERT_GT(tuneDb, -60) << "the tune is playing";
   // The effects: the loudest 100 ms windows of the game after that.
-  std::vector<double> game = WindowsDb(pcm, kRate * 2, frames, kRate / 10);
+  std::vector<double> game = WindowsDb(pcm, start + kRate * 2, frames, kRate / 10);
   std::sort(game.begin(), game.end());
   double effectDb = game[game.size() * 95 / 100];
+  RecordProperty("tuneDb", std::to_string(tuneDb));
+  RecordProperty("effectDb", std::to_string(effectDb));
   EXPECT_GE(effectDb - tuneDb, kMarginDb) << "tune " << tuneDb << " dBFS, effects " << effectDb << " dBFS";
 }
 }  // namespace

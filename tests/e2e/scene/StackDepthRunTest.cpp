@@ -47,8 +47,6 @@ TEST(StackDepthRun, DepthFollowsTheScreensAndTheBackKey) {
                // The first eating screen of a run asks for a rating over itself.
                "expect-top RateUsPopUp\n"
                "expect-depth 6\n"
-               "tap HouseInterstitial/Close\n"
-               "wait 0.5\n"
                "tap NotNow\n"
                "wait 0.5\n"
                "expect-top BurgurEatingPanel\n"
