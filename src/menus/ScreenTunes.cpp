@@ -2,25 +2,14 @@
 
 #include "core/BasePanel.h"
 #include "core/GameNavigationController.h"
+#include "core/GameStateListener.h"
 #include "menus/SoundManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Handle.h"
 
-void ScreenTunes::Start() {
-  GameNavigationController* navigation = GameNavigationController::Instance();
-  if (!navigation) return;
-  Ref<ScreenTunes> self(this);
-  subscription_ = navigation->SubscribeGameStateChanged([self](GameState state) {
-    if (ScreenTunes* tunes = self.Get()) tunes->OnGameStateChanged(state);
-  });
-}
+void ScreenTunes::Start() { subscription_ = game_states::Listen(this); }
 
-void ScreenTunes::OnDestroy() {
-  if (subscription_ == 0) return;
-  if (GameNavigationController* navigation = GameNavigationController::Instance())
-    navigation->UnsubscribeGameStateChanged(subscription_);
-  subscription_ = 0;
-}
+void ScreenTunes::OnDestroy() { game_states::StopListening(subscription_); }
 
 void ScreenTunes::OnGameStateChanged(GameState state) {
   SoundManager* sound = SoundManager::Instance();

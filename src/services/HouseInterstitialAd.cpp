@@ -2,6 +2,7 @@
 
 #include "core/BasePanel.h"
 #include "core/GameNavigationController.h"
+#include "core/GameStateListener.h"
 #include "menus/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -50,21 +51,9 @@ void HouseInterstitialAd::Report() {
     manager->SetInterstitialAdReady(configuration.showAdAt, GetAdNetworkInfo());
 }
 
-void HouseInterstitialAd::Start() {
-  GameNavigationController* navigation = GameNavigationController::Instance();
-  if (!navigation) return;
-  Ref<HouseInterstitialAd> self(this);
-  subscription_ = navigation->SubscribeGameStateChanged([self](GameState state) {
-    if (HouseInterstitialAd* ad = self.Get()) ad->OnGameStateChanged(state);
-  });
-}
+void HouseInterstitialAd::Start() { subscription_ = game_states::Listen(this); }
 
-void HouseInterstitialAd::OnDestroy() {
-  if (subscription_ == 0) return;
-  if (GameNavigationController* navigation = GameNavigationController::Instance())
-    navigation->UnsubscribeGameStateChanged(subscription_);
-  subscription_ = 0;
-}
+void HouseInterstitialAd::OnDestroy() { game_states::StopListening(subscription_); }
 
 void HouseInterstitialAd::OnGameStateChanged(GameState state) {
   bool game = state == GameState::BurgurEatingPanel;
