@@ -10,6 +10,7 @@
 
 #include "../../menus/MenuGameFixture.h"
 #include "platform/device/GrownUpGate.h"
+#include "services/AdvertisementManager.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
@@ -176,15 +177,22 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   ExpectScreenReachable(GameState::AddOnPanel);
   Tap(GameState::AddOnPanel, "Next");
   Wait(3.5);
+  // The first game asks for a rating, and the house card never comes over a popup.
   GameObject* card = HouseCard();
-  ASSERT_TRUE(card && card->ActiveInHierarchy()) << "the house card shows after a game";
-  ExpectReachable(card, "house card");
-  ExpectCoversTheScreen(card, "house card");
-  Tap(card->FindChild("Close"));
-  Wait(0.5);
+  ASSERT_FALSE(card && card->ActiveInHierarchy());
   ExpectScreenReachable(GameState::RateUsPopUp);
   ExpectCoversTheScreen(Navigation()->LivePanel(GameState::RateUsPopUp)->gameObject(), "rate popup");
   Tap(GameState::RateUsPopUp, "NotNow");
+  Wait(0.5);
+  ExpectScreenReachable(GameState::BurgurEatingPanel);
+
+  // The card as a later game's eating screen asks for it: Play and, once out, the cross.
+  AdvertisementManager::Instance()->ShowAd(eAdsLoop::GAMEOVER);
+  Wait(2);
+  ASSERT_TRUE(card && card->ActiveInHierarchy()) << "the house card shows when no popup is up";
+  ExpectReachable(card, "house card");
+  ExpectCoversTheScreen(card, "house card");
+  Tap(card->FindChild("Close"));
   Wait(0.5);
   ExpectScreenReachable(GameState::BurgurEatingPanel);
 
