@@ -50,7 +50,7 @@ TEST(DesktopConnection, AHeadlessGameLaunchesNothing) {
                "color": 0, "sound": true, "vibrate": true, "lights": true, "executeMode": 0, "activity": "a"}]})");
   const char* script =
       "frames 5\ntap Agree\nwait 1.5\ntap Play\nwait 1\ntap PattyGrid/Patty1\nwait 0.5\n"
-      "tap Bun\nwait 1\ntap BunGrid/0.0\nwait 1.5\ntap BurgurMakingPanel/Next\nwait 0.5\ntap AddOnPanel/Next\nwait 3.5\ntap HouseInterstitial/Close\nwait 0.5\n"
+      "tap Bun\nwait 1\ntap BunGrid/0.0\nwait 1.5\ntap BurgurMakingPanel/Next\nwait 0.5\ntap AddOnPanel/Next\nwait 3.5\n"
       "expect-top RateUsPopUp\ntap Rate\nwait 0.5\nexpect-top BurgurEatingPanel\ntap ShareButton\nframes 3\n";
   folder.environment += " PATH=\"$PWD/bin:$PATH\"";
   ZestoraRun run = folder.Run("--headless --data-dir data --script -", script);
