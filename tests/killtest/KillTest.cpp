@@ -26,7 +26,7 @@ std::string BusyScript(int rounds) {
   std::string script =
       "wait 1.5\ntap Play\nwait 1\ntap PattyGrid/Patty1\nwait 0.5\n"
       "tap Bun\nwait 1\ntap BunGrid/0.0\nwait 1.5\ntap BurgurMakingPanel/Next\nwait 0.5\n"
-      "tap AddOnPanel/Next\nwait 3.5\ntap HouseInterstitial/Close\nwait 0.5\nexpect-top BurgurEatingPanel\n";
+      "tap AddOnPanel/Next\nwait 3.5\nexpect-top BurgurEatingPanel\n";
   for (int i = 0; i < rounds; ++i) script += "tap CameraButton\nwait 0.4\ntap ShareButton\nframes 2\ntap ShareButton\nframes 2\n";
   return script;
 }
