@@ -22,11 +22,12 @@ namespace fs = std::filesystem;
 namespace {
 // Plays to the eating screen, then takes photos and shares pictures as fast as a script can:
 // every camera tap writes a photo and saves the preferences, every share writes Zestora.png.
+// With the rating done no popup is up, so the house card comes on this first game and is closed.
 std::string BusyScript(int rounds) {
   std::string script =
       "wait 1.5\ntap Play\nwait 1\ntap PattyGrid/Patty1\nwait 0.5\n"
       "tap Bun\nwait 1\ntap BunGrid/0.0\nwait 1.5\ntap BurgurMakingPanel/Next\nwait 0.5\n"
-      "tap AddOnPanel/Next\nwait 3.5\nexpect-top BurgurEatingPanel\n";
+      "tap AddOnPanel/Next\nwait 3.5\ntap HouseInterstitial/Close\nwait 0.5\nexpect-top BurgurEatingPanel\n";
   for (int i = 0; i < rounds; ++i) script += "tap CameraButton\nwait 0.4\ntap ShareButton\nframes 2\ntap ShareButton\nframes 2\n";
   return script;
 }
