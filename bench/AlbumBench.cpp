@@ -31,15 +31,15 @@
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
 #include "serving/CaptureGalleryScreenshot.h"
+#include "support/FrameFloor.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Ms;
 constexpr int kPhotos = 2000;
 constexpr double kStep = 1.0 / 60;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // A game-sized photo with some detail to decode, copied under 2,000 camera names.
 void FillAlbum(const fs::path& album) {
@@ -119,10 +119,7 @@ AlbumRun RunAlbum(SdlPlatform& platform, bool measureBusy) {
 
 void Album(benchmark::State& state, bool cached) {
   SdlPlatform platform;
-  SdlPlatformOptions options;
-  options.headless = true;
-  options.sound = false;
-  if (!platform.Init(options)) {
+  if (!bench::OpenHeadless(platform)) {
     state.SkipWithError("no headless renderer");
     return;
   }

@@ -12,18 +12,15 @@
 #include "platform/sdl/PngEncoder.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "support/FrameFloor.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Clock;
+using bench::Ms;
 
 void BM_PngEncodeFrame(benchmark::State& state) {
   SdlPlatform platform;
-  SdlPlatformOptions options;
-  options.headless = true;
-  options.sound = false;
-  if (!platform.Init(options)) {
+  if (!bench::OpenHeadless(platform)) {
     state.SkipWithError("no headless renderer");
     return;
   }

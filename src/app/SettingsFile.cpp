@@ -61,7 +61,7 @@ std::vector<std::string> SettingsFile::Paths() {
   std::vector<std::string> paths = {"/etc/zestora/zestora.conf"};
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");
-  // The base directory specification ignores relative values.
+  // XDG ignores relative values of these variables, and so do we.
   if (config && config[0] == '/')
     paths.push_back(std::string(config) + "/zestora/zestora.conf");
   else if (home && home[0] == '/')

@@ -1,30 +1,20 @@
 #include "platform/device/GrownUpCardKit.h"
 
-#include "platform/engine/Scene.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/WidgetBuilders.h"
 
 namespace GrownUpCardKit {
 GameObject* Node(GameObject* parent, const std::string& name, Vector2 position) {
-  GameObject* object = parent->OwnerScene().CreateObject(name, parent);
-  object->localPosition = Vector3{position.x, position.y, 0};
-  return object;
+  return ui::Child(parent, name, position);
 }
 
 UILabel* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
                float fontSize, float width, int depth, bool bold) {
-  auto* label = Node(parent, name, position)->AddComponent<UILabel>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->width = width;
-  label->height = fontSize * 1.4f;
-  label->color = kInk;
-  label->depth = depth;
-  label->bold = bold;
-  return label;
+  return ui::AddLabel(parent, name, text, position, fontSize, width, kInk, depth, bold);
 }
 
 UIButton* SpriteButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 position,

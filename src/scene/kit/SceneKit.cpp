@@ -7,6 +7,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
+#include "platform/ui/WidgetBuilders.h"
 
 namespace kit {
 namespace {
@@ -29,9 +30,7 @@ UIButton* MakeButton(GameObject* object, std::vector<Binding> onClick) {
 }  // namespace
 
 GameObject* Node(GameObject* parent, const std::string& name, Vector2 position) {
-  GameObject* object = Scene::Current()->CreateObject(name, parent);
-  object->localPosition = Vector3{position.x, position.y, 0};
-  return object;
+  return ui::Child(parent, name, position);
 }
 
 UITexture* Image(GameObject* parent, const std::string& name, const std::string& picture, Vector2 position,
@@ -54,15 +53,7 @@ UISprite* Sprite(GameObject* parent, const std::string& name, const std::string&
 
 UILabel* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
                float fontSize, float width, Color color, int depth, bool bold) {
-  auto* label = Node(parent, name, position)->AddComponent<UILabel>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->width = width;
-  label->height = fontSize * 1.4f;
-  label->color = color;
-  label->depth = depth;
-  label->bold = bold;
-  return label;
+  return ui::AddLabel(parent, name, text, position, fontSize, width, color, depth, bold);
 }
 
 UIColorRect* Fill(GameObject* parent, const std::string& name, Color color, Vector2 size, Vector2 position,
