@@ -93,10 +93,13 @@ struct Lane {
         _exit(127);
       }
       // From the first photo on, the game writes photos, shares and preferences without pause.
+      // The first kill of a lane waits for a finished share as well, so that every lane has
+      // a share picture to check however slow the machine is.
+      const char* busyFrom = i == 0 ? "Share sheet: \"" : "Gallery: saved";
       int status = 0;
       bool running = true;
-      for (int waited = 0; waited < 3000 && running; ++waited) {
-        if (Read(root / "game.log").find("Gallery: saved") != std::string::npos) break;
+      for (int waited = 0; waited < 12000 && running; ++waited) {
+        if (Read(root / "game.log").find(busyFrom) != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         running = waitpid(pid, &status, WNOHANG) == 0;
       }
