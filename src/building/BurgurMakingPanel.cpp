@@ -47,13 +47,8 @@ void BurgurMakingPanel::Start() {
   prefabCounter = 0;
   if (GameManager* manager = GameManager::Instance()) manager->newPos = Vector2{0, kFirstLayerY};
 
-  InitializeSaucesArray();
-  InitializeLetucesArray();
-  InitializeCheeseArray();
-  InitializeBaconsArray();
-  InitializeEggsArray();
-  InitializePattiesArray();
-  InitializeVeggiesArray();
+  for (const IngredientCategory& category : ingredientCategories)
+    if (category.HasItems()) InitializeItemsArray(category);
 
   constexpr std::array<std::pair<int, float>, 3> kStripSteps{{{4, -22}, {5, -75}, {6, -160}}};
   for (auto [index, x] : kStripSteps) {
@@ -69,11 +64,12 @@ void BurgurMakingPanel::Start() {
 
 void BurgurMakingPanel::WarnMissingReferences() const {
   std::string missing;
-  auto need = [&](bool present, const char* what) {
-    if (!present) missing += std::string(missing.empty() ? "" : ", ") + what;
+  auto need = [&](bool present, const std::string& what) {
+    if (!present) missing += (missing.empty() ? "" : ", ") + what;
   };
-  need(sideGrids.size() >= 8, "sideGrids (8)");
-  need(categories.size() >= 8, "categories (8)");
+  const std::string count = " (" + std::to_string(ingredientCategories.size()) + ")";
+  need(sideGrids.size() >= ingredientCategories.size(), "sideGrids" + count);
+  need(categories.size() >= ingredientCategories.size(), "categories" + count);
   need(bool(bunItems), "bunItems");
   need(bool(itemsParent), "itemsParent");
   need(bool(baseBun), "baseBun");
@@ -84,10 +80,10 @@ void BurgurMakingPanel::WarnMissingReferences() const {
 }
 
 void BurgurMakingPanel::SwitchOffFirstChildren(const CatalogueDictionary& items, const std::vector<ObjectRef>& buttons,
-                                               const char* arrayName) {
+                                               const std::string& arrayName) {
   if (buttons.size() < items.Count())
-    Log::Warning(std::string("BurgurMakingPanel: ") + arrayName + " holds " + std::to_string(buttons.size()) +
-                 " buttons for " + std::to_string(items.Count()) + " items");
+    Log::Warning("BurgurMakingPanel: " + arrayName + " holds " + std::to_string(buttons.size()) + " buttons for " +
+                 std::to_string(items.Count()) + " items");
   size_t i = 0;
   for (const auto& entry : items) {
     (void)entry;
@@ -98,34 +94,50 @@ void BurgurMakingPanel::SwitchOffFirstChildren(const CatalogueDictionary& items,
   }
 }
 
-void BurgurMakingPanel::InitializeSaucesArray() {
-  if (GameManager* m = GameManager::Instance()) SwitchOffFirstChildren(m->saucesDictionary, sauceGridItems, "sauceGridItems");
+void BurgurMakingPanel::InitializeItemsArray(const IngredientCategory& category) {
+  GameManager* manager = GameManager::Instance();
+  if (!manager) return;
+  if (const CatalogueDictionary* items = manager->catalogue.Find(category.key))
+    SwitchOffFirstChildren(*items, GridItems(category.key), category.buttonList);
+  else
+    Log::Warning("BurgurMakingPanel: the catalogue has no items for the category \"" + category.key + "\"");
 }
-void BurgurMakingPanel::InitializeLetucesArray() {
-  if (GameManager* m = GameManager::Instance()) SwitchOffFirstChildren(m->letuceDictionary, letuceGridItems, "letuceGridItems");
+
+void BurgurMakingPanel::InitializeArrayOf(const std::string& key) {
+  if (const IngredientCategory* category = FindCategory(ingredientCategories, key)) InitializeItemsArray(*category);
 }
-void BurgurMakingPanel::InitializeCheeseArray() {
-  if (GameManager* m = GameManager::Instance()) SwitchOffFirstChildren(m->cheeseDictionary, CheeseGridItems, "CheeseGridItems");
+
+void BurgurMakingPanel::InitializeSaucesArray() { InitializeArrayOf("Sauce"); }
+void BurgurMakingPanel::InitializeLetucesArray() { InitializeArrayOf("Letuce"); }
+void BurgurMakingPanel::InitializeCheeseArray() { InitializeArrayOf("Cheese"); }
+void BurgurMakingPanel::InitializeBaconsArray() { InitializeArrayOf("Bacon"); }
+void BurgurMakingPanel::InitializeEggsArray() { InitializeArrayOf("Egg"); }
+void BurgurMakingPanel::InitializePattiesArray() { InitializeArrayOf("Patty"); }
+void BurgurMakingPanel::InitializeVeggiesArray() { InitializeArrayOf("Veggies"); }
+
+std::vector<ObjectRef>& BurgurMakingPanel::GridItems(const std::string& key) {
+  const IngredientCategory* category = FindCategory(ingredientCategories, key);
+  if (!category || category->sideGrid < 0) {
+    unknownGridItems_.clear();
+    return unknownGridItems_;
+  }
+  if (int(gridItems.size()) <= category->sideGrid) gridItems.resize(category->sideGrid + 1);
+  return gridItems[category->sideGrid];
 }
-void BurgurMakingPanel::InitializeBaconsArray() {
-  if (GameManager* m = GameManager::Instance()) SwitchOffFirstChildren(m->baconsDictionary, baconGridItems, "baconGridItems");
-}
-void BurgurMakingPanel::InitializeEggsArray() {
-  if (GameManager* m = GameManager::Instance()) SwitchOffFirstChildren(m->eggsDictionary, eggGridItems, "eggGridItems");
-}
-void BurgurMakingPanel::InitializePattiesArray() {
-  if (GameManager* m = GameManager::Instance()) SwitchOffFirstChildren(m->pattiesDictionary, pattyGridItems, "pattyGridItems");
-}
-void BurgurMakingPanel::InitializeVeggiesArray() {
-  if (GameManager* m = GameManager::Instance()) SwitchOffFirstChildren(m->veggiesDictionary, veggiesGridItems, "veggiesGridItems");
+
+const std::vector<ObjectRef>& BurgurMakingPanel::GridItems(const std::string& key) const {
+  static const std::vector<ObjectRef> kNone;
+  const IngredientCategory* category = FindCategory(ingredientCategories, key);
+  if (!category || category->sideGrid < 0 || category->sideGrid >= int(gridItems.size())) return kNone;
+  return gridItems[category->sideGrid];
 }
 
 // ---------------------------------------------------------------- categories
 
-void BurgurMakingPanel::ShowSideGrid(int index) {
+void BurgurMakingPanel::OnCategoryButtonClicked(int sideGrid) {
   for (const ObjectRef& ref : sideGrids)
     if (GameObject* grid = ref.Get()) grid->SetActive(false);
-  if (GameObject* grid = index < int(sideGrids.size()) ? sideGrids[index].Get() : nullptr) {
+  if (GameObject* grid = sideGrid >= 0 && sideGrid < int(sideGrids.size()) ? sideGrids[sideGrid].Get() : nullptr) {
     grid->SetActive(true);
     if (auto* slide = grid->GetComponent<TweenPosition>()) {
       slide->ResetToBeginning();
@@ -135,14 +147,19 @@ void BurgurMakingPanel::ShowSideGrid(int index) {
   PlaySound(&SoundManager::PlayButtonSound);
 }
 
-void BurgurMakingPanel::OnBunButtonClicked() { ShowSideGrid(0); }
-void BurgurMakingPanel::OnEggButtonClicked() { ShowSideGrid(1); }
-void BurgurMakingPanel::OnVeggiesButtonClicked() { ShowSideGrid(2); }
-void BurgurMakingPanel::OnBaconButtonClicked() { ShowSideGrid(3); }
-void BurgurMakingPanel::OnPattyButtonClicked() { ShowSideGrid(4); }
-void BurgurMakingPanel::OnSauceButtonClicked() { ShowSideGrid(5); }
-void BurgurMakingPanel::OnLettuceButtonClicked() { ShowSideGrid(6); }
-void BurgurMakingPanel::OnCheeseButtonClicked() { ShowSideGrid(7); }
+void BurgurMakingPanel::ShowCategory(const std::string& key) {
+  const IngredientCategory* category = FindCategory(ingredientCategories, key);
+  OnCategoryButtonClicked(category ? category->sideGrid : -1);
+}
+
+void BurgurMakingPanel::OnBunButtonClicked() { ShowCategory("Bun"); }
+void BurgurMakingPanel::OnEggButtonClicked() { ShowCategory("Egg"); }
+void BurgurMakingPanel::OnVeggiesButtonClicked() { ShowCategory("Veggies"); }
+void BurgurMakingPanel::OnBaconButtonClicked() { ShowCategory("Bacon"); }
+void BurgurMakingPanel::OnPattyButtonClicked() { ShowCategory("Patty"); }
+void BurgurMakingPanel::OnSauceButtonClicked() { ShowCategory("Sauce"); }
+void BurgurMakingPanel::OnLettuceButtonClicked() { ShowCategory("Letuce"); }
+void BurgurMakingPanel::OnCheeseButtonClicked() { ShowCategory("Cheese"); }
 
 // ---------------------------------------------------------------- the stack
 
@@ -225,8 +242,10 @@ void BurgurMakingPanel::OnDeleteButtonClicked() {
 // ---------------------------------------------------------------- alarm
 
 std::vector<const std::vector<ObjectRef>*> BurgurMakingPanel::LockableGrids() const {
-  return {&bunGridItems, &eggGridItems, &veggiesGridItems, &baconGridItems,
-          &pattyGridItems, &letuceGridItems, &CheeseGridItems};
+  std::vector<const std::vector<ObjectRef>*> grids;
+  for (const IngredientCategory& category : ingredientCategories)
+    if (category.lockedByAlarm) grids.push_back(&GridItems(category.key));
+  return grids;
 }
 
 void BurgurMakingPanel::SetColliders(const std::vector<ObjectRef>& buttons, bool enabled) {
@@ -263,17 +282,17 @@ void BurgurMakingPanel::OnDeleteButtonStable() {
 }
 
 void BurgurMakingPanel::OnBurgurTopRem() {
-  SetColliders(bunGridItems, false);
-  if (bunGridItems.size() < 10)
-    Log::Warning("BurgurMakingPanel: bunGridItems holds " + std::to_string(bunGridItems.size()) +
+  const std::vector<ObjectRef>& buns = GridItems("Bun");
+  SetColliders(buns, false);
+  if (buns.size() < 10)
+    Log::Warning("BurgurMakingPanel: bunGridItems holds " + std::to_string(buns.size()) +
                  " buttons; the top buns sit at 0, 3, 6 and 9");
   for (size_t index : {0u, 3u, 6u, 9u})
-    if (index < bunGridItems.size())
-      if (GameObject* button = bunGridItems[index].Get())
+    if (index < buns.size())
+      if (GameObject* button = buns[index].Get())
         if (auto* collider = button->GetComponent<BoxCollider>()) collider->SetEnabled(true);
-  for (const auto* grid : {&eggGridItems, &veggiesGridItems, &baconGridItems, &pattyGridItems, &letuceGridItems,
-                           &CheeseGridItems})
-    SetColliders(*grid, false);
+  for (const IngredientCategory& category : ingredientCategories)
+    if (category.lockedByAlarm && category.key != "Bun") SetColliders(GridItems(category.key), false);
   Log::Info(std::to_string(prefabCounter));
 }
 

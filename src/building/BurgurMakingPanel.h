@@ -1,10 +1,11 @@
 #pragma once
-// The burger-making screen: a strip of category buttons slides in one of eight item grids,
+// The burger-making screen: a strip of category buttons slides in one of the item grids,
 // each item tap stacks a layer on the burger, delete takes the top layer off, a refused tap
 // raises a two-second alarm, and a top bun shows Next, which hands the burger on.
 #include <string>
 #include <vector>
 
+#include "catalogue/IngredientCategories.h"
 #include "core/BasePanel.h"
 #include "platform/engine/Handle.h"
 
@@ -21,21 +22,16 @@ class BurgurMakingPanel : public BasePanel {
   static constexpr int kOrdinaryLayerLimit = 16;
   static constexpr double kAlarmSeconds = 2;
 
-  std::vector<ObjectRef> sideGrids;  // 8, indexed as the category handlers show them
+  std::vector<ObjectRef> sideGrids;  // indexed by each category's sideGrid
   ObjectRef bunItems;                // template of every layer
   ObjectRef itemsParent;             // parent of the layers, bottom first
   Ref<UITexture> baseBun;
   ObjectRef delButton;               // carries a scale tween and a rotation tween
   Ref<TweenAlpha> red;
-  std::vector<ObjectRef> categories;  // 8 category buttons
-  std::vector<ObjectRef> bunGridItems;
-  std::vector<ObjectRef> eggGridItems;
-  std::vector<ObjectRef> veggiesGridItems;
-  std::vector<ObjectRef> baconGridItems;
-  std::vector<ObjectRef> pattyGridItems;
-  std::vector<ObjectRef> sauceGridItems;
-  std::vector<ObjectRef> letuceGridItems;
-  std::vector<ObjectRef> CheeseGridItems;
+  std::vector<ObjectRef> categories;  // the category buttons, in the table's order
+  /// The categories the scene was built from, and the item buttons of each side grid.
+  CategoryTable ingredientCategories = IngredientCategories();
+  std::vector<std::vector<ObjectRef>> gridItems;
   ObjectRef nextButton;
   int32_t prefabCounter = 0;
   std::string lastItemName;
@@ -45,6 +41,8 @@ class BurgurMakingPanel : public BasePanel {
 
   void Start() override;
 
+  /// Shows side grid `sideGrid`; every category button is bound to it.
+  void OnCategoryButtonClicked(int sideGrid);
   void OnBunButtonClicked();
   void OnEggButtonClicked();
   void OnVeggiesButtonClicked();
@@ -62,6 +60,8 @@ class BurgurMakingPanel : public BasePanel {
   void OnDeleteButtonStable();
   void OnBurgurTopRem();
 
+  /// Switches off the first child of each item button paired with a catalogue entry.
+  void InitializeItemsArray(const IngredientCategory& category);
   void InitializeSaucesArray();
   void InitializeLetucesArray();
   void InitializeCheeseArray();
@@ -70,16 +70,31 @@ class BurgurMakingPanel : public BasePanel {
   void InitializePattiesArray();
   void InitializeVeggiesArray();
 
+  /// The item buttons of the category `key` (the panel's own rows); empty for a key it lacks.
+  std::vector<ObjectRef>& GridItems(const std::string& key);
+  const std::vector<ObjectRef>& GridItems(const std::string& key) const;
+  std::vector<ObjectRef>& bunGridItems() { return GridItems("Bun"); }
+  std::vector<ObjectRef>& eggGridItems() { return GridItems("Egg"); }
+  std::vector<ObjectRef>& veggiesGridItems() { return GridItems("Veggies"); }
+  std::vector<ObjectRef>& baconGridItems() { return GridItems("Bacon"); }
+  std::vector<ObjectRef>& pattyGridItems() { return GridItems("Patty"); }
+  std::vector<ObjectRef>& sauceGridItems() { return GridItems("Sauce"); }
+  std::vector<ObjectRef>& letuceGridItems() { return GridItems("Letuce"); }
+  std::vector<ObjectRef>& CheeseGridItems() { return GridItems("Cheese"); }
+
   /// The layers on the stack, bottom first; a layer deleted this frame is no longer one.
   std::vector<GameObject*> Layers() const;
 
  private:
-  void ShowSideGrid(int index);
+  void ShowCategory(const std::string& key);
+  void InitializeArrayOf(const std::string& key);
   void SwitchOffFirstChildren(const class CatalogueDictionary& items, const std::vector<ObjectRef>& buttons,
-                              const char* arrayName);
-  /// The item buttons the alarm locks: every grid but the sauces.
+                              const std::string& arrayName);
+  /// The item buttons the alarm locks: every category's but the sauces'.
   std::vector<const std::vector<ObjectRef>*> LockableGrids() const;
   static void SetColliders(const std::vector<ObjectRef>& buttons, bool enabled);
   void SetNextVisible(bool visible);
   void WarnMissingReferences() const;
+
+  std::vector<ObjectRef> unknownGridItems_;  // what GridItems hands out for a key it lacks
 };

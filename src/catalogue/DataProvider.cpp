@@ -13,29 +13,33 @@ BaseItem MakeItem(std::string id, std::string itemName) {
   return item;
 }
 
-// Keys prefix1 .. prefixN; itemName is the key unless a shared name is given.
-CatalogueDictionary Numbered(const std::string& prefix, int count, const std::string& sharedName = "") {
-  CatalogueDictionary dictionary;
-  for (int n = 1; n <= count; ++n) {
-    std::string key = prefix + std::to_string(n);
-    dictionary.Add(key, MakeItem(std::to_string(n), sharedName.empty() ? key : sharedName));
-  }
-  return dictionary;
+CatalogueDictionary ItemsOf(const std::string& key) {
+  const IngredientCategory* category = FindCategory(IngredientCategories(), key);
+  return category ? DataProvider::GetItemDictionary(*category) : CatalogueDictionary();
 }
 }  // namespace
 
-CatalogueDictionary DataProvider::GetCategoriesDictionary() {
-  static const char* const kKeys[] = {"Sauce", "Letuce", "Cheese", "Patty", "Veggies", "Egg", "Bacon", "Bun"};
+CatalogueDictionary DataProvider::GetCategoriesDictionary(const CategoryTable& table) {
   CatalogueDictionary dictionary;
-  for (int i = 0; i < 8; ++i)
-    dictionary.Add(kKeys[i], MakeItem(std::to_string(i), "Category" + std::to_string(i + 1)));
+  for (size_t i = 0; i < table.size(); ++i)
+    dictionary.Add(table[i].key, MakeItem(std::to_string(i), "Category" + std::to_string(i + 1)));
   return dictionary;
 }
 
-CatalogueDictionary DataProvider::GetSaucesDictionary() { return Numbered("Sauce", 8, "Sauce"); }
-CatalogueDictionary DataProvider::GetLetuceDictionary() { return Numbered("Lettuce", 8); }
-CatalogueDictionary DataProvider::GetCheeseDictionary() { return Numbered("Cheese", 8); }
-CatalogueDictionary DataProvider::GetPattiesDictionary() { return Numbered("Patty", 8); }
-CatalogueDictionary DataProvider::GetEggsDictionary() { return Numbered("Egg", 8); }
-CatalogueDictionary DataProvider::GetVeggiesDictionary() { return Numbered("Veggies", 10); }
-CatalogueDictionary DataProvider::GetBaconsDictionary() { return Numbered("Bacon", 8); }
+CatalogueDictionary DataProvider::GetItemDictionary(const IngredientCategory& category) {
+  CatalogueDictionary dictionary;
+  for (int n = 1; n <= category.itemCount; ++n) {
+    std::string key = category.picturePrefix + std::to_string(n);
+    dictionary.Add(key, MakeItem(std::to_string(n), category.sharedItemName.empty() ? key : category.sharedItemName));
+  }
+  return dictionary;
+}
+
+CatalogueDictionary DataProvider::GetCategoriesDictionary() { return GetCategoriesDictionary(IngredientCategories()); }
+CatalogueDictionary DataProvider::GetSaucesDictionary() { return ItemsOf("Sauce"); }
+CatalogueDictionary DataProvider::GetLetuceDictionary() { return ItemsOf("Letuce"); }
+CatalogueDictionary DataProvider::GetCheeseDictionary() { return ItemsOf("Cheese"); }
+CatalogueDictionary DataProvider::GetPattiesDictionary() { return ItemsOf("Patty"); }
+CatalogueDictionary DataProvider::GetEggsDictionary() { return ItemsOf("Egg"); }
+CatalogueDictionary DataProvider::GetVeggiesDictionary() { return ItemsOf("Veggies"); }
+CatalogueDictionary DataProvider::GetBaconsDictionary() { return ItemsOf("Bacon"); }

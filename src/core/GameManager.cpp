@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "catalogue/DataProvider.h"
 #include "platform/device/LocalNotificationService.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Time.h"
@@ -24,14 +23,7 @@ void GameManager::Awake() {
     scene->DontDestroyOnLoad(gameObject());
   // The remaining steps run for a duplicate too; it is gone at the end of the frame.
   if (GameManager* instance = Instance()) instance->isSoundPaused = false;
-  categoriesDictionary = DataProvider::GetCategoriesDictionary();
-  saucesDictionary = DataProvider::GetSaucesDictionary();
-  letuceDictionary = DataProvider::GetLetuceDictionary();
-  cheeseDictionary = DataProvider::GetCheeseDictionary();
-  pattiesDictionary = DataProvider::GetPattiesDictionary();
-  eggsDictionary = DataProvider::GetEggsDictionary();
-  veggiesDictionary = DataProvider::GetVeggiesDictionary();
-  baconsDictionary = DataProvider::GetBaconsDictionary();
+  catalogue = Catalogue(IngredientCategories());
   ScheduleLocalNotification();
 }
 

@@ -4,7 +4,7 @@
 // the run flags, and the stored consent flag.
 #include <memory>
 
-#include "catalogue/CatalogueDictionary.h"
+#include "catalogue/Catalogue.h"
 #include "core/Singleton.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
@@ -15,14 +15,15 @@ class GameManager : public Singleton<GameManager> {
  public:
   static constexpr const char* ADS_ENABLED = "ADS_ENABLED";
 
-  CatalogueDictionary categoriesDictionary;
-  CatalogueDictionary saucesDictionary;
-  CatalogueDictionary letuceDictionary;
-  CatalogueDictionary cheeseDictionary;
-  CatalogueDictionary pattiesDictionary;
-  CatalogueDictionary eggsDictionary;
-  CatalogueDictionary veggiesDictionary;
-  CatalogueDictionary baconsDictionary;
+  Catalogue catalogue;  // built from IngredientCategories() when it wakes
+  const CatalogueDictionary& categoriesDictionary() const { return catalogue.Categories(); }
+  const CatalogueDictionary& saucesDictionary() const { return catalogue.Items("Sauce"); }
+  const CatalogueDictionary& letuceDictionary() const { return catalogue.Items("Letuce"); }
+  const CatalogueDictionary& cheeseDictionary() const { return catalogue.Items("Cheese"); }
+  const CatalogueDictionary& pattiesDictionary() const { return catalogue.Items("Patty"); }
+  const CatalogueDictionary& eggsDictionary() const { return catalogue.Items("Egg"); }
+  const CatalogueDictionary& veggiesDictionary() const { return catalogue.Items("Veggies"); }
+  const CatalogueDictionary& baconsDictionary() const { return catalogue.Items("Bacon"); }
   Vector2 newPos;
   std::shared_ptr<Texture> burgurImage;  // owned: replacing it releases the old picture
   ObjectRef burgurObject;                // a reference into the making panel, not a copy

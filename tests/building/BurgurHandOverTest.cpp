@@ -7,7 +7,6 @@
 #include "core/GameNavigationController.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/Routine.h"
-#include "platform/ui/UIButton.h"
 
 namespace {
 using making_test::MakingFixture;
@@ -55,9 +54,6 @@ class BurgurHandOverTest : public MakingFixture, public ::testing::WithParamInte
     GameObject* templates = scene.CreateObject("Templates");
     templates->SetActive(false);
     BurgurMakingPanel* making = BuildPanel(templates);
-    GameObject* next = making->nextButton.Get();
-    next->localPosition = {400, 0, 0};
-    next->AddComponent<UIButton>()->onClick = {Binding::Of(making, &BurgurMakingPanel::OnNextButtonClicked)};
     auto* addOn = scene.CreateObject("AddOn", templates)->AddComponent<StandInAddOn>();
     addOn->state = GameState::AddOnPanel;
     GameObject* navObject = scene.CreateObject("Navigation");
@@ -74,7 +70,7 @@ class BurgurHandOverTest : public MakingFixture, public ::testing::WithParamInte
   void PressNext(From from) {
     presser->panel = Ref<BurgurMakingPanel>(Making());
     switch (from) {
-      case From::Tap: Tap({400, 0}); break;
+      case From::Tap: Tap(CentreOf(Making()->nextButton.Get())); break;
       case From::DelayedCall: DelayedCall::Schedule(presser, &NextPresser::Press, 0.25); break;
       case From::Routine: presser->StartRoutine(presser->PressLater()); break;
       case From::Update: presser->inUpdate = true; break;

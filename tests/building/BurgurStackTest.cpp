@@ -175,7 +175,7 @@ TEST_F(BurgurStack, MissingSceneReferencesKeepTheGameRunningWithOneLine) {
   BurgurMakingPanel* p = BuildPanel();
   p->bunItems = nullptr;
   p->red = nullptr;
-  p->sauceGridItems.resize(5);
+  p->sauceGridItems().resize(5);
   scene.Tick(kStep);
   EXPECT_EQ(Log::Count("BurgurMakingPanel: the scene does not set bunItems, red", LogLevel::Warning), 1);
   EXPECT_EQ(Log::Count("sauceGridItems holds 5 buttons for 8 items", LogLevel::Warning), 1);
@@ -184,6 +184,6 @@ TEST_F(BurgurStack, MissingSceneReferencesKeepTheGameRunningWithOneLine) {
   EXPECT_EQ(Log::Count("cannot add \"Patty1\"", LogLevel::Warning), 1);
   p->OnAlarm();
   scene.RunFor(2.1);
-  EXPECT_TRUE(CollidersOn(p->pattyGridItems));
+  EXPECT_TRUE(CollidersOn(p->pattyGridItems()));
 }
 }  // namespace

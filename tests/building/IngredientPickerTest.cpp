@@ -11,22 +11,26 @@ class IngredientPicker : public MakingFixture {};
 
 TEST_F(IngredientPicker, StartUpResetsTheRunAndSwitchesOffEveryCatalogueMarker) {
   manager->newPos = {5, 400};
-  BurgurMakingPanel* p = StartedPanel();
+  BurgurMakingPanel* p = BuildPanel();
+  GameObject* strip = p->categories[0]->ParentObject();
+  strip->localPosition = {300, 250, 7};
+  scene.Tick(kStep);
   EXPECT_EQ(manager->newPos, (Vector2{0, 27}));
   EXPECT_EQ(p->prefabCounter, 0);
   int markersOff = 0;
-  for (const auto* grid : {&p->sauceGridItems, &p->letuceGridItems, &p->CheeseGridItems, &p->baconGridItems,
-                           &p->eggGridItems, &p->pattyGridItems, &p->veggiesGridItems})
+  for (const auto* grid : {&p->sauceGridItems(), &p->letuceGridItems(), &p->CheeseGridItems(), &p->baconGridItems(),
+                           &p->eggGridItems(), &p->pattyGridItems(), &p->veggiesGridItems()})
     for (const ObjectRef& button : *grid) markersOff += button->Child(0)->ActiveSelf() ? 0 : 1;
   EXPECT_EQ(markersOff, 58);
-  for (const ObjectRef& bun : p->bunGridItems) EXPECT_TRUE(bun->Child(0)->ActiveSelf()) << bun->name;
+  for (const ObjectRef& bun : p->bunGridItems()) EXPECT_TRUE(bun->Child(0)->ActiveSelf()) << bun->name;
 
   // The strip moves to x = -160 keeping its y, loses its z, and lays out all eight buttons.
-  GameObject* strip = p->categories[0]->ParentObject();
   EXPECT_EQ(strip->localPosition, (Vector3{-160, 250, 0}));
+  const float cell = strip->GetComponent<UIGrid>()->cellWidth;
+  ASSERT_EQ(p->categories.size(), 8u);
   for (int i = 0; i < 8; ++i) {
     EXPECT_TRUE(p->categories[i]->ActiveSelf());
-    EXPECT_EQ(p->categories[i]->localPosition.x, 100.0f * i) << i;
+    EXPECT_EQ(p->categories[i]->localPosition.x, cell * float(i)) << i;
   }
 }
 
@@ -44,15 +48,16 @@ TEST_F(IngredientPicker, EachCategoryShowsItsOwnGridSlidingInWithTheButtonSound)
   for (auto [handler, shown] : table) {
     SCOPED_TRACE(shown);
     for (int twice = 0; twice < 2; ++twice) {  // the grid already shown slides in again
-      scene.RunFor(0.6);
+      scene.RunFor(0.6);  // the slide before has ended
       (p->*handler)();
       for (int i = 0; i < 8; ++i) EXPECT_EQ(p->sideGrids[i]->ActiveSelf(), i == shown) << i;
-      EXPECT_EQ(p->sideGrids[shown]->localPosition.y, -500) << "back at the tween's start";
+      const auto* slide = p->sideGrids[shown]->GetComponent<TweenPosition>();
+      EXPECT_EQ(p->sideGrids[shown]->localPosition.y, slide->from.y) << "back at the tween's start";
       EXPECT_EQ(Sounds(), (Clips{"Button"}));
       scene.Tick(kStep);
       float y = p->sideGrids[shown]->localPosition.y;
-      EXPECT_GT(y, -500);
-      EXPECT_LT(y, -280);
+      EXPECT_GT(y, slide->from.y);
+      EXPECT_LT(y, slide->to.y);
     }
   }
   EXPECT_EQ(p->prefabCounter, 1);
@@ -66,17 +71,17 @@ TEST_F(IngredientPicker, AlarmLocksAllButTheSaucesForTwoSecondsFromTheFirstAlarm
   p->OnBunItemClicked("Patty1");  // closed burger: alarm
   EXPECT_EQ(Sounds(), (Clips{"Alarm"}));
   auto locked = [&] {
-    return CollidersOff(p->bunGridItems) && CollidersOff(p->eggGridItems) && CollidersOff(p->veggiesGridItems) &&
-           CollidersOff(p->baconGridItems) && CollidersOff(p->pattyGridItems) && CollidersOff(p->letuceGridItems) &&
-           CollidersOff(p->CheeseGridItems);
+    return CollidersOff(p->bunGridItems()) && CollidersOff(p->eggGridItems()) && CollidersOff(p->veggiesGridItems()) &&
+           CollidersOff(p->baconGridItems()) && CollidersOff(p->pattyGridItems()) && CollidersOff(p->letuceGridItems()) &&
+           CollidersOff(p->CheeseGridItems());
   };
   auto unlocked = [&] {
-    return CollidersOn(p->bunGridItems) && CollidersOn(p->eggGridItems) && CollidersOn(p->veggiesGridItems) &&
-           CollidersOn(p->baconGridItems) && CollidersOn(p->pattyGridItems) && CollidersOn(p->letuceGridItems) &&
-           CollidersOn(p->CheeseGridItems);
+    return CollidersOn(p->bunGridItems()) && CollidersOn(p->eggGridItems()) && CollidersOn(p->veggiesGridItems()) &&
+           CollidersOn(p->baconGridItems()) && CollidersOn(p->pattyGridItems()) && CollidersOn(p->letuceGridItems()) &&
+           CollidersOn(p->CheeseGridItems());
   };
   EXPECT_TRUE(locked());
-  EXPECT_TRUE(CollidersOn(p->sauceGridItems));
+  EXPECT_TRUE(CollidersOn(p->sauceGridItems()));
   EXPECT_TRUE(p->delButton->GetComponent<TweenScale>()->Enabled());
   EXPECT_TRUE(p->delButton->GetComponent<TweenRotation>()->Enabled());
   EXPECT_TRUE(p->red->Enabled());
@@ -108,14 +113,15 @@ TEST_F(IngredientPicker, TopRemKeepsOnlyTheTopBunsSelectable) {
   p->OnBunItemClicked("Patty1");
   p->OnBunItemClicked("Egg1");
   p->OnBurgurTopRem();
-  for (size_t i = 0; i < p->bunGridItems.size(); ++i)
-    EXPECT_EQ(p->bunGridItems[i]->GetComponent<BoxCollider>()->Enabled(), i % 3 == 0 && i <= 9)
-        << p->bunGridItems[i]->name;
-  EXPECT_TRUE(CollidersOff(p->eggGridItems) && CollidersOff(p->veggiesGridItems) && CollidersOff(p->baconGridItems) &&
-              CollidersOff(p->pattyGridItems) && CollidersOff(p->letuceGridItems) && CollidersOff(p->CheeseGridItems));
-  EXPECT_TRUE(CollidersOn(p->sauceGridItems));
+  for (size_t i = 0; i < p->bunGridItems().size(); ++i)
+    EXPECT_EQ(p->bunGridItems()[i]->GetComponent<BoxCollider>()->Enabled(), i % 3 == 0 && i <= 9)
+        << p->bunGridItems()[i]->name;
+  EXPECT_TRUE(CollidersOff(p->eggGridItems()) && CollidersOff(p->veggiesGridItems()) &&
+              CollidersOff(p->baconGridItems()) && CollidersOff(p->pattyGridItems()) &&
+              CollidersOff(p->letuceGridItems()) && CollidersOff(p->CheeseGridItems()));
+  EXPECT_TRUE(CollidersOn(p->sauceGridItems()));
   EXPECT_EQ(Log::Count("2", LogLevel::Info), 1);
   p->OnDeleteButtonStable();
-  EXPECT_TRUE(CollidersOn(p->bunGridItems) && CollidersOn(p->pattyGridItems));
+  EXPECT_TRUE(CollidersOn(p->bunGridItems()) && CollidersOn(p->pattyGridItems()));
 }
 }  // namespace

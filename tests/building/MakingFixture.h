@@ -1,8 +1,10 @@
 #pragma once
-// A small burger-making panel built by hand, with fake pictures for every item and bun, a
-// sound manager whose clips are named after what they mean, and the UI systems running.
+// The burger-making panel from the game's own template, built from a category table with
+// stand-in pictures for every item, bun and screen picture, a sound manager whose clips are
+// named after what they mean, and the UI systems running.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UITexture.h"
 #include "platform/ui/UITestSupport.h"
+#include "scene/PanelTemplates.h"
+#include "scene/panels/making/ItemShelf.h"
 
 namespace making_test {
 
@@ -31,24 +35,16 @@ inline std::shared_ptr<AudioClip> NamedClip(const std::string& name) {
   return clip;
 }
 
-inline const std::vector<std::string>& BunNames() {
-  static const std::vector<std::string> names = {"0.0", "BaseBun1", "Bun1", "1.0", "BaseBun2", "Bun2",
-                                                 "2.0", "BaseBun3", "Bun3", "3.0", "BaseBun4", "Bun4"};
-  return names;
-}
-
 class MakingFixture : public uitest::UIFixture {
  protected:
+  static constexpr int kItemHeight = 55;
+  static constexpr int kBunHeight = 78;
+  static constexpr int kTopBunHeight = 113;
+
   void SetUp() override {
     UIFixture::SetUp();
     AudioBackend::SetCurrent(nullptr);
-    for (const auto& items : {DataProvider::GetSaucesDictionary(), DataProvider::GetLetuceDictionary(),
-                              DataProvider::GetCheeseDictionary(), DataProvider::GetPattiesDictionary(),
-                              DataProvider::GetEggsDictionary(), DataProvider::GetVeggiesDictionary(),
-                              DataProvider::GetBaconsDictionary()})
-      for (const std::string& key : items.Keys()) WritePicture("BunItems/" + key, 260, 55);
-    for (const std::string& bun : BunNames())
-      WritePicture("BunItems/" + bun, 260, BurgurMakingPanel::IsTopBun(bun) ? 113 : 78);
+    WriteStandInPictures();
 
     GameObject* soundObject = scene.CreateObject("SoundManager");
     soundObject->AddComponent<AudioSource>();
@@ -58,67 +54,32 @@ class MakingFixture : public uitest::UIFixture {
     sound->deleteSound = NamedClip("Delete");
     sound->alarmSound = NamedClip("Alarm");
     manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    manager->catalogue = Catalogue(table);
   }
 
-  /// The panel with every reference set, under `parent` (a root when null).
+  /// The screen's and the kitchen's pictures under the game's names, and the table's items,
+  /// buns and category icons at sizes a test can tell apart.
+  void WriteStandInPictures() {
+    const std::filesystem::path real = std::filesystem::path(ZESTORA_SOURCE_DIR) / "assets";
+    for (const char* folder : {"UI", "BG"})
+      for (const auto& file : std::filesystem::recursive_directory_iterator(real / folder))
+        if (file.is_regular_file())
+          WritePicture(std::filesystem::relative(file.path(), real).replace_extension().string(), 64, 64);
+    for (const IngredientCategory& category : table) {
+      WritePicture("UI/Category/" + category.key, 92, 92);
+      for (const making::TileDef& tile : making::ShelfTiles(category)) {
+        int height = !category.HasItems() ? kBunHeight : kItemHeight;
+        if (BurgurMakingPanel::IsTopBun(tile.name)) height = kTopBunHeight;
+        WritePicture("BunItems/" + tile.name, 260, height);
+      }
+    }
+  }
+
+  /// The panel from the game's template, under `parent` (a root when null); it starts on the
+  /// next frame unless `parent` is switched off.
   BurgurMakingPanel* BuildPanel(GameObject* parent = nullptr) {
-    GameObject* root = scene.CreateObject("Making", parent);
-    auto* p = root->AddComponent<BurgurMakingPanel>();
-    p->state = GameState::BurgurMakingPanel;
-
-    auto* base = scene.CreateObject("ItemsParent", root)->AddComponent<UITexture>();
-    base->SetPicture("BunItems/BaseBun1");
-    p->itemsParent = base->gameObject()->Ref();
-    p->baseBun = Ref<UITexture>(base);
-    GameObject* layer = scene.CreateObject("BunItem", root);
-    layer->AddComponent<UITexture>();
-    layer->SetActive(false);
-    p->bunItems = layer->Ref();
-
-    GameObject* del = scene.CreateObject("Delete", root);
-    del->AddComponent<TweenScale>()->SetEnabled(false);
-    del->AddComponent<TweenRotation>()->SetEnabled(false);
-    p->delButton = del->Ref();
-    GameObject* red = scene.CreateObject("Red", root);
-    red->AddComponent<UIColorRect>()->SetAlpha(0);
-    auto* flash = red->AddComponent<TweenAlpha>();
-    flash->to = 0.8f;
-    flash->style = UITweener::Style::PingPong;
-    flash->duration = 0.25f;
-    flash->SetEnabled(false);
-    p->red = Ref<TweenAlpha>(flash);
-    GameObject* next = scene.CreateObject("Next", root);
-    next->AddComponent<BoxCollider>();
-    next->SetActive(false);
-    p->nextButton = next->Ref();
-
-    GameObject* strip = scene.CreateObject("Strip", root);
-    strip->localPosition = {300, 250, 7};
-    strip->AddComponent<UIGrid>()->cellWidth = 100;
-    for (int i = 0; i < 8; ++i) {
-      GameObject* button = scene.CreateObject("Category" + std::to_string(i), strip);
-      if (i >= 4 && i <= 6) button->SetActive(false);
-      p->categories.push_back(button->Ref());
-    }
-    for (int i = 0; i < 8; ++i) {
-      GameObject* grid = scene.CreateObject("SideGrid" + std::to_string(i), root);
-      auto* slide = grid->AddComponent<TweenPosition>();
-      slide->from = {0, -500, 0};
-      slide->to = {0, -280, 0};
-      slide->duration = 0.5f;
-      slide->SetEnabled(false);
-      grid->SetActive(i == 4);
-      p->sideGrids.push_back(grid->Ref());
-    }
-    p->bunGridItems = Buttons(p->sideGrids[0].Get(), BunNames());
-    p->eggGridItems = Buttons(p->sideGrids[1].Get(), DataProvider::GetEggsDictionary().Keys());
-    p->veggiesGridItems = Buttons(p->sideGrids[2].Get(), DataProvider::GetVeggiesDictionary().Keys());
-    p->baconGridItems = Buttons(p->sideGrids[3].Get(), DataProvider::GetBaconsDictionary().Keys());
-    p->pattyGridItems = Buttons(p->sideGrids[4].Get(), DataProvider::GetPattiesDictionary().Keys());
-    p->sauceGridItems = Buttons(p->sideGrids[5].Get(), DataProvider::GetSaucesDictionary().Keys());
-    p->letuceGridItems = Buttons(p->sideGrids[6].Get(), DataProvider::GetLetuceDictionary().Keys());
-    p->CheeseGridItems = Buttons(p->sideGrids[7].Get(), DataProvider::GetCheeseDictionary().Keys());
-    return p;
+    GameObject* root = BuildBurgurMakingTemplate(scene, parent, table);
+    return root->GetComponent<BurgurMakingPanel>();
   }
 
   /// Builds a panel at the root and runs its first frame.
@@ -129,15 +90,10 @@ class MakingFixture : public uitest::UIFixture {
     return p;
   }
 
-  std::vector<ObjectRef> Buttons(GameObject* grid, const std::vector<std::string>& names) {
-    std::vector<ObjectRef> out;
-    for (const std::string& name : names) {
-      GameObject* button = scene.CreateObject(name, grid);
-      button->AddComponent<BoxCollider>();
-      scene.CreateObject("Marker", button);
-      out.push_back(button->Ref());
-    }
-    return out;
+  /// The middle of the object's collider on the screen, where a finger taps it.
+  static Vector2 CentreOf(const GameObject* target) {
+    Rect box = TransformBounds(target->LocalToWorld(), target->GetComponent<BoxCollider>()->LocalBox());
+    return {box.x + box.width / 2, box.y + box.height / 2};
   }
 
   /// Clip names played since the last call.
@@ -163,6 +119,8 @@ class MakingFixture : public uitest::UIFixture {
     return true;
   }
 
+  /// The categories the panel and the catalogue are built from; a test may add rows before SetUp.
+  CategoryTable table = IngredientCategories();
   GameManager* manager = nullptr;
 };
 

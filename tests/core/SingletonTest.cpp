@@ -88,9 +88,9 @@ class GameManagerTest : public ::testing::Test {
 
 TEST_F(GameManagerTest, CreationFillsTheCatalogueAndAResetsSoundPaused) {
   GameManager* gm = Place("GameManager");
-  EXPECT_EQ(gm->categoriesDictionary.Count(), 8u);
-  EXPECT_EQ(gm->veggiesDictionary.Count(), 10u);
-  EXPECT_EQ(gm->baconsDictionary.Keys().back(), "Bacon8");
+  EXPECT_EQ(gm->categoriesDictionary().Count(), 8u);
+  EXPECT_EQ(gm->veggiesDictionary().Count(), 10u);
+  EXPECT_EQ(gm->baconsDictionary().Keys().back(), "Bacon8");
   EXPECT_FALSE(gm->isSoundPaused);
   EXPECT_FALSE(gm->gameObject()->IsPendingDestroy());
 }

@@ -1,6 +1,6 @@
 #include "building/BurgurMakingPanel.h"
-#include "catalogue/DataProvider.h"
 #include "menus/ScreenEdgeAnchor.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/TweenAlpha.h"
@@ -20,82 +20,64 @@
 using namespace making;
 
 namespace {
-using Handler = void (BurgurMakingPanel::*)();
-
-struct Category {
-  const char* key;  // also the icon's name under UI/Category/
-  Handler handler;
-};
-// Strip order follows the catalogue's categories; Veggies, Egg and Bacon (4 to 6) start
-// switched off and are switched on by the panel.
-constexpr Category kCategories[] = {
-    {"Sauce", &BurgurMakingPanel::OnSauceButtonClicked},     {"Letuce", &BurgurMakingPanel::OnLettuceButtonClicked},
-    {"Cheese", &BurgurMakingPanel::OnCheeseButtonClicked},   {"Patty", &BurgurMakingPanel::OnPattyButtonClicked},
-    {"Veggies", &BurgurMakingPanel::OnVeggiesButtonClicked}, {"Egg", &BurgurMakingPanel::OnEggButtonClicked},
-    {"Bacon", &BurgurMakingPanel::OnBaconButtonClicked},     {"Bun", &BurgurMakingPanel::OnBunButtonClicked},
-};
-
-std::vector<TileDef> ItemTiles(const CatalogueDictionary& items) {
-  std::vector<TileDef> tiles;
-  for (const std::string& key : items.Keys()) tiles.push_back({key, TileKind::Item, true});
-  return tiles;
-}
-
-// Each bread comes as top, bottom and middle, so the top buns sit at 0, 3, 6 and 9.
-std::vector<TileDef> BunTiles() {
-  std::vector<TileDef> tiles;
-  for (int bread = 1; bread <= 4; ++bread) {
-    tiles.push_back({std::to_string(bread - 1) + ".0", TileKind::Item, false});
-    tiles.push_back({"BaseBun" + std::to_string(bread), TileKind::BaseBun, false});
-    tiles.push_back({"Bun" + std::to_string(bread), TileKind::Item, false});
-  }
-  return tiles;
-}
-
-void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel) {
-  GameObject* holder = kit::Node(root, "CategoryBar", {kStripHolderX, kStripY});
+void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel, const CategoryTable& table) {
+  const int count = int(table.size());
+  GameObject* holder = kit::Node(root, "CategoryBar", {StripHolderX(count), kStripY});
   auto* fit = holder->AddComponent<ScreenEdgeAnchor>();
   fit->side = ScreenEdgeAnchor::Side::Middle;
-  fit->inset = kStripHolderX;
-  fit->rightClearance = kStripRightClearance + kStripHalfWidth - kStripHolderX;
+  fit->inset = StripHolderX(count);
+  fit->rightClearance = kStripRightClearance + StripHalfWidth(count) - StripHolderX(count);
   // The bar's back goes along with the buttons; it sits under the strip, centred on it.
-  kit::Sprite(holder, "CategoryStripBack", "CategoryStrip", {-kStripHolderX, kStripBackRise}, 0, kStripBackSize);
+  kit::Sprite(holder, "CategoryStripBack", "CategoryStrip", {-StripHolderX(count), kStripBackRise}, 0,
+              StripBackSize(count));
   GameObject* strip = kit::Node(holder, "CategoryStrip", {kStripStartX, 0});
   auto* layout = strip->AddComponent<UIGrid>();
   layout->cellWidth = kCategoryCell;
-  int index = 0;
-  for (const Category& c : kCategories) {
-    UIButton* button = kit::Button(strip, c.key, std::string("Category/") + c.key, {}, {Binding::Of(panel, c.handler)},
+  for (int index = 0; index < count; ++index) {
+    const IngredientCategory& category = table[index];
+    UIButton* button = kit::Button(strip, category.key, "Category/" + category.key, {},
+                                   {Binding::Of(panel, &BurgurMakingPanel::OnCategoryButtonClicked, category.sideGrid)},
                                    1, {kCategorySize, kCategorySize});
+    // Veggies, Egg and Bacon start switched off; the panel switches them on.
     if (index >= 4 && index <= 6) button->gameObject()->SetActive(false);
     panel->categories.push_back(button->gameObject()->Ref());
-    ++index;
   }
   layout->Reposition();
 }
 
-void BuildShelves(GameObject* root, BurgurMakingPanel* panel) {
-  struct Shelf {
-    const char* name;
-    std::vector<TileDef> tiles;
-    std::vector<ObjectRef>* buttons;
-  };
-  // In side-grid order: the index each category handler shows.
-  std::vector<Shelf> shelves = {
-      {"BunGrid", BunTiles(), &panel->bunGridItems},
-      {"EggGrid", ItemTiles(DataProvider::GetEggsDictionary()), &panel->eggGridItems},
-      {"VeggiesGrid", ItemTiles(DataProvider::GetVeggiesDictionary()), &panel->veggiesGridItems},
-      {"BaconGrid", ItemTiles(DataProvider::GetBaconsDictionary()), &panel->baconGridItems},
-      {"PattyGrid", ItemTiles(DataProvider::GetPattiesDictionary()), &panel->pattyGridItems},
-      {"SauceGrid", ItemTiles(DataProvider::GetSaucesDictionary()), &panel->sauceGridItems},
-      {"LettuceGrid", ItemTiles(DataProvider::GetLetuceDictionary()), &panel->letuceGridItems},
-      {"CheeseGrid", ItemTiles(DataProvider::GetCheeseDictionary()), &panel->CheeseGridItems},
-  };
-  constexpr int kFirstShown = 4;  // patties: the heart of a burger
-  for (size_t i = 0; i < shelves.size(); ++i) {
-    GameObject* grid = BuildItemShelf(root, shelves[i].name, shelves[i].tiles, panel, *shelves[i].buttons);
-    grid->SetActive(int(i) == kFirstShown);
-    panel->sideGrids.push_back(grid->Ref());
+// Each category needs a side grid of its own among as many as there are rows.
+CategoryTable PlayableRows(const CategoryTable& table) {
+  CategoryTable playable;
+  std::vector<bool> taken(table.size(), false);
+  for (const IngredientCategory& category : table) {
+    if (category.sideGrid < 0 || category.sideGrid >= int(table.size()) || taken[category.sideGrid]) {
+      Log::Error("BurgurMakingTemplate: the category \"" + category.key + "\" has no side grid of its own (" +
+                 std::to_string(category.sideGrid) + "); it is left out");
+      continue;
+    }
+    taken[category.sideGrid] = true;
+    playable.push_back(category);
+  }
+  return playable;
+}
+
+void BuildShelves(GameObject* root, BurgurMakingPanel* panel, const CategoryTable& table) {
+  // In side-grid order: the index each category button shows.
+  std::vector<const IngredientCategory*> bySideGrid;
+  for (const IngredientCategory& category : table) {
+    if (category.sideGrid >= int(bySideGrid.size())) bySideGrid.resize(category.sideGrid + 1, nullptr);
+    bySideGrid[category.sideGrid] = &category;
+  }
+  panel->gridItems.assign(bySideGrid.size(), {});
+  panel->sideGrids.assign(bySideGrid.size(), {});
+  const IngredientCategory* firstShown = FindCategory(table, "Patty");  // the heart of a burger
+  for (size_t i = 0; i < bySideGrid.size(); ++i) {
+    if (!bySideGrid[i]) continue;  // a row left out leaves its grid's place empty
+    const IngredientCategory& category = *bySideGrid[i];
+    GameObject* grid =
+        BuildItemShelf(root, category.picturePrefix + "Grid", ShelfTiles(category), panel, panel->gridItems[i]);
+    grid->SetActive(&category == firstShown);
+    panel->sideGrids[i] = grid->Ref();
   }
 }
 
@@ -168,13 +150,14 @@ void BuildAlarmFlash(GameObject* root, BurgurMakingPanel* panel) {
 }
 }  // namespace
 
-GameObject* BuildBurgurMakingTemplate(Scene&, GameObject* templates) {
+GameObject* BuildBurgurMakingTemplate(Scene&, GameObject* templates, const CategoryTable& categories) {
   auto* panel = kit::Panel<BurgurMakingPanel>(templates, GameState::BurgurMakingPanel, false);
   GameObject* root = panel->gameObject();
   kit::ScreenBackground(root, "Background", "BG/1", -10, {1600, 720});
   BuildBurgerArea(root, panel);
-  BuildShelves(root, panel);
-  BuildCategoryStrip(root, panel);
+  panel->ingredientCategories = PlayableRows(categories);
+  BuildShelves(root, panel, panel->ingredientCategories);
+  BuildCategoryStrip(root, panel, panel->ingredientCategories);
   AddSettingBar(root);
   BuildAlarmFlash(root, panel);
   return root;

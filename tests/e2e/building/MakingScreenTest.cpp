@@ -139,17 +139,17 @@ TEST_F(MakingScreen, TheScreenWiresEveryGridTheWayThePanelNeedsIt) {
   int visible = 0;
   for (const ObjectRef& grid : panel->sideGrids) visible += grid->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(visible, 1);
-  EXPECT_GE(panel->veggiesGridItems.size(), 10u);
-  for (const auto* grid : {&panel->sauceGridItems, &panel->letuceGridItems, &panel->CheeseGridItems,
-                           &panel->baconGridItems, &panel->eggGridItems, &panel->pattyGridItems,
-                           &panel->veggiesGridItems})
+  EXPECT_GE(panel->veggiesGridItems().size(), 10u);
+  for (const auto* grid : {&panel->sauceGridItems(), &panel->letuceGridItems(), &panel->CheeseGridItems(),
+                           &panel->baconGridItems(), &panel->eggGridItems(), &panel->pattyGridItems(),
+                           &panel->veggiesGridItems()})
     for (const ObjectRef& button : *grid) {
       EXPECT_FALSE(button->Child(0)->ActiveSelf()) << button->name;
       EXPECT_EQ(button->FindChild("Picture")->GetComponent<UITexture>()->mainTexture->Name(), button->name)
           << "the tile shows the picture its layer will show";
     }
-  ASSERT_GE(panel->bunGridItems.size(), 10u);
-  for (size_t i : {0u, 3u, 6u, 9u}) EXPECT_TRUE(BurgurMakingPanel::IsTopBun(panel->bunGridItems[i]->name)) << i;
+  ASSERT_GE(panel->bunGridItems().size(), 10u);
+  for (size_t i : {0u, 3u, 6u, 9u}) EXPECT_TRUE(BurgurMakingPanel::IsTopBun(panel->bunGridItems()[i]->name)) << i;
 
   // A refused tap rocks the delete button and flashes red; two seconds later both are at rest.
   for (const char* item : {"Patty1", "Patty2"}) Tap(item);

@@ -2,6 +2,7 @@
 
 #include "building/BurgurMakingPanel.h"
 #include "building/MyScrollView.h"
+#include "catalogue/DataProvider.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIButton.h"
@@ -28,6 +29,20 @@ GameObject* BuildTile(GameObject* grid, const TileDef& tileDef, BurgurMakingPane
   return tile;
 }
 }  // namespace
+
+std::vector<TileDef> ShelfTiles(const IngredientCategory& category) {
+  std::vector<TileDef> tiles;
+  if (category.HasItems()) {
+    for (const std::string& key : DataProvider::GetItemDictionary(category).Keys()) tiles.push_back({key, TileKind::Item, true});
+    return tiles;
+  }
+  for (int bread = 1; bread <= 4; ++bread) {
+    tiles.push_back({std::to_string(bread - 1) + ".0", TileKind::Item, false});
+    tiles.push_back({"BaseBun" + std::to_string(bread), TileKind::BaseBun, false});
+    tiles.push_back({"Bun" + std::to_string(bread), TileKind::Item, false});
+  }
+  return tiles;
+}
 
 GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileDef>& tiles,
                            BurgurMakingPanel* panel, std::vector<ObjectRef>& buttons) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/IngredientCategories.h"
 #include "platform/engine/Handle.h"
 
 class BurgurMakingPanel;
@@ -19,6 +20,11 @@ struct TileDef {
   TileKind kind = TileKind::Item;
   bool marker = true;  // a first child the panel switches off at start
 };
+
+/// The tiles of a category's shelf: one per catalogue item, each with a marker; a category
+/// without items is the buns' (top, base and middle of each bread, so the top buns sit at 0,
+/// 3, 6 and 9).
+std::vector<TileDef> ShelfTiles(const IngredientCategory& category);
 
 /// Builds the shelf under `parent`; returns its root. `buttons` receives the tiles in order.
 GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileDef>& tiles,

@@ -9,19 +9,18 @@ namespace making {
 inline constexpr float kStripY = 282;
 inline constexpr float kCategoryCell = 98;
 inline constexpr float kCategorySize = 92;
-inline constexpr int kCategoryCount = 8;
-/// The panel moves the strip to x = -160 inside its holder once all eight buttons are on.
+/// The panel moves the strip to x = -160 inside its holder once all its buttons are on.
 inline constexpr float kStripFinalX = -160;
 inline constexpr float kStripStartX = -60;  // before start-up, while three buttons are off
 /// From the strip's centre to its first button's centre, and to its outer edge.
-inline constexpr float kStripHalfSpan = kCategoryCell * (kCategoryCount - 1) * 0.5f;
-inline constexpr float kStripHalfWidth = kStripHalfSpan + kCategorySize * 0.5f;
+constexpr float StripHalfSpan(int categories) { return kCategoryCell * float(categories - 1) * 0.5f; }
+constexpr float StripHalfWidth(int categories) { return StripHalfSpan(categories) + kCategorySize * 0.5f; }
 /// The holder's x that centres the strip on the screen.
-inline constexpr float kStripHolderX = -(kStripFinalX + kStripHalfSpan);
+constexpr float StripHolderX(int categories) { return -(kStripFinalX + StripHalfSpan(categories)); }
 /// How far in from the right edge the strip's right end must stay: the gear's column and a gap.
 inline constexpr float kStripRightClearance = 112;
 /// The row's back hangs from the top edge and reaches below the kitchen clock on the wall.
-inline constexpr Vector2 kStripBackSize{kStripHalfWidth * 2 + 12, 200};
+constexpr Vector2 StripBackSize(int categories) { return {StripHalfWidth(categories) * 2 + 12, 200}; }
 inline constexpr float kStripBackRise = 4;
 
 /// The base bun's centre; layers stack above it from y = 27.
