@@ -24,11 +24,8 @@ std::vector<std::string> BunNames() {
 
 std::vector<std::string> OrdinaryLayerNames() {
   std::vector<std::string> names;
-  for (auto factory : {DataProvider::GetSaucesDictionary, DataProvider::GetLetuceDictionary,
-                       DataProvider::GetCheeseDictionary, DataProvider::GetPattiesDictionary,
-                       DataProvider::GetEggsDictionary, DataProvider::GetVeggiesDictionary,
-                       DataProvider::GetBaconsDictionary})
-    for (const auto& key : factory().Keys()) names.push_back(key);
+  for (const IngredientCategory& category : IngredientCategories())
+    for (const auto& key : DataProvider::GetItemDictionary(category).Keys()) names.push_back(key);
   for (const char* bun : {"Bun1", "Bun2", "Bun3", "Bun4"}) names.push_back(bun);
   return names;
 }

@@ -28,14 +28,8 @@ struct Category {
 
 std::vector<Category> Categories() {
   std::vector<Category> out;
-  auto add = [&](const std::string& name, const CatalogueDictionary& d) { out.push_back({name, d.Keys()}); };
-  add("Sauce", DataProvider::GetSaucesDictionary());
-  add("Lettuce", DataProvider::GetLetuceDictionary());
-  add("Cheese", DataProvider::GetCheeseDictionary());
-  add("Patty", DataProvider::GetPattiesDictionary());
-  add("Egg", DataProvider::GetEggsDictionary());
-  add("Veggies", DataProvider::GetVeggiesDictionary());
-  add("Bacon", DataProvider::GetBaconsDictionary());
+  for (const IngredientCategory& category : IngredientCategories())
+    if (category.HasItems()) out.push_back({category.picturePrefix, DataProvider::GetItemDictionary(category).Keys()});
   out.push_back({"Top bun", {"0.0", "1.0", "2.0", "3.0"}});
   out.push_back({"Middle bun", {"Bun1", "Bun2", "Bun3", "Bun4"}});
   out.push_back({"Base bun", {"BaseBun1", "BaseBun2", "BaseBun3", "BaseBun4"}});
