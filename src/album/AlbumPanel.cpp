@@ -8,7 +8,7 @@
 #include "album/Thumbnails.h"
 #include "building/PagedScrollView.h"
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
 #include "platform/device/Trash.h"

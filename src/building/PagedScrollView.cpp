@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"

@@ -2,10 +2,11 @@
 
 #include <random>
 
+#include "core/InvitationNotification.h"
 #include "platform/device/LocalNotificationService.h"
+#include "platform/device/NotificationClock.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Time.h"
-#include "services/InvitationNotification.h"
 
 namespace {
 constexpr const char* kTag = "GameManager";
@@ -52,5 +53,5 @@ void GameManager::ScheduleLocalNotification() {
   const std::string& message = messages[pick(InvitationNotification::Random())];
   // The service picks the id; it is not kept and earlier invitations stay scheduled.
   LocalNotificationService& service = LocalNotificationService::Instance();
-  service.ScheduleWithNewId(InvitationNotification::Make(message, LocalNotificationService::NowMs()));
+  service.ScheduleWithNewId(InvitationNotification::Make(message, NotificationClock::NowMs()));
 }

@@ -1,7 +1,7 @@
 #include "menus/PrivacyPolicyPanel.h"
 
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 
 void PrivacyPolicyPanel::OnOkButtonClicked() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();

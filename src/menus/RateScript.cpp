@@ -6,7 +6,7 @@
 
 #include "core/Constants.h"
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

@@ -1,7 +1,7 @@
 #include "menus/Setting.h"
 
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

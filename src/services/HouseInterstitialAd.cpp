@@ -3,7 +3,7 @@
 #include "core/BasePanel.h"
 #include "core/GameNavigationController.h"
 #include "core/GameStateListener.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"

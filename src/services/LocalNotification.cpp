@@ -7,7 +7,6 @@
 #include "platform/engine/Log.h"
 
 std::string LocalNotification::fullClassName = DesktopNotificationBridge::CLASS_NAME;
-std::string LocalNotification::mainActivityClassName = "org.zestora.burgers.ZestoraActivity";
 
 namespace {
 void Call(const std::string& method, std::vector<BoxedValue> args) {
@@ -22,8 +21,6 @@ void Call(const std::string& method, std::vector<BoxedValue> args) {
 
 int32_t Flag(bool on) { return on ? 1 : 0; }
 }  // namespace
-
-int32_t LocalNotification::ToRgb(Color32 color) { return color.r * 65536 + color.g * 256 + color.b; }
 
 void LocalNotification::SendNotification(int32_t id, std::chrono::duration<double> delay, const std::string& title,
                                          const std::string& message) {

@@ -5,19 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/NotificationSettings.h"
 #include "platform/engine/Math.h"
 
-class LocalNotification {
+// The execute modes, icons, host activity and colour form come from NotificationSettings.
+class LocalNotification : public NotificationSettings {
  public:
-  enum class NotificationExecuteMode : int32_t { Inexact = 0, Exact = 1, ExactAndAllowWhileIdle = 2 };
-
   /// The bridge class's name; the desktop's own bridge unless set otherwise.
   static std::string fullClassName;
-  /// The host activity's class, passed along with every scheduling call.
-  static std::string mainActivityClassName;
-
-  static constexpr const char* LARGE_ICON = "app_icon";
-  static constexpr const char* SMALL_ICON = "notify_icon_small";
 
   /// White, with sound, vibration and lights, inexact; the delay's whole seconds are used.
   static void SendNotification(int32_t id, std::chrono::duration<double> delay, const std::string& title,
@@ -31,7 +26,4 @@ class LocalNotification {
                                         const std::string& message, Color32 bgColor, bool sound = true,
                                         bool vibrate = true, bool lights = true);
   static void CancelNotification(int32_t id);
-
-  /// 0xRRGGBB: the bridge takes no alpha.
-  static int32_t ToRgb(Color32 color);
 };

@@ -5,7 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

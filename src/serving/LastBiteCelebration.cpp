@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"

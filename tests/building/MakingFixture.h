@@ -11,7 +11,7 @@
 #include "building/BurgurMakingPanel.h"
 #include "catalogue/DataProvider.h"
 #include "core/GameManager.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/ui/BoxCollider.h"

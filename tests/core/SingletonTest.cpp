@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"

@@ -14,7 +14,7 @@
 #include "../platform/sdl/HeadlessPlatform.h"
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/device/LinkHandler.h"
 #include "platform/device/RecordingLinkHandler.h"
 #include "platform/engine/Application.h"

@@ -11,7 +11,7 @@
 #include "../platform/sdl/HeadlessPlatform.h"
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/device/DesktopServices.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/RecordingDesktopServices.h"

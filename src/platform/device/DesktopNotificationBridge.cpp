@@ -1,6 +1,7 @@
 #include "platform/device/DesktopNotificationBridge.h"
 
 #include "platform/device/LocalNotificationService.h"
+#include "platform/device/NotificationClock.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -38,7 +39,7 @@ void DesktopNotificationBridge::CallStatic(const std::string& method, const std:
                   K::Str})) {
     ScheduledNotification n;
     n.id = I32(a, 0);
-    n.dueTimeMs = LocalNotificationService::NowMs() + I64(a, 1);
+    n.dueTimeMs = NotificationClock::NowMs() + I64(a, 1);
     n.title = Str(a, 2);
     n.message = Str(a, 3);
     n.ticker = Str(a, 4);
@@ -58,7 +59,7 @@ void DesktopNotificationBridge::CallStatic(const std::string& method, const std:
                   K::Str})) {
     ScheduledNotification n;
     n.id = I32(a, 0);
-    n.dueTimeMs = LocalNotificationService::NowMs() + I64(a, 1);
+    n.dueTimeMs = NotificationClock::NowMs() + I64(a, 1);
     n.title = Str(a, 2);
     n.message = Str(a, 3);
     n.ticker = Str(a, 4);

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/device/ChildProcess.h"
-#include "platform/device/LocalNotificationService.h"
+#include "platform/device/NotificationClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -56,14 +56,14 @@ NotificationDelivery::Outcome FreedesktopNotifier::Deliver(const ScheduledNotifi
   if (running == children_.end()) {
     pid_t pid = SpawnProcess(Arguments(n));
     if (!pid) return Outcome::Unavailable;
-    children_[n.id] = {pid, LocalNotificationService::NowMs()};
+    children_[n.id] = {pid, NotificationClock::NowMs()};
     return Outcome::InProgress;
   }
   Child child = running->second;
   int status = 0;
   pid_t done = waitpid(child.pid, &status, WNOHANG);
   if (done == 0) {
-    if (LocalNotificationService::NowMs() - child.startedMs < kAnswerTimeoutMs) return Outcome::InProgress;
+    if (NotificationClock::NowMs() - child.startedMs < kAnswerTimeoutMs) return Outcome::InProgress;
     kill(child.pid, SIGTERM);
     waitpid(child.pid, &status, 0);
     status = -1;

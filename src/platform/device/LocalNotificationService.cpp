@@ -1,7 +1,6 @@
 #include "platform/device/LocalNotificationService.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,7 +18,6 @@ constexpr const char* kFileName = "notifications.json";
 std::unique_ptr<LocalNotificationService> instance;
 std::unique_ptr<NotificationDelivery> installedDelivery;
 std::unique_ptr<NotificationDelivery> recordingDelivery;
-std::function<int64_t()> clockOverride;
 
 nlohmann::json ToJson(const ScheduledNotification& n) {
   return {{"id", n.id},         {"dueTimeMs", n.dueTimeMs}, {"repeatIntervalMs", n.repeatIntervalMs},
@@ -116,14 +114,6 @@ void LocalNotificationService::SetDelivery(std::unique_ptr<NotificationDelivery>
   installedDelivery = std::move(delivery);
 }
 
-void LocalNotificationService::SetClock(std::function<int64_t()> clock) { clockOverride = std::move(clock); }
-
-int64_t LocalNotificationService::NowMs() {
-  if (clockOverride) return clockOverride();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 LocalNotificationService::LocalNotificationService(std::string filePath)
     : path_(std::move(filePath)), random_(std::random_device{}()) {
   Load();
@@ -178,7 +168,7 @@ void LocalNotificationService::Schedule(const ScheduledNotification& notificatio
     return;
   }
   std::erase_if(pending_, [&](const ScheduledNotification& n) { return n.id == notification.id; });
-  if (notification.repeatIntervalMs == 0 && NotificationTimer::Current().Arm(notification, NowMs())) {
+  if (notification.repeatIntervalMs == 0 && NotificationTimer::Current().Arm(notification, NotificationClock::NowMs())) {
     // The desktop holds the newest invitation now and shows it on time; the older ones it
     // replaced must not pop up at a later start as well.
     std::erase_if(pending_, [](const ScheduledNotification& n) { return n.repeatIntervalMs == 0; });

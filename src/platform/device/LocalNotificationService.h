@@ -5,12 +5,12 @@
 // (at start-up and on periodic checks).
 // The file is replaced atomically; a corrupt one is set aside with a warning.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/device/NotificationClock.h"
 #include "platform/device/NotificationDelivery.h"
 #include "platform/device/ScheduledNotification.h"
 
@@ -25,9 +25,6 @@ class LocalNotificationService {
   static NotificationDelivery& Delivery();
   /// Installs a delivery (nullptr: back to the recording stand-in).
   static void SetDelivery(std::unique_ptr<NotificationDelivery> delivery);
-  /// Wall-clock source in milliseconds since the epoch (empty: the system clock).
-  static void SetClock(std::function<int64_t()> clock);
-  static int64_t NowMs();
 
   explicit LocalNotificationService(std::string filePath);
 
@@ -53,7 +50,7 @@ class LocalNotificationService {
   /// to its next time after now. Without a notification service: one log line, all kept, and
   /// no further tries in this run. True while a delivery is still in progress.
   bool DeliverDue(int64_t nowMs, NotificationDelivery& delivery);
-  bool DeliverDue() { return DeliverDue(NowMs(), Delivery()); }
+  bool DeliverDue() { return DeliverDue(NotificationClock::NowMs(), Delivery()); }
 
   const std::string& FilePath() const { return path_; }
   /// Whether the last save reached the file.

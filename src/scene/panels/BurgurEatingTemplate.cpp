@@ -1,5 +1,5 @@
 #include "core/Settings.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/ParticleEmitter2D.h"

@@ -6,7 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

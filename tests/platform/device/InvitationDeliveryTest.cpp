@@ -39,11 +39,11 @@ class InvitationDeliveryTest : public ::testing::Test {
     oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", ((dir / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
     HelperPrograms::ResetWarnings();
-    LocalNotificationService::SetClock([] { return kStart; });
+    NotificationClock::Set([] { return kStart; });
     Log::Clear();
   }
   void TearDown() override {
-    LocalNotificationService::SetClock(nullptr);
+    NotificationClock::Set(nullptr);
     NotificationTimer::SetCurrent(nullptr);
     setenv("PATH", oldPath.c_str(), 1);
     fs::remove_all(dir);

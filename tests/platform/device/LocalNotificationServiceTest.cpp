@@ -184,11 +184,11 @@ class DesktopNotificationBridgeTest : public LocalNotificationServiceTest {
     LocalNotificationServiceTest::SetUp();
     previousFolder = DataFolder::Path();
     DataFolder::SetOverride(dir.string());
-    LocalNotificationService::SetClock([] { return int64_t{1'000'000}; });
+    NotificationClock::Set([] { return int64_t{1'000'000}; });
     LocalNotificationService::Reload();
   }
   void TearDown() override {
-    LocalNotificationService::SetClock(nullptr);
+    NotificationClock::Set(nullptr);
     DataFolder::SetOverride(previousFolder);
     LocalNotificationService::Reload();
     LocalNotificationServiceTest::TearDown();

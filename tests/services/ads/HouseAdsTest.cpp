@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameState.h"
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PreferenceStore.h"

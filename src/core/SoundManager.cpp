@@ -1,4 +1,4 @@
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

@@ -1,9 +1,9 @@
-#include "services/InvitationNotification.h"
+#include "core/InvitationNotification.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "services/LocalNotification.h"
+#include "core/NotificationSettings.h"
 #include "platform/engine/Translation.h"
 
 std::vector<std::string> InvitationNotification::Messages() {
@@ -23,12 +23,12 @@ ScheduledNotification InvitationNotification::Make(const std::string& message, i
   n.title = Tr(TITLE);
   n.message = message;
   n.ticker = message;
-  n.largeIcon = LocalNotification::LARGE_ICON;
-  n.smallIcon = LocalNotification::SMALL_ICON;  // the bell
-  n.color = LocalNotification::ToRgb(
+  n.largeIcon = NotificationSettings::LARGE_ICON;
+  n.smallIcon = NotificationSettings::SMALL_ICON;  // the bell
+  n.color = NotificationSettings::ToRgb(
       {channel(SMALL_ICON_COLOR.r), channel(SMALL_ICON_COLOR.g), channel(SMALL_ICON_COLOR.b), channel(SMALL_ICON_COLOR.a)});
   n.sound = n.vibrate = n.lights = true;
-  n.executeMode = static_cast<int32_t>(LocalNotification::NotificationExecuteMode::Inexact);
-  n.activity = LocalNotification::mainActivityClassName;
+  n.executeMode = static_cast<int32_t>(NotificationSettings::NotificationExecuteMode::Inexact);
+  n.activity = NotificationSettings::mainActivityClassName;
   return n;
 }

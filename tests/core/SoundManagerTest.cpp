@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menus/SoundManager.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "services/InvitationNotification.h"
+#include "core/InvitationNotification.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ class InvitationNotificationTest : public ::testing::Test {
   void SetUp() override {
     folder = DataFolder::Path();
     std::filesystem::remove(DataFolder::File("notifications.json"));
-    LocalNotificationService::SetClock([this] { return nowMs; });
+    NotificationClock::Set([this] { return nowMs; });
     LocalNotificationService::Reload();
   }
   void TearDown() override {
-    LocalNotificationService::SetClock(nullptr);
+    NotificationClock::Set(nullptr);
     DataFolder::SetOverride(folder);
     std::filesystem::remove(DataFolder::File("notifications.json"));
     LocalNotificationService::Reload();
