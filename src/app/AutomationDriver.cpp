@@ -64,8 +64,7 @@ void AutomationDriver::Frame(const std::function<void()>& afterDraw) {
 
 void AutomationDriver::PointerTo(Vector2 position) {
   scripted_.pointerPosition = position;
-  float perUnit = Screen::PixelsPerUnit();
-  scripted_.pointerPixel = {Screen::Width() * 0.5f + position.x * perUnit, Screen::Height() * 0.5f + position.y * perUnit};
+  scripted_.pointerPixel = AutomationTargets::PixelOf(position);
 }
 
 void AutomationDriver::Tap(Vector2 position) {
@@ -101,18 +100,9 @@ bool AutomationDriver::Execute(const AutomationCommand& c, std::string& why) {
   const auto& n = c.numbers;
   switch (c.verb) {
     case V::Tap: {
-      GameObject* target = AutomationTargets::Find(scene_, c.target);
-      if (!target) {
-        why = "no active object \"" + c.target + "\"";
-        return false;
-      }
-      auto bounds = AutomationTargets::WorldBounds(*target);
-      if (!bounds) {
-        why = "\"" + c.target + "\" has no widget or collider to tap";
-        return false;
-      }
-      Tap({bounds->x + bounds->width * 0.5f, bounds->y + bounds->height * 0.5f});
-      return true;
+      auto at = AutomationTargets::TapPoint(scene_, c.target, why);
+      if (at) Tap(*at);
+      return at.has_value();
     }
     case V::TapAt: Tap({n[0], n[1]}); return true;
     case V::Press:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIWidget.h"
@@ -45,6 +46,28 @@ std::optional<Rect> AutomationTargets::WorldBounds(const GameObject& object) {
     return TransformBounds(object.LocalToWorld(), collider->LocalBox());
   if (const auto* widget = object.GetComponent<UIWidget>()) return widget->WorldBounds();
   return std::nullopt;
+}
+
+std::optional<Vector2> AutomationTargets::TapPoint(const GameObject& object) {
+  auto bounds = WorldBounds(object);
+  if (!bounds) return std::nullopt;
+  return Vector2{bounds->x + bounds->width * 0.5f, bounds->y + bounds->height * 0.5f};
+}
+
+std::optional<Vector2> AutomationTargets::TapPoint(const Scene& scene, const std::string& nameOrPath, std::string& why) {
+  GameObject* target = Find(scene, nameOrPath);
+  if (!target) {
+    why = "no active object \"" + nameOrPath + "\"";
+    return std::nullopt;
+  }
+  auto point = TapPoint(*target);
+  if (!point) why = "\"" + nameOrPath + "\" has no widget or collider to tap";
+  return point;
+}
+
+Vector2 AutomationTargets::PixelOf(Vector2 position) {
+  float perUnit = Screen::PixelsPerUnit();
+  return {Screen::Width() * 0.5f + position.x * perUnit, Screen::Height() * 0.5f + position.y * perUnit};
 }
 
 std::string AutomationTargets::PathOf(const GameObject& object) {

@@ -22,9 +22,8 @@ nlohmann::json DumpScene(const Scene& scene) {
     if (const auto* label = o->GetComponent<UILabel>()) entry["text"] = label->text;
     if (auto bounds = AutomationTargets::WorldBounds(*o)) {
       entry["world"] = RectJson(*bounds);
-      entry["screen"] = RectJson({Screen::Width() * 0.5f + bounds->x * perUnit,
-                                  Screen::Height() * 0.5f + bounds->y * perUnit, bounds->width * perUnit,
-                                  bounds->height * perUnit});
+      Vector2 corner = AutomationTargets::PixelOf({bounds->x, bounds->y});
+      entry["screen"] = RectJson({corner.x, corner.y, bounds->width * perUnit, bounds->height * perUnit});
     } else {
       entry["world"] = nullptr;
       entry["screen"] = nullptr;

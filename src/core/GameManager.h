@@ -8,12 +8,13 @@
 #include "core/Singleton.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/PreferenceKeys.h"
 #include "platform/engine/Texture.h"
 
 class GameManager : public Singleton<GameManager> {
   DECLARE_COMPONENT(GameManager)
  public:
-  static constexpr const char* ADS_ENABLED = "ADS_ENABLED";
+  static constexpr const char* ADS_ENABLED = PreferenceKeys::ADS_ENABLED;
 
   Catalogue catalogue;  // built from IngredientCategories() when it wakes
   const CatalogueDictionary& categoriesDictionary() const { return catalogue.Categories(); }

@@ -10,6 +10,7 @@
 #include "platform/device/LinkOpener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PreferenceKeys.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/BoxCollider.h"
@@ -72,7 +73,7 @@ void RateScript::btnRate() {
   // Rated only once the store page really opened: a grown-up who closes the gate, or a
   // desktop that cannot open it, leaves the popup to ask again in a later run.
   LinkOpener::OpenURL(rateUsURL, [](bool opened) {
-    if (opened) PreferenceStore::Instance().SetInt(kRateDoneKey, 1);
+    if (opened) PreferenceStore::Instance().SetInt(PreferenceKeys::IS_RATE_DONE, 1);
   });
 }
 

@@ -13,8 +13,6 @@
 class RateScript : public BasePanel {
   DECLARE_COMPONENT(RateScript)
  public:
-  static constexpr const char* kRateDoneKey = "isRateDone";
-
   std::shared_ptr<Texture> emptyStar;
   std::shared_ptr<Texture> fullStar;
   /// Its children are the stars, named "1", "2", ... in row order.

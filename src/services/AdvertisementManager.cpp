@@ -1,3 +1,4 @@
+#include "platform/engine/PreferenceKeys.h"
 #include "services/AdvertisementManager.h"
 
 #include "core/GameManager.h"
@@ -25,11 +26,11 @@ AdvertisementManager* AdvertisementManager::Instance() { return registered.Get()
 void AdvertisementManager::SetInstance(AdvertisementManager* manager) { registered.Set(manager); }
 
 bool AdvertisementManager::firstSessionPlayed() {
-  return PreferenceStore::Instance().GetInt(FIRST_SESSION_PLAYED, 0) != 0;
+  return PreferenceStore::Instance().GetInt(PreferenceKeys::FIRST_SESSION_PLAYED, 0) != 0;
 }
 
 void AdvertisementManager::SetfirstSessionPlayed(bool played) {
-  PreferenceStore::Instance().SetInt(FIRST_SESSION_PLAYED, played ? 1 : 0);
+  PreferenceStore::Instance().SetInt(PreferenceKeys::FIRST_SESSION_PLAYED, played ? 1 : 0);
 }
 
 void AdvertisementManager::Awake() { SetInstance(this); }

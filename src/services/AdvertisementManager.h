@@ -16,8 +16,6 @@ class AdvertisementManager : public Component {
  public:
   using AdList = std::vector<Ref<BasicAdNetwork>>;
 
-  static constexpr const char* FIRST_SESSION_PLAYED = "FirstSessionPlayed";
-
   /// The registered manager; when none is registered (or it is gone), the first active one in
   /// the scene is registered and returned. Null without one.
   static AdvertisementManager* Instance();

@@ -1,3 +1,4 @@
+#include "platform/engine/PreferenceKeys.h"
 #include "serving/BurgurEatingPanel.h"
 
 #include "core/GameManager.h"
@@ -47,7 +48,7 @@ void BurgurEatingPanel::Awake() {
 
 void BurgurEatingPanel::Start() {
   GameManager* manager = GameManager::Instance();
-  if (manager && (manager->isRateDone || PreferenceStore::Instance().GetInt("isRateDone", 0) != 0)) {
+  if (manager && (manager->isRateDone || PreferenceStore::Instance().GetInt(PreferenceKeys::IS_RATE_DONE, 0) != 0)) {
     OpenEating();
   } else {
     if (manager) manager->isRateDone = true;

@@ -77,9 +77,7 @@ class AlbumGame : public MenuGame {
     return o ? o->GetComponent<UITexture>() : nullptr;
   }
   void Swipe(float dx) {
-    PointerFrame({0, -300}, true, true, false);
-    for (int i = 1; i <= 4; ++i) PointerFrame({dx * i / 4, -300}, false, true, false);
-    PointerFrame({dx, -300}, false, false, true);
+    finger.Drag({0, -300}, {dx, -300}, 4);
   }
 
   std::string albumFolder;

@@ -30,7 +30,7 @@ TEST_F(AddedCategory, ItsButtonShowsItsShelfAndATapOnATilePlacesItsItem) {
 
   GameObject* button = p->categories.back().Get();
   EXPECT_EQ(button->name, "Pickle");
-  Tap(CentreOf(button));
+  finger.Tap(*button);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(p->sideGrids[i]->ActiveSelf(), i == 8) << i;
   EXPECT_EQ(p->sideGrids[8]->name, "PickleGrid");
   EXPECT_EQ(Sounds(), (Clips{"Button"}));
@@ -38,7 +38,7 @@ TEST_F(AddedCategory, ItsButtonShowsItsShelfAndATapOnATilePlacesItsItem) {
   scene.RunFor(0.6);  // the shelf has slid in
   GameObject* tile = pickles[2].Get();
   ASSERT_EQ(tile->name, "Pickle3");
-  Tap(CentreOf(tile));
+  finger.Tap(*tile);
   ASSERT_EQ(p->Layers().size(), 1u);
   EXPECT_EQ(p->Layers()[0]->GetComponent<UITexture>()->mainTexture->Name(), "Pickle3");
   EXPECT_EQ(LayerYs(p), (std::vector<float>{27}));

@@ -70,7 +70,7 @@ class BurgurHandOverTest : public MakingFixture, public ::testing::WithParamInte
   void PressNext(From from) {
     presser->panel = Ref<BurgurMakingPanel>(Making());
     switch (from) {
-      case From::Tap: Tap(CentreOf(Making()->nextButton.Get())); break;
+      case From::Tap: finger.Tap(*Making()->nextButton.Get()); break;
       case From::DelayedCall: DelayedCall::Schedule(presser, &NextPresser::Press, 0.25); break;
       case From::Routine: presser->StartRoutine(presser->PressLater()); break;
       case From::Update: presser->inUpdate = true; break;

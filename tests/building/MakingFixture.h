@@ -90,12 +90,6 @@ class MakingFixture : public uitest::UIFixture {
     return p;
   }
 
-  /// The middle of the object's collider on the screen, where a finger taps it.
-  static Vector2 CentreOf(const GameObject* target) {
-    Rect box = TransformBounds(target->LocalToWorld(), target->GetComponent<BoxCollider>()->LocalBox());
-    return {box.x + box.width / 2, box.y + box.height / 2};
-  }
-
   /// Clip names played since the last call.
   std::vector<std::string> Sounds() {
     std::vector<std::string> out;

@@ -67,9 +67,7 @@ class PagedScrollViewTest : public MakingFixture {
   }
   // A drag from `from` by `dx` over `frames` frames of pointer movement, then the release.
   void Drag(Vector2 from, float dx, int frames) {
-    Down(from);
-    for (int i = 1; i <= frames; ++i) Hold({from.x + dx * float(i) / float(frames), from.y});
-    Up({from.x + dx, from.y});
+    finger.Drag(from, {from.x + dx, from.y}, frames);
   }
   int Clicks() const {
     int n = 0;
@@ -239,9 +237,9 @@ TEST_F(PagedScrollViewTest, AWobblyTapStillTapsAndLeavesTheListWhereItWas) {
   MyScrollView* pager = Build<MyScrollView>(10);
   Tappable();
   scene.Tick(kStep);
-  Down({-50, 0});
-  for (float x : {-40.0f, -62.0f, -30.0f, -70.0f, -52.0f}) Hold({x, 12});  // 20 units each way
-  Up({-52, 0});
+  finger.PressAt({-50, 0});
+  for (float x : {-40.0f, -62.0f, -30.0f, -70.0f, -52.0f}) finger.MoveTo({x, 12});  // 20 units each way
+  finger.ReleaseAt({-52, 0});
   EXPECT_EQ(gridObject->Child(1)->GetComponent<ClickCounter>()->clicks, 1);
   scene.RunFor(1);
   EXPECT_FLOAT_EQ(viewObject->localPosition.x, -150);

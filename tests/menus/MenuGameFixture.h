@@ -1,7 +1,6 @@
 #pragma once
-// The real game scene, headless, in a fresh data folder: taps go through the colliders the
-// way a finger's would, clips are named stand-ins so tests can count what played, and links
-// are only recorded.
+// The real game scene, headless, in a fresh data folder: a finger taps through the colliders,
+// clips are named stand-ins so tests can count what played, and links are only recorded.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,6 +27,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
+#include "support/TestFinger.h"
 
 class MenuGame : public ::testing::Test {
  protected:
@@ -115,31 +115,16 @@ class MenuGame : public ::testing::Test {
     return panel ? panel->gameObject()->FindChild(path) : nullptr;
   }
 
-  void PointerFrame(Vector2 world, bool down, bool held, bool up) {
-    scene->input = {};
-    scene->input.pointerPosition = world;
-    scene->input.pointerDown = down;
-    scene->input.pointerHeld = held;
-    scene->input.pointerUp = up;
-    scene->Tick(kStep);
-    scene->input = {};
-  }
-  /// A finger tap at the centre of `object`'s collider: down one frame, up the next.
+  /// A tap in the middle of `object`'s collider (else its widget): down one frame, up the next.
   void Tap(GameObject* object) {
     ASSERT_NE(object, nullptr);
-    auto* collider = object->GetComponent<BoxCollider>();
-    ASSERT_NE(collider, nullptr) << object->name << " has no collider";
-    Rect box = collider->LocalBox();
-    Vector3 local{box.x + box.width * 0.5f, box.y + box.height * 0.5f, 0};
-    Vector3 world = object->LocalToWorld().Apply(local);
-    Vector2 at{world.x, world.y};
-    PointerFrame(at, true, true, false);
-    PointerFrame(at, false, false, true);
+    finger.Tap(*object);
   }
+  /// A tap on `path` in the live copy of `state`'s panel, found as the script's `tap` finds it.
   void Tap(GameState state, const std::string& path) {
-    GameObject* object = Find(state, path);
-    ASSERT_NE(object, nullptr) << path << " is not on " << GameStateName(state);
-    Tap(object);
+    BasePanel* panel = Navigation()->LivePanel(state);
+    ASSERT_NE(panel, nullptr) << GameStateName(state) << " is not shown";
+    finger.Tap(*panel->gameObject(), path);
   }
   void BackKey() {
     scene->input = {};
@@ -163,6 +148,7 @@ class MenuGame : public ::testing::Test {
 
   HeadlessPlatform platform;
   std::unique_ptr<Scene> scene;
+  TestFinger finger{[this]() -> Scene& { return *scene; }};
   std::filesystem::path folder;
   RecordingLinkHandler* links = nullptr;
 };

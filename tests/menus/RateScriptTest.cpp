@@ -83,7 +83,7 @@ TEST_F(RateScriptTest, NotNowOpensEatingBeneathAndStoresNothing) {
   Tap(S::RateUsPopUp, "NotNow");
   EXPECT_EQ(Top(), kScreen);
   EXPECT_TRUE(EatingOpen());
-  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey("isRateDone"));
   EXPECT_TRUE(links->Opened().empty());
   EXPECT_EQ(Played("ButtonClick"), 1);
 }
@@ -114,12 +114,12 @@ TEST_F(RateScriptTest, RateOpensTheStorePageBehindTheGateAndRecordsIt) {
   EXPECT_EQ(Rate(), nullptr);
   ASSERT_TRUE(gate::Asking());
   EXPECT_TRUE(links->Opened().empty()) << "the link left before the gate was answered";
-  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey("isRateDone"));
   for (GameObject* key : gate::Keys(true)) Tap(key);
   EXPECT_FALSE(gate::Showing());
   ASSERT_EQ(links->Opened().size(), 1u);
   EXPECT_EQ(links->Opened()[0], StorePage());
-  EXPECT_EQ(PreferenceStore::Instance().GetInt(RateScript::kRateDoneKey), 1);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("isRateDone"), 1);
   EXPECT_EQ(PreferenceStore::Instance().SaveCount(), saves) << "Rate saves the store itself";
   EXPECT_TRUE(EatingOpen());
 }
@@ -141,7 +141,7 @@ TEST_F(RateScriptTest, AClosedGateOpensNothingAndLeavesEatingUsable) {
     EXPECT_FALSE(gate::Showing()) << way;
     EXPECT_EQ(Top(), kScreen) << "the back key also stepped the game back: " << way;
     EXPECT_TRUE(links->Opened().empty()) << way;
-    EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey)) << way;
+    EXPECT_FALSE(PreferenceStore::Instance().HasKey("isRateDone")) << way;
     EXPECT_TRUE(PaintSurfaceBites()) << way;
   }
 }
@@ -155,7 +155,7 @@ TEST_F(RateScriptTest, AFailedOpenIsShownAndNotRecorded) {
   ASSERT_TRUE(gate::Showing());
   EXPECT_EQ(gate::Showing()->Showing(), GrownUpGate::Page::Notice);
   EXPECT_EQ(gate::Showing()->noticeLabel->text, GrownUpTexts::kLinkFailed);
-  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey("isRateDone"));
   Tap(gate::Part("Close"));
   EXPECT_FALSE(gate::Showing());
 }
@@ -167,7 +167,7 @@ TEST_F(RateScriptTest, SwitchedOffLinksOpenNoGateAndNothingElse) {
   GrownUpSwitches::Set({});
   EXPECT_FALSE(gate::Showing());
   EXPECT_TRUE(links->Opened().empty());
-  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey("isRateDone"));
   EXPECT_TRUE(EatingOpen());
 }
 
@@ -178,7 +178,7 @@ TEST_F(RateScriptTest, TheBackKeyAlsoOpensEating) {
   BackKey();
   EXPECT_EQ(Top(), kScreen);
   EXPECT_TRUE(EatingOpen());
-  EXPECT_FALSE(PreferenceStore::Instance().HasKey(RateScript::kRateDoneKey));
+  EXPECT_FALSE(PreferenceStore::Instance().HasKey("isRateDone"));
 }
 
 TEST_F(RateScriptTest, EscapingFollowsTheLinkRule) {

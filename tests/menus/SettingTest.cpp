@@ -40,8 +40,7 @@ TEST_F(SettingTest, TheGearSlidesTheButtonsOutAndBackIn) {
   const Vector3 homeOut = home->GetComponent<TweenPosition>()->to;
   EXPECT_FALSE(Bar()->flag);
   // While in, the buttons hide behind the gear and take no taps.
-  PointerFrame({home->WorldPosition().x, home->WorldPosition().y + homeOut.y}, true, true, false);
-  PointerFrame({home->WorldPosition().x, home->WorldPosition().y + homeOut.y}, false, false, true);
+  finger.TapAt({home->WorldPosition().x, home->WorldPosition().y + homeOut.y});
   EXPECT_EQ(Top(), kScreen);
 
   OpenBar();

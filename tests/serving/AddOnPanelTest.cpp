@@ -27,7 +27,7 @@ TEST_F(AddOnPanelTest, EachButtonCyclesItsOwnPicturesFromTwo) {
   };
   for (const Case& c : cases) {
     for (size_t i = 0; i < c.expected.size(); ++i) {
-      TapObject(c.button);
+      finger.Tap(c.button);
       std::string path = ServingPictures::Path(c.prefix, c.expected[i]);
       ASSERT_NE(Picture(path), nullptr) << path;
       EXPECT_EQ((AddOn()->*c.widget)->mainTexture, Picture(path)) << c.button << " tap " << i + 1;
@@ -40,7 +40,7 @@ TEST_F(AddOnPanelTest, EachButtonCyclesItsOwnPicturesFromTwo) {
 TEST_F(AddOnPanelTest, NextWithoutAnyChoiceHandsOneForAllFour) {
   Manager()->drinkCounter = Manager()->friesCounter = Manager()->tableCounter = Manager()->bgCounter = 7;
   OpenAddOn();
-  TapObject("Next");
+  finger.Tap("Next");
   EXPECT_EQ(Manager()->drinkCounter, 1);
   EXPECT_EQ(Manager()->friesCounter, 1);
   EXPECT_EQ(Manager()->tableCounter, 1);
@@ -76,12 +76,12 @@ TEST_F(AddOnPanelTest, OnlyDrinkAndFriesTapsChangeVisibilityAndSize) {
 TEST_F(AddOnPanelTest, CaptureHoldsTheDrawnFrameWithoutTheControls) {
   OpenAddOn();
   scene.Tick(kStep);
-  Vector2 next = PixelOf(CentreOf("Next"));
-  Vector2 drinkButton = PixelOf(CentreOf("DrinkButton"));
-  Vector2 burger = PixelOf({0, -130 + 60});
+  Vector2 next = AutomationTargets::PixelOf(finger.PointOf("Next"));
+  Vector2 drinkButton = AutomationTargets::PixelOf(finger.PointOf("DrinkButton"));
+  Vector2 burger = AutomationTargets::PixelOf({0, -130 + 60});
   auto before = GrabFrame(platform.Canvas());
 
-  TapObject("Next");
+  finger.Tap("Next");
   std::shared_ptr<Texture> photo = AddOn()->CapturedTexture();
   ASSERT_NE(photo, nullptr);
   EXPECT_EQ(photo->Width(), Screen::Width());
@@ -102,7 +102,7 @@ TEST_F(AddOnPanelTest, CaptureHoldsTheDrawnFrameWithoutTheControls) {
 TEST_F(AddOnPanelTest, EatingOpensATenthOfASecondAfterNextWithACopyOfThePhoto) {
   Manager()->isRateDone = true;
   OpenAddOn();
-  TapObject("Next");
+  finger.Tap("Next");
   std::shared_ptr<Texture> photo = AddOn()->CapturedTexture();
   scene.RunFrames(4);
   EXPECT_EQ(Top(), GameState::AddOnPanel);
@@ -129,8 +129,8 @@ TEST_F(AddOnPanelTest, TwoPlaysPlaceOneBurgerEachAndKeepOnlyTheSecondPhoto) {
     EXPECT_EQ(copy->localPosition, (Vector3{0, 0, 0}));
     EXPECT_EQ(copy->layer, holder->layer);
     EXPECT_EQ(copy->ChildCount(), 4);
-    if (play == 1) TapObject("DrinkButton");
-    TapObject("Next");
+    if (play == 1) finger.Tap("DrinkButton");
+    finger.Tap("Next");
     scene.RunFrames(8);
     ASSERT_EQ(Top(), GameState::BurgurEatingPanel);
     if (play == 0) {
@@ -150,7 +150,7 @@ TEST_F(AddOnPanelTest, TwoPlaysPlaceOneBurgerEachAndKeepOnlyTheSecondPhoto) {
 TEST_F(AddOnPanelTest, TheEatingScreensFirstFrameHasTheGearInItsCorner) {
   Manager()->isRateDone = true;
   OpenAddOn();
-  TapObject("Next");
+  finger.Tap("Next");
   int frames = 0;
   while (Top() != GameState::BurgurEatingPanel && frames++ < 30) scene.RunFrames(1);
   ASSERT_EQ(Top(), GameState::BurgurEatingPanel);
@@ -167,7 +167,7 @@ TEST_F(AddOnPanelTest, TheEatingScreensFirstFrameHasTheGearInItsCorner) {
   int differing = 0;
   for (float dx = -40; dx <= 40; dx += 8)
     for (float dy = -40; dy <= 40; dy += 8) {
-      Vector2 p = PixelOf({corner.x + dx, corner.y + dy});
+      Vector2 p = AutomationTargets::PixelOf({corner.x + dx, corner.y + dy});
       differing += first->GetPixel(int(p.x), int(p.y)) != settled->GetPixel(int(p.x), int(p.y));
     }
   EXPECT_EQ(differing, 0) << "the gear moved after the first frame";

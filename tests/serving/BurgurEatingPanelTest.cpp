@@ -17,7 +17,7 @@ class BurgurEatingPanelTest : public ServingFixture {
   PaintSurface* Surface() { return Eating()->paintBurgur.Get(); }
   Color32 FrameAt(Vector2 world) {
     auto frame = GrabFrame(platform.Canvas());
-    Vector2 p = PixelOf(world);
+    Vector2 p = AutomationTargets::PixelOf(world);
     return frame->GetPixel(int(p.x), int(p.y));
   }
   bool GesturesShown() {
@@ -35,7 +35,7 @@ TEST_F(BurgurEatingPanelTest, PhotoGoesOnTheSurfaceScaledToTheScreen) {
   EXPECT_NE(surface->CanvasTexture(), photo);
   scene.Tick(kStep);
   EXPECT_EQ(FrameAt(kBurger), kMagenta);
-  Tap(kBurger);
+  finger.TapAt(kBurger);
   EXPECT_EQ(photo->GetPixel(640, 300), kMagenta) << "biting changed the game manager's picture";
 }
 
@@ -44,13 +44,13 @@ TEST_F(BurgurEatingPanelTest, PhotoGoesOnTheSurfaceScaledToTheScreen) {
 TEST_F(BurgurEatingPanelTest, OneTapIsExactlyOneBiteAndOneSound) {
   OpenEating(Photo());
   ASSERT_TRUE(GesturesShown());
-  Tap(kBurger);
+  finger.TapAt(kBurger);
   EXPECT_EQ(Surface()->MarksPainted(), 1);
   EXPECT_EQ(Played("Bite"), 1);
   EXPECT_FALSE(Surface()->gesture[0]->ActiveSelf());
   EXPECT_FALSE(Surface()->gesture[1]->ActiveSelf());
 
-  Vector2 hole = PixelOf(kBurger);
+  Vector2 hole = AutomationTargets::PixelOf(kBurger);
   EXPECT_EQ(Surface()->CanvasTexture()->GetPixel(int(hole.x), int(hole.y)).a, 0);
   EXPECT_EQ(Surface()->CanvasTexture()->GetPixel(int(hole.x) + 200, int(hole.y)).a, 255);
   scene.Tick(kStep);
@@ -58,7 +58,7 @@ TEST_F(BurgurEatingPanelTest, OneTapIsExactlyOneBiteAndOneSound) {
   EXPECT_NE(through, kMagenta) << "the bite does not show what lies beneath";
   EXPECT_EQ(FrameAt({kBurger.x + 200, kBurger.y}), kMagenta);
 
-  Tap({kBurger.x + 200, kBurger.y});
+  finger.TapAt({kBurger.x + 200, kBurger.y});
   EXPECT_EQ(Surface()->MarksPainted(), 2);
   EXPECT_EQ(Played("Bite"), 2);
   EXPECT_FALSE(GesturesShown());
@@ -66,12 +66,12 @@ TEST_F(BurgurEatingPanelTest, OneTapIsExactlyOneBiteAndOneSound) {
 
 TEST_F(BurgurEatingPanelTest, HoldingAndDraggingAfterABitePaintsNothingMore) {
   OpenEating(Photo());
-  Down(kBurger);
-  for (int i = 1; i <= 10; ++i) Hold({kBurger.x + 20.0f * i, kBurger.y + 5.0f * i});
+  finger.PressAt(kBurger);
+  finger.MoveTo({kBurger.x + 200, kBurger.y + 50}, 10);
   EXPECT_EQ(Surface()->MarksPainted(), 1);
   EXPECT_EQ(Played("Bite"), 1);
-  Up({kBurger.x + 200, kBurger.y});
-  Tap(kBurger);
+  finger.ReleaseAt({kBurger.x + 200, kBurger.y});
+  finger.TapAt(kBurger);
   EXPECT_EQ(Surface()->MarksPainted(), 2);
 }
 
@@ -80,19 +80,17 @@ TEST_F(BurgurEatingPanelTest, HoldingAndDraggingAfterABitePaintsNothingMore) {
 // along the way without a sound, because the gate never closed.
 TEST_F(BurgurEatingPanelTest, TapsThatMissTheSurfaceDoNothing) {
   OpenEating(Photo());
-  Vector2 more = CentreOf("MoreGamesButton");
-  Tap(more);
+  Vector2 more = finger.PointOf("MoreGamesButton");
+  finger.TapAt(more);
   EXPECT_EQ(Played("ButtonClick"), 1) << "the button under the finger still works";
   Surface()->gameObject()->GetComponent<BoxCollider>()->SetEnabled(false);
-  Tap(kBurger);
+  finger.TapAt(kBurger);
   EXPECT_EQ(Surface()->MarksPainted(), 0);
   EXPECT_EQ(Played("Bite"), 0);
   EXPECT_TRUE(GesturesShown());
 
   Surface()->gameObject()->GetComponent<BoxCollider>()->SetEnabled(true);
-  Down(more);
-  for (int i = 1; i <= 8; ++i) Hold({more.x + (kBurger.x - more.x) * i / 8, more.y + (kBurger.y - more.y) * i / 8});
-  Up(kBurger);
+  finger.Drag(more, kBurger, 8);
   EXPECT_GT(Surface()->MarksPainted(), 1);
   EXPECT_EQ(Played("Bite"), 0);
   EXPECT_TRUE(GesturesShown());
@@ -124,7 +122,7 @@ TEST_F(BurgurEatingPanelTest, RateCheckOpensEatingOrCoversItWithThePopup) {
 
     EXPECT_EQ(Top(), c.popup ? GameState::RateUsPopUp : GameState::BurgurEatingPanel);
     EXPECT_EQ(Manager()->isRateDone, c.popup || c.ratedThisRun) << "only offering the popup sets the run flag";
-    Tap(kBurger);
+    finger.TapAt(kBurger);
     EXPECT_EQ(Surface()->MarksPainted(), c.popup ? 0 : 1);
     EXPECT_EQ(Eating()->backGroundTex->mainTexture, Resources::LoadTexture("BG/5"));
     EXPECT_EQ(Eating()->tableTex->mainTexture, Resources::LoadTexture("Table/4"));
@@ -140,7 +138,7 @@ TEST_F(BurgurEatingPanelTest, RateCheckOpensEatingOrCoversItWithThePopup) {
       Scene::Current()->FindByName(Settings::PAINT_SURFACE_NAME)->GetComponent<BoxCollider>()->SetEnabled(true);
       Navigation()->PopMenu();
       scene.Tick(kStep);
-      Tap(kBurger);
+      finger.TapAt(kBurger);
       EXPECT_EQ(Surface()->MarksPainted(), 1);
     }
     Navigation()->PopMenuToState(GameState::MainMenu);
@@ -161,7 +159,7 @@ TEST_F(BurgurEatingPanelTest, YummyAtFourSecondsThenEverySevenUntilThePanelGoes)
   scene.RunFor(7.0);
   EXPECT_EQ(Played("Yummy"), 3);
 
-  TapObject("HomeButton");
+  finger.Tap("HomeButton");
   EXPECT_EQ(Top(), GameState::MainMenu);
   scene.RunFor(30);
   EXPECT_EQ(Played("Yummy"), 3);
@@ -169,11 +167,11 @@ TEST_F(BurgurEatingPanelTest, YummyAtFourSecondsThenEverySevenUntilThePanelGoes)
 
 TEST_F(BurgurEatingPanelTest, HomeAndReplayPopBackWithTheButtonSound) {
   OpenEating(Photo());
-  TapObject("ReplayButton");
+  finger.Tap("ReplayButton");
   EXPECT_EQ(Top(), GameState::BurgurMakingPanel);
   EXPECT_EQ(Eating(), nullptr);
   OpenEating(Photo());
-  TapObject("HomeButton");
+  finger.Tap("HomeButton");
   EXPECT_EQ(Top(), GameState::MainMenu);
   EXPECT_EQ(Played("ButtonClick"), 2);
 }
@@ -189,7 +187,7 @@ TEST_F(BurgurEatingPanelTest, TheLastBiteCheersOnceAndPlayGoesOn) {
   ASSERT_NE(halo, nullptr);
   EXPECT_FALSE(halo->ActiveSelf());
   auto bite = [&](float x, float y) {
-    Tap({kBurger.x + x, kBurger.y + y});
+    finger.TapAt({kBurger.x + x, kBurger.y + y});
     scene.RunFor(0.3);
   };
   bite(0, 0);
@@ -198,7 +196,7 @@ TEST_F(BurgurEatingPanelTest, TheLastBiteCheersOnceAndPlayGoesOn) {
   EXPECT_LT(cheer->LeftOver(), 1.0f);
   EXPECT_GT(cheer->LeftOver(), 0.5f);
   for (float y = -70; y <= 70; y += 35)
-    for (float x = -105; x <= 105; x += 35) Tap({kBurger.x + x, kBurger.y + y});
+    for (float x = -105; x <= 105; x += 35) finger.TapAt({kBurger.x + x, kBurger.y + y});
   scene.RunFor(0.3);
   EXPECT_TRUE(cheer->Celebrated()) << "left over: " << cheer->LeftOver() << " marks " << Surface()->MarksPainted();
   EXPECT_EQ(Played("Cheer"), 1);

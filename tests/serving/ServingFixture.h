@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../platform/sdl/HeadlessPlatform.h"
+#include "app/AutomationTargets.h"
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
 #include "core/SoundManager.h"
@@ -32,6 +33,7 @@
 #include "serving/AddOnPanel.h"
 #include "serving/BurgurEatingPanel.h"
 #include "services/AdvertisementManager.h"
+#include "support/TestFinger.h"
 
 class ServingFixture : public ::testing::Test {
  protected:
@@ -127,36 +129,7 @@ class ServingFixture : public ::testing::Test {
     clip->length = 0.5;
     return clip;
   }
-  static Vector2 PixelOf(Vector2 world) {
-    float ppu = Screen::PixelsPerUnit();
-    return {Screen::Width() * 0.5f + world.x * ppu, Screen::Height() * 0.5f + world.y * ppu};
-  }
-  void PointerFrame(Vector2 world, bool down, bool held, bool up) {
-    scene.input = {};
-    scene.input.pointerPosition = world;
-    scene.input.pointerPixel = PixelOf(world);
-    scene.input.pointerDown = down;
-    scene.input.pointerHeld = held;
-    scene.input.pointerUp = up;
-    scene.Tick(kStep);
-    scene.input = {};
-  }
-  void Down(Vector2 p) { PointerFrame(p, true, true, false); }
-  void Hold(Vector2 p) { PointerFrame(p, false, true, false); }
-  void Up(Vector2 p) { PointerFrame(p, false, false, true); }
-  void Tap(Vector2 p) {
-    Down(p);
-    Up(p);
-  }
   GameObject* Find(const std::string& name) { return scene.FindByName(name); }
-  Vector2 CentreOf(const std::string& name) {
-    GameObject* o = Find(name);
-    EXPECT_NE(o, nullptr) << name;
-    if (!o) return {};
-    Rect r = o->GetComponent<UIWidget>()->WorldBounds();
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-  }
-  void TapObject(const std::string& name) { Tap(CentreOf(name)); }
 
   int Played(const std::string& clip) const {
     const auto& history = AudioBackend::Current().History();
@@ -165,5 +138,6 @@ class ServingFixture : public ::testing::Test {
 
   HeadlessPlatform platform;
   Scene scene;
+  TestFinger finger{[this]() -> Scene& { return scene; }};
   RecordingDesktopServices* desktop = nullptr;
 };

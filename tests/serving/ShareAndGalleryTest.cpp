@@ -134,7 +134,7 @@ TEST_F(ShareAndGalleryTest, CameraButtonTimeline) {
     return shown;
   };
   ASSERT_EQ(buttonsShown(), 6);
-  TapObject("CameraButton");
+  finger.Tap("CameraButton");
   EXPECT_TRUE(flash->ActiveSelf());
   EXPECT_EQ(buttonsShown(), 0);
 
@@ -157,7 +157,7 @@ TEST_F(ShareAndGalleryTest, CameraButtonTimeline) {
   EXPECT_EQ(photo.parent_path(), album / "Zestora");
   auto picture = ImageCodec::Current()->Decode(photo.string());
   ASSERT_NE(picture, nullptr);
-  Vector2 home = PixelOf(CentreOf("HomeButton"));
+  Vector2 home = AutomationTargets::PixelOf(finger.PointOf("HomeButton"));
   EXPECT_EQ(picture->GetPixel(int(home.x), int(home.y)), (Color32{255, 0, 255, 255}));
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/device/DesktopServices.h"
+#include "platform/engine/PreferenceKeys.h"
 #include "platform/engine/RunScoped.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -81,7 +82,7 @@ Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, boo
   PreferenceStore& prefs = PreferenceStore::Instance();
   // The stored number is only a hint (it may be lost, or another data folder may share the
   // album): the photo takes the first free name from there and never replaces a file.
-  int64_t first = int64_t(prefs.GetInt(SCREENSHOT_NUMBER, 0, 0, kMaxPhotoNumber - 1)) + 1;
+  int64_t first = int64_t(prefs.GetInt(PreferenceKeys::SCREENSHOT_NUMBER, 0, 0, kMaxPhotoNumber - 1)) + 1;
   int tries = int(std::min<int64_t>(kMaxNameTries, int64_t(kMaxPhotoNumber) - first + 1));
   auto nameFor = [&](int i) { return FileName(baseName, int(first + i)); };
   std::string error;
@@ -92,7 +93,7 @@ Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, boo
   }
   int number = int(first + taken);
   std::string path = (std::filesystem::path(folder) / FileName(baseName, number)).string();
-  prefs.SetInt(SCREENSHOT_NUMBER, number);  // the number of a photo that really exists
+  prefs.SetInt(PreferenceKeys::SCREENSHOT_NUMBER, number);  // the number of a photo that really exists
   prefs.Save();
   lastSaved = path;
   Log::Info("Gallery: saved " + path);

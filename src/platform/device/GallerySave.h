@@ -11,7 +11,6 @@
 
 class GallerySave {
  public:
-  static constexpr const char* SCREENSHOT_NUMBER = "screenShotNumber";
   static constexpr int kMaxPhotoNumber = 2147483647;
   /// Taken names skipped at most before a photo gives up (one warning).
   static constexpr int kMaxNameTries = 10000;

@@ -8,31 +8,10 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 
-UIButton::UIButton(const UIButton& other)
-    : Component(other),
-      PointerReceiver(other),
-      onClick(other.onClick),
-      isEnabled(other.isEnabled),
-      normalSprite(other.normalSprite),
-      hoverSprite(other.hoverSprite),
-      pressedSprite(other.pressedSprite),
-      disabledSprite(other.disabledSprite),
-      pressedTint(other.pressedTint),
-      pressedScale(other.pressedScale),
-      hoverScale(other.hoverScale),
-      bounceStrength(other.bounceStrength),
-      state_(other.state_),
-      held_(false),  // a copy is never held: no release would ever reach it
-      hovered_(false),
-      tinted_(other.tinted_),
-      untinted_(other.untinted_),
-      bouncing_(other.bouncing_),
-      restScale_(other.restScale_) {}
-
 UIButton::State UIButton::DesiredState() const {
   if (!isEnabled) return State::Disabled;
-  if (held_) return State::Pressed;
-  return hovered_ ? State::Hover : State::Normal;
+  if (touch_.held) return State::Pressed;
+  return touch_.hovered ? State::Hover : State::Normal;
 }
 
 void UIButton::ApplySprite(State state) {
@@ -74,8 +53,8 @@ void UIButton::OnPress(bool isPressed) {
   GameObject* o = gameObject();
   if (!o) return;
   if (isPressed && !isEnabled) return;
-  if (isPressed && !held_) StartBounce();
-  held_ = isPressed;
+  if (isPressed && !touch_.held) StartBounce();
+  touch_.held = isPressed;
   SetState(DesiredState());
 }
 
@@ -98,12 +77,14 @@ void UIButton::StepBounce(float dt) {
   GameObject* o = gameObject();
   if (!bouncing_ || !o) return;
   RequestNextFrame();
-  Vector3 goal = held_ ? restScale_ * pressedScale : hovered_ && isEnabled ? restScale_ * hoverScale : restScale_;
+  Vector3 goal = touch_.held                    ? restScale_ * pressedScale
+                 : touch_.hovered && isEnabled ? restScale_ * hoverScale
+                                               : restScale_;
   Vector3 now = o->localScale;
   Vector3 next = now + (goal - now) * SpringFactor(bounceStrength, dt);
   if ((goal - next).Length() < 0.002f) next = goal;
   o->localScale = next;
-  if (!held_ && !hovered_ && next == restScale_) bouncing_ = false;
+  if (!touch_.held && !touch_.hovered && next == restScale_) bouncing_ = false;
 }
 
 void UIButton::StartBounce() {
@@ -114,14 +95,14 @@ void UIButton::StartBounce() {
 }
 
 void UIButton::OnHover(bool isOver) {
-  hovered_ = isOver;
+  touch_.hovered = isOver;
   if (isOver) StartBounce();
 }
 
 void UIButton::OnDisable() {
   // Switched off mid-press (its screen hidden): come back unpressed and at rest.
-  held_ = false;
-  hovered_ = false;
+  touch_.held = false;
+  touch_.hovered = false;
   if (GameObject* o = gameObject(); o && bouncing_) o->localScale = restScale_;
   bouncing_ = false;
   SetState(DesiredState());

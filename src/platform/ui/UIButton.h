@@ -29,13 +29,10 @@ class UIButton : public Component, public PointerReceiver {
   /// How fast the bounce follows the press and springs back.
   float bounceStrength = 25;
 
-  UIButton() = default;
-  UIButton(const UIButton& other);
-
   /// Shows the state at once: its sprite and tint (the bounce follows in the next frames).
   void SetState(State state);
   State GetState() const { return state_; }
-  bool IsHeld() const { return held_; }
+  bool IsHeld() const { return touch_.held; }
 
   void OnPress(bool isPressed) override;
   void OnClick() override;
@@ -52,9 +49,21 @@ class UIButton : public Component, public PointerReceiver {
   /// Remembers the resting scale and lets the bounce follow press and hover.
   void StartBounce();
 
+  // What the pointer does to the button now. A copy starts untouched: the release or the
+  // pointer leaving would never reach it.
+  struct Touch {
+    bool held = false;
+    bool hovered = false;
+    Touch() = default;
+    Touch(const Touch&) {}
+    Touch& operator=(const Touch&) {
+      held = hovered = false;
+      return *this;
+    }
+  };
+
   State state_ = State::Normal;
-  bool held_ = false;
-  bool hovered_ = false;
+  Touch touch_;
   bool tinted_ = false;
   Color untinted_;
   bool bouncing_ = false;

@@ -12,13 +12,13 @@
 #include "platform/engine/Scene.h"
 #include "platform/sdl/HeadlessPlatform.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIInputSystem.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UITexture.h"
 #include "platform/ui/UIWidget.h"
 #include "scene/GameScene.h"
+#include "support/TestFinger.h"
 
 namespace {
 class MakingScreen : public ::testing::Test {
@@ -46,32 +46,17 @@ class MakingScreen : public ::testing::Test {
     SdlInput::EndFrame(scene->input);
     platform.platform.Present();
   }
-  void Pointer(Vector2 at, bool down, bool up) {
-    scene->input = {};
-    scene->input.pointerPosition = at;
-    scene->input.pointerDown = down;
-    scene->input.pointerHeld = down;
-    scene->input.pointerUp = up;
-    Frame();
-  }
-  // Taps the middle of the named object's collider, as a finger would.
+  // Taps the named object of the making screen, as a finger would.
   void Tap(const std::string& name) {
     BurgurMakingPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    GameObject* target = panel->gameObject()->FindChild(name);
-    ASSERT_NE(target, nullptr) << name;
-    ASSERT_TRUE(target->ActiveInHierarchy()) << name;
-    auto* collider = target->GetComponent<BoxCollider>();
-    ASSERT_NE(collider, nullptr) << name;
-    Rect box = TransformBounds(target->LocalToWorld(), collider->LocalBox());
-    Vector2 middle{box.x + box.width / 2, box.y + box.height / 2};
-    Pointer(middle, true, false);
-    Pointer(middle, false, true);
+    finger.Tap(*panel->gameObject(), name);
     for (int i = 0; i < 30; ++i) Frame();  // the grid slides in before the next tap
   }
 
   HeadlessPlatform platform;
   std::unique_ptr<Scene> scene;
+  TestFinger finger{[this]() -> Scene& { return *scene; }, [this] { Frame(); }};
 };
 
 TEST_F(MakingScreen, TapsBuildABurgerOfNineLayersAndTheScreenShowsIt) {

@@ -36,16 +36,6 @@ class PaintSurfaceTest : public uitest::UIFixture {
     surface->SetMainTexture(Solid(200, 100, kOrange, TextureFormat::RGB24));
     scene.Tick(kStep);
   }
-  // Pointer frames with the window pixel the surface reads.
-  void At(Vector2 p, bool down, bool held, bool up) {
-    scene.input = {};
-    scene.input.pointerPosition = p;
-    scene.input.pointerPixel = {640 + p.x, 360 + p.y};
-    scene.input.pointerDown = down;
-    scene.input.pointerHeld = held;
-    scene.input.pointerUp = up;
-    scene.Tick(kStep);
-  }
   uint8_t AlphaAtWorld(Vector2 p) {
     // World (-200..200, -100..100) onto pixels (0..200, 0..100).
     return surface->CanvasTexture()->GetPixel(int((p.x + 200) / 2), int((p.y + 100) / 2)).a;
@@ -98,10 +88,10 @@ TEST_F(PaintSurfaceTest, StrokesConnectTheirPointsAndUndoAsOne) {
   counter->calls = &biteCalls;
   surface->onBite = Binding::Of(counter, &Counter::Hit);
 
-  At({-300, 0}, true, true, false);  // off the picture
-  At({-150, 0}, false, true, false);
-  At({150, 0}, false, true, false);  // 300 units in one frame
-  At({150, 0}, false, false, true);
+  finger.PressAt({-300, 0});  // off the picture
+  finger.MoveTo({-150, 0});
+  finger.MoveTo({150, 0});  // 300 units in one frame
+  finger.Release();
   EXPECT_EQ(biteCalls, 0);
   for (float x : {-150.f, -75.f, 0.f, 75.f, 150.f}) EXPECT_EQ(AlphaAtWorld({x, 0}), 0) << x;
   EXPECT_EQ(AlphaAtWorld({0, 60}), 255);
@@ -122,15 +112,14 @@ TEST_F(PaintSurfaceTest, UndoPatchesRestoreEachStrokeExactlyAndHoldOnlyTheirRect
     return std::vector<uint8_t>(canvas.Data(), canvas.Data() + canvas.Stride() * size_t(canvas.Height()));
   };
   auto before = bytes();
-  At({-120, -40}, true, true, false);
-  At({-120, -40}, false, false, true);
+  finger.TapAt({-120, -40});
   auto afterBite = bytes();
   ASSERT_NE(afterBite, before);
-  At({40, 0}, true, true, false);
-  At({0, 0}, false, true, false);
-  At({90, 10}, false, true, false);
-  At({90, 70}, false, true, false);
-  At({90, 70}, false, false, true);
+  finger.PressAt({40, 0});
+  finger.MoveTo({0, 0});
+  finger.MoveTo({90, 10});
+  finger.MoveTo({90, 70});
+  finger.Release();
   ASSERT_NE(bytes(), afterBite);
   EXPECT_EQ(surface->UndoCount(), 2);
   EXPECT_LT(surface->UndoBytes(), surface->CanvasTexture()->Stride() * 100 / 2);
@@ -147,15 +136,15 @@ TEST_F(PaintSurfaceTest, APressOnThePictureIsOneMarkThenTheGateHoldsUntilRelease
   GameObject* ring = scene.CreateObject("Ring");
   GameObject* third = scene.CreateObject("Third");
   surface->gesture = {ObjectRef(hand), ObjectRef(ring), ObjectRef(third)};
-  At({0, 0}, true, true, false);
+  finger.PressAt({0, 0});
   EXPECT_FALSE(surface->isPaintEnabled);
-  At({100, 0}, false, true, false);
+  finger.MoveTo({100, 0});
   EXPECT_EQ(surface->MarksPainted(), 1);
   EXPECT_EQ(AlphaAtWorld({100, 0}), 255);
   EXPECT_FALSE(hand->ActiveSelf());
   EXPECT_FALSE(ring->ActiveSelf());
   EXPECT_TRUE(third->ActiveSelf()) << "only the first two gestures go";
-  At({100, 0}, false, false, true);
+  finger.ReleaseAt({100, 0});
   EXPECT_TRUE(surface->isPaintEnabled);
 }
 

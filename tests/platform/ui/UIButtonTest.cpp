@@ -44,21 +44,21 @@ class UIButtonTest : public UIFixture {
 };
 
 TEST_F(UIButtonTest, ClickCallsEveryBindingInOrderOncePerTap) {
-  Tap({0, 0});
+  finger.TapAt({0, 0});
   EXPECT_EQ(handler->calls, (std::vector<std::string>{"first", "second"}));
   scene.RunFrames(5);
   EXPECT_EQ(handler->calls.size(), 2u);
 
   button->isEnabled = false;
-  Tap({0, 0});
+  finger.TapAt({0, 0});
   EXPECT_EQ(handler->calls.size(), 2u) << "a disabled button does nothing";
 }
 
 TEST_F(UIButtonTest, SpriteFollowsTheState) {
-  Down({0, 0});
+  finger.PressAt({0, 0});
   EXPECT_EQ(sprite->spriteName, "button_down");
   EXPECT_LT(sprite->color.r, 1) << "darkened while held";
-  Up({0, 0});
+  finger.ReleaseAt({0, 0});
   EXPECT_EQ(sprite->spriteName, "button_sound");
   EXPECT_EQ(sprite->color, (Color{1, 1, 1, 1}));
 
@@ -73,9 +73,9 @@ TEST_F(UIButtonTest, SpriteFollowsTheState) {
   button->normalSprite = button->hoverSprite = button->pressedSprite = button->disabledSprite = "button_mute";
   scene.Tick(kStep);
   EXPECT_EQ(sprite->spriteName, "button_mute");
-  Down({0, 0});
+  finger.PressAt({0, 0});
   EXPECT_EQ(sprite->spriteName, "button_mute");
-  Up({0, 0});
+  finger.ReleaseAt({0, 0});
   ASSERT_FALSE(canvas.calls.empty());
   EXPECT_EQ(canvas.calls.back().texture, "button_mute");
 }
@@ -89,9 +89,9 @@ TEST_F(UIButtonTest, AMouseRestingOverItShowsTheHoverSpriteUntilItLeavesOrPresse
   };
   hoverAt({0, 0});
   EXPECT_EQ(sprite->spriteName, "button_mute");
-  Down({0, 0});
+  finger.PressAt({0, 0});
   EXPECT_EQ(sprite->spriteName, "button_down") << "pressing wins over hovering";
-  Up({0, 0});
+  finger.ReleaseAt({0, 0});
   hoverAt({0, 0});
   EXPECT_EQ(sprite->spriteName, "button_mute");
   hoverAt({500, 300});  // moved off the button
@@ -118,10 +118,10 @@ TEST_F(UIButtonTest, AMouseRestingOverItGrowsItAndLeavingBringsItBack) {
   hoverAt({0, 0}, 30);
   EXPECT_NEAR(object->localScale.x, 1.5f * button->hoverScale, 1e-3);
   EXPECT_EQ(sprite->spriteName, "button_sound");
-  Down({0, 0});
+  finger.PressAt({0, 0});
   scene.RunFrames(20);
   EXPECT_NEAR(object->localScale.x, 1.35f, 1e-3) << "the press still shrinks it";
-  Up({0, 0});
+  finger.ReleaseAt({0, 0});
   hoverAt({0, 0}, 30);
   EXPECT_NEAR(object->localScale.x, 1.5f * button->hoverScale, 1e-3);
   hoverAt({500, 300}, 30);
@@ -129,24 +129,24 @@ TEST_F(UIButtonTest, AMouseRestingOverItGrowsItAndLeavingBringsItBack) {
 }
 
 TEST_F(UIButtonTest, PressBounceNeverDrifts) {
-  Down({0, 0});
+  finger.PressAt({0, 0});
   scene.RunFrames(20);
   EXPECT_NEAR(object->localScale.x, 1.35f, 1e-3) << "shrinks to 0.9 of its size while held";
-  Up({0, 0});
+  finger.ReleaseAt({0, 0});
   scene.RunFrames(30);
   EXPECT_EQ(object->localScale, (Vector3{1.5f, 1.5f, 1}));
 
   for (int i = 0; i < 10; ++i) {  // quick taps, each released mid-bounce
-    Down({0, 0});
+    finger.PressAt({0, 0});
     scene.Tick(kStep);
-    Up({0, 0});
+    finger.ReleaseAt({0, 0});
   }
   scene.RunFrames(30);
   EXPECT_EQ(object->localScale, (Vector3{1.5f, 1.5f, 1}));
 }
 
 TEST_F(UIButtonTest, SwitchedOffMidPressComesBackAtRest) {
-  Down({0, 0});
+  finger.PressAt({0, 0});
   scene.RunFrames(5);
   object->SetActive(false);
   object->SetActive(true);
@@ -162,9 +162,32 @@ TEST_F(UIButtonTest, CopiedButtonCallsTheCopiedHandler) {
   GameObject* copy = scene.Instantiate(panel);
   copy->localPosition = {400, 0, 0};
   scene.Tick(kStep);
-  Tap({400, 0});
+  finger.TapAt({400, 0});
   EXPECT_TRUE(handler->calls.empty());
   EXPECT_EQ(copy->FindChild("handler")->GetComponent<Handler>()->calls.size(), 2u);
+}
+
+// A screen copied while one of its buttons is held: the copy starts unpressed, unshaded and
+// at the original's resting size, with every setting of the original.
+TEST_F(UIButtonTest, ACopyOfAHeldButtonStartsUnpressed) {
+  button->pressedScale = 0.8f;
+  finger.PressAt({0, 0});
+  scene.RunFrames(3);
+  ASSERT_TRUE(button->IsHeld());
+  GameObject* copy = scene.Instantiate(object);
+  copy->localPosition = {400, 0, 0};
+  auto* copied = copy->GetComponent<UIButton>();
+  EXPECT_FALSE(copied->IsHeld());
+  EXPECT_EQ(copied->pressedSprite, "button_down");
+  EXPECT_EQ(copied->pressedScale, 0.8f);
+  scene.RunFrames(30);
+  EXPECT_EQ(copied->GetState(), UIButton::State::Normal);
+  EXPECT_EQ(copy->GetComponent<UISprite>()->spriteName, "button_sound");
+  EXPECT_EQ(copy->GetComponent<UISprite>()->color, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(copy->localScale, (Vector3{1.5f, 1.5f, 1}));
+  EXPECT_TRUE(button->IsHeld()) << "the original is still under the finger";
+  finger.Release();
+  EXPECT_EQ(handler->calls.size(), 2u);
 }
 
 }  // namespace

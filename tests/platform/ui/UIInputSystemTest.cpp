@@ -96,37 +96,40 @@ TEST_F(UIInputSystemTest, RotatedAndScaledCollidersUseTheObjectTransform) {
 
 TEST_F(UIInputSystemTest, TapPressesAndClicksOnce) {
   GameObject* button = Square("button", 0, 0);
-  Down({5, 5});
+  finger.PressAt({5, 5});
   EXPECT_EQ(Events(button), (Events_t{"press"}));
   EXPECT_EQ(inputSystem->Pressed(), ObjectRef(button));
-  Hold({5, 5});
-  Up({5, 5});
+  finger.MoveTo({5, 5});
+  finger.Release();
   EXPECT_EQ(Events(button), (Events_t{"press", "release", "click"}));
   EXPECT_TRUE(inputSystem->Pressed().IsNull());
   scene.RunFrames(3);  // nothing more arrives once the pointer is up
   EXPECT_EQ(Events(button).size(), 3u);
 
   Events(button).clear();
-  PointerFrame({5, 5}, true, false, true);  // down and up within one frame
+  scene.input = {};  // down and up within one frame, as a quick mouse click can come
+  scene.input.pointerPosition = {5, 5};
+  scene.input.pointerDown = scene.input.pointerUp = true;
+  scene.Tick(kStep);
   EXPECT_EQ(Events(button), (Events_t{"press", "release", "click"}));
 }
 
 TEST_F(UIInputSystemTest, ReleaseAwayFromTheColliderIsNoClick) {
   GameObject* button = Square("button", 0, 0);
   GameObject* other = Square("other", 300, 0);
-  Down({0, 0});
-  Hold({300, 0});
-  Up({300, 0});
+  finger.PressAt({0, 0});
+  finger.MoveTo({300, 0});
+  finger.Release();
   EXPECT_EQ(Events(button), (Events_t{"press", "release"}));
   EXPECT_TRUE(Events(other).empty()) << "the release goes to the pressed object only";
 }
 
 TEST_F(UIInputSystemTest, PressedObjectDestroyedWhileHeldIsForgotten) {
   GameObject* button = Square("button", 0, 0);
-  Down({0, 0});
+  finger.PressAt({0, 0});
   scene.Destroy(button);
   scene.Tick(kStep);
-  Up({0, 0});  // must not reach freed memory
+  finger.ReleaseAt({0, 0});  // must not reach freed memory
   EXPECT_TRUE(inputSystem->Pressed().IsNull());
   EXPECT_EQ(scene.FindByName("button"), nullptr);
 }
@@ -136,10 +139,10 @@ TEST_F(UIInputSystemTest, DragMovesTheTargetInItsParentsSpace) {
   parent->localScale = {2, 2, 1};
   GameObject* tool = Square("tool", 0, 0, 0, parent);
   tool->AddComponent<UIDragObject>();
-  Down({0, 0});
-  Hold({40, 10});
-  Hold({60, 30});
-  Up({60, 30});
+  finger.PressAt({0, 0});
+  finger.MoveTo({40, 10});
+  finger.MoveTo({60, 30});
+  finger.Release();
   EXPECT_FLOAT_EQ(tool->localPosition.x, 30);  // 60 world units at scale 2
   EXPECT_FLOAT_EQ(tool->localPosition.y, 15);
   EXPECT_FLOAT_EQ(tool->GetComponent<Probe>()->dragged.x, 60);
@@ -152,16 +155,16 @@ TEST_F(UIInputSystemTest, CopiedDragHandleMovesTheCopiedTarget) {
   grip->AddComponent<UIDragObject>()->target = body;
   GameObject* copy = scene.Instantiate(templ);
   copy->localPosition = {400, 0, 0};
-  Down({400, 0});
-  Hold({430, 0});
-  Up({430, 0});
+  finger.PressAt({400, 0});
+  finger.MoveTo({430, 0});
+  finger.Release();
   EXPECT_FLOAT_EQ(copy->FindChild("body")->localPosition.x, 30);
   EXPECT_FLOAT_EQ(body->localPosition.x, 0) << "the template's part stays";
   scene.Destroy(copy->FindChild("body"));
   scene.Tick(kStep);
-  Down({400, 0});
-  Hold({450, 0});  // the target is gone: the handle resolves to nothing, the grip stays
-  Up({450, 0});
+  finger.PressAt({400, 0});
+  finger.MoveTo({450, 0});  // the target is gone: the handle resolves to nothing, the grip stays
+  finger.Release();
   EXPECT_FLOAT_EQ(copy->FindChild("grip")->localPosition.x, 0);
 }
 
@@ -177,9 +180,9 @@ TEST_F(UIInputSystemTest, ScrollViewHearsChildDragsAndKeepsItsWindow) {
   Square("farItem", 300, 0, 0, list);  // outside the window: cannot be tapped
   EXPECT_EQ(inputSystem->HitTest({300, 0}), nullptr);
 
-  Down({0, 0});
-  Hold({-50, 20});
-  Up({-50, 20});
+  finger.PressAt({0, 0});
+  finger.MoveTo({-50, 20});
+  finger.Release();
   EXPECT_FLOAT_EQ(list->localPosition.x, -50);
   EXPECT_FLOAT_EQ(list->localPosition.y, 0) << "horizontal lists ignore vertical drags";
   EXPECT_FLOAT_EQ(panel->clipCenter.x, 50);
@@ -187,9 +190,9 @@ TEST_F(UIInputSystemTest, ScrollViewHearsChildDragsAndKeepsItsWindow) {
   EXPECT_EQ(Events(item), (Events_t{"press", "release"})) << "scrolling is no tap";
 
   Events(item).clear();
-  Down({-50, 0});
-  Hold({-45, 0});  // a small wobble still taps
-  Up({-45, 0});
+  finger.PressAt({-50, 0});
+  finger.MoveTo({-45, 0});  // a small wobble still taps
+  finger.Release();
   EXPECT_EQ(Events(item), (Events_t{"press", "release", "click"}));
 }
 
@@ -201,22 +204,22 @@ TEST_F(UIInputSystemTest, ScrollViewSpringsBackWithinTheWindowAfterADrag) {
   list->AddComponent<UIScrollView>();
   for (int i = 0; i < 8; ++i) Square("item" + std::to_string(i), -150 + 100 * i, 0, 0, list);  // -200 .. 600
 
-  Down({0, 0});
-  Hold({-150, 0});  // within the content: stays
-  Up({-150, 0});
+  finger.PressAt({0, 0});
+  finger.MoveTo({-150, 0});  // within the content: stays
+  finger.Release();
   scene.RunFor(1);
   EXPECT_FLOAT_EQ(list->localPosition.x, -150);
 
-  Down({0, 0});
-  Hold({400, 0});  // pulls the start 250 units into the window
-  Up({400, 0});
+  finger.PressAt({0, 0});
+  finger.MoveTo({400, 0});  // pulls the start 250 units into the window
+  finger.Release();
   scene.RunFor(2);
   EXPECT_FLOAT_EQ(list->localPosition.x, 0) << "the first item is back at the window's left edge";
   EXPECT_FLOAT_EQ(panel->WorldClipRect().x, -200);
 
-  Down({0, 0});
-  Hold({-900, 0});  // drags the end far past the window's right edge
-  Up({-900, 0});
+  finger.PressAt({0, 0});
+  finger.MoveTo({-900, 0});  // drags the end far past the window's right edge
+  finger.Release();
   scene.RunFor(2);
   EXPECT_FLOAT_EQ(list->localPosition.x, -400) << "the last item rests at the right edge";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Fakes for UI tests: a canvas that records every call, a text rasterizer that counts renders,
 // an image codec that reads "W H" text files as pictures, and a fixture scene with the input
-// and draw systems installed.
+// and draw systems installed and a finger on its screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIInputSystem.h"
 #include "platform/ui/UIWidget.h"
+#include "support/TestFinger.h"
 
 namespace uitest {
 
@@ -137,26 +138,8 @@ class UIFixture : public ::testing::Test {
     std::ofstream(assets / (path + ".png")) << w << ' ' << h;
   }
 
-  // One frame with the pointer at `p`.
-  void PointerFrame(Vector2 p, bool down, bool held, bool up) {
-    scene.input = {};
-    scene.input.pointerPosition = p;
-    scene.input.pointerDown = down;
-    scene.input.pointerHeld = held;
-    scene.input.pointerUp = up;
-    scene.Tick(kStep);
-    scene.input = {};
-    scene.input.pointerPosition = p;
-  }
-  void Down(Vector2 p) { PointerFrame(p, true, true, false); }
-  void Hold(Vector2 p) { PointerFrame(p, false, true, false); }
-  void Up(Vector2 p) { PointerFrame(p, false, false, true); }
-  void Tap(Vector2 p) {
-    Down(p);
-    Up(p);
-  }
-
   Scene scene;
+  TestFinger finger{[this]() -> Scene& { return scene; }};
   RecordingCanvas canvas;
   UIInputSystem* inputSystem = nullptr;
   UIDrawSystem* drawSystem = nullptr;

@@ -79,7 +79,7 @@ class HouseAdsTest : public uitest::UIFixture {
 
 TEST_F(HouseAdsTest, TheInterstitialCoversTheGameSwallowsTapsAndClosesWithItsCrossAfterTheDelay) {
   Build();
-  Tap({0, 0});
+  finger.TapAt({0, 0});
   ASSERT_EQ(counter->taps, 1);  // the fixture's button works before the ad
 
   EXPECT_TRUE(interstitial->configuration.AdReady());
@@ -99,8 +99,8 @@ TEST_F(HouseAdsTest, TheInterstitialCoversTheGameSwallowsTapsAndClosesWithItsCro
   EXPECT_GT(cardAt, screenAt);
   EXPECT_FALSE(interstitial->closeButton->ActiveSelf());
 
-  Tap({0, 0});
-  Tap({-500, 300});  // outside the picture, on the dimmed backdrop
+  finger.TapAt({0, 0});
+  finger.TapAt({-500, 300});  // outside the picture, on the dimmed backdrop
   EXPECT_EQ(counter->taps, 1);
 
   scene.RunFor(interstitial->closeDelay - 0.2);
@@ -109,11 +109,11 @@ TEST_F(HouseAdsTest, TheInterstitialCoversTheGameSwallowsTapsAndClosesWithItsCro
   ASSERT_TRUE(interstitial->closeButton->ActiveSelf());
   EXPECT_GE(interstitial->closeButton->GetComponent<UISprite>()->width, 64);
 
-  Tap(CloseCentre());
+  finger.TapAt(CloseCentre());
   scene.Tick(kStep);
   EXPECT_FALSE(interstitial->IsShowing());
   EXPECT_FALSE(Drawn("HouseAd1"));
-  Tap({0, 0});
+  finger.TapAt({0, 0});
   EXPECT_EQ(counter->taps, 2);  // the game answers again
 
   // Closing loaded the next picture; it is reported once the cap has passed (below).
@@ -168,13 +168,13 @@ TEST_F(HouseAdsTest, ThePlayButtonClosesTheCardWithACheerAndTheGameGoesOn) {
   ASSERT_NE(play, nullptr);
   EXPECT_TRUE(play->ActiveInHierarchy()) << "Play is there from the start, unlike the cross";
   Rect r = play->GetComponent<UISprite>()->WorldBounds();
-  Tap({r.x + r.width / 2, r.y + r.height / 2});
+  finger.TapAt({r.x + r.width / 2, r.y + r.height / 2});
   scene.Tick(kStep);
   EXPECT_FALSE(interstitial->IsShowing());
   std::vector<std::string> played;
   for (const auto& p : AudioBackend::Current().History()) played.push_back(p.clip);
   EXPECT_EQ(played, (std::vector<std::string>{"Cheer"}));
-  Tap({0, 0});
+  finger.TapAt({0, 0});
   EXPECT_EQ(counter->taps, 1);
 }
 

@@ -27,8 +27,7 @@ TEST_F(ConsentPanelsTest, FirstStartWaitsOnThePopupWhileItsCardScalesIn) {
   EXPECT_FALSE(ConsentTick()->ActiveSelf());
   EXPECT_FALSE(PreferenceStore::Instance().HasKey(GameManager::ADS_ENABLED));
   // A tap beside the card lands on the dim layer, never on anything beneath.
-  PointerFrame({-600, 320}, true, true, false);
-  PointerFrame({-600, 320}, false, false, true);
+  finger.TapAt({-600, 320});
   EXPECT_EQ(Top(), S::GDPRConsentPopup);
 }
 
