@@ -20,7 +20,6 @@ class CatalogueDictionary {
     entries_.emplace_back(key, std::move(item));
     return true;
   }
-  bool ContainsKey(const std::string& key) const { return index_.count(key) != 0; }
   /// The entry under `key`, or nullptr.
   const BaseItem* Find(const std::string& key) const {
     auto it = index_.find(key);

@@ -52,7 +52,6 @@ class GameNavigationController : public Component {
   /// Adds a GameStateChanged handler; the token removes it again.
   int SubscribeGameStateChanged(OnGameStateChange handler);
   void UnsubscribeGameStateChanged(int token);
-  size_t GameStateChangedHandlerCount() const { return gameStateChanged_.size(); }
 
   /// The live copy shown for `g` in Prefabs mode, or the panel itself in Objects mode.
   BasePanel* LivePanel(GameState g) const;

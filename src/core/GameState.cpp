@@ -23,8 +23,3 @@ std::string GameStateName(GameState state) {
   return std::to_string(static_cast<int32_t>(state));
 }
 
-std::optional<GameState> ParseGameState(const std::string& name) {
-  for (const auto& [value, text] : kNames)
-    if (name == text) return value;
-  return std::nullopt;
-}

@@ -1,7 +1,6 @@
 #pragma once
 // Navigation states, one per screen or popup. The numbers are fixed.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 enum class GameState : int32_t {
@@ -19,5 +18,3 @@ enum class GameState : int32_t {
 
 /// The enumerator's name ("MainMenu"); the number as text for a value with no name.
 std::string GameStateName(GameState state);
-/// The state named `name`, if there is one.
-std::optional<GameState> ParseGameState(const std::string& name);

@@ -35,7 +35,6 @@ class RateScript : public BasePanel {
   static std::string MyEscapeURL(const std::string& text);
 
   const std::vector<ObjectRef>& Stars() const { return stars; }
-  const std::string& RateUsURL() const { return rateUsURL; }
 
  private:
   void ReopenEating();

@@ -114,8 +114,7 @@ void StormRun::Frame() {
 void StormRun::PointerFrame(Vector2 at, bool down, bool held, bool up) {
   scene_->input = {};
   scene_->input.pointerPosition = at;
-  float perUnit = Screen::PixelsPerUnit();
-  scene_->input.pointerPixel = {Screen::Width() * 0.5f + at.x * perUnit, Screen::Height() * 0.5f + at.y * perUnit};
+  scene_->input.pointerPixel = AutomationTargets::PixelOf(at);
   scene_->input.pointerDown = down;
   scene_->input.pointerHeld = held;
   scene_->input.pointerUp = up;
@@ -138,10 +137,10 @@ StormEvent StormRun::Pick(std::mt19937_64& random) {
   if (!leadOn.empty() && std::uniform_int_distribution<int>(0, 3)(random) == 0) targets = leadOn;
   if (!targets.empty()) {
     GameObject* target = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(random)];
-    auto bounds = AutomationTargets::WorldBounds(*target);
+    auto at = AutomationTargets::TapPoint(*target);
     e.kind = StormEvent::Kind::TapObject;
     e.objectPath = AutomationTargets::PathOf(*target);
-    e.from = bounds ? Vector2{std::round(bounds->x + bounds->width / 2), std::round(bounds->y + bounds->height / 2)} : point();
+    e.from = at ? Vector2{std::round(at->x), std::round(at->y)} : point();
   } else if (roll < 70) {
     e.kind = StormEvent::Kind::TapAt;
     e.from = point();

@@ -35,10 +35,6 @@ void GallerySave::SubscribeScreenshotSaved(Binding handler) {
 void GallerySave::SubscribeImageSaved(Binding handler) {
   imageSaved.Value().push_back(std::move(handler));
 }
-void GallerySave::ClearSubscriptions() {
-  screenshotSaved.Value().clear();
-  imageSaved.Value().clear();
-}
 const std::string& GallerySave::LastSavedPath() { return lastSaved; }
 
 std::string GallerySave::AlbumFolder(const std::string& album) {

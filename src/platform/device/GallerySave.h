@@ -30,7 +30,6 @@ class GallerySave {
   /// Listeners are bindings: one whose component is gone is skipped.
   static void SubscribeScreenshotSaved(Binding handler);
   static void SubscribeImageSaved(Binding handler);
-  static void ClearSubscriptions();
   /// The path of the last photo written (empty before the first).
   static const std::string& LastSavedPath();
 };

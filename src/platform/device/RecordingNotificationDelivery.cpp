@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 
 NotificationDelivery::Outcome RecordingNotificationDelivery::Deliver(const ScheduledNotification& notification) {
-  handed_.push_back(notification);
   Log::Info("Notification (recorded, not shown): " + notification.title);
   return Outcome::Unavailable;
 }

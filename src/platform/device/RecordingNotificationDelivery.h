@@ -1,16 +1,10 @@
 #pragma once
-// Shows nothing: logs and keeps each notification it is handed, and answers that there is no
+// Shows nothing: logs each notification it is handed, and answers that there is no
 // notification service, so the notification stays pending for a run that has one. The
 // service starts with it; only the windowed app installs the desktop's.
-#include <vector>
-
 #include "platform/device/NotificationDelivery.h"
 
 class RecordingNotificationDelivery : public NotificationDelivery {
  public:
   Outcome Deliver(const ScheduledNotification& notification) override;
-  const std::vector<ScheduledNotification>& Handed() const { return handed_; }
-
- private:
-  std::vector<ScheduledNotification> handed_;
 };

@@ -50,9 +50,7 @@ class Binding {
     if (!call_) return;
     if (Component* c = target_.Get()) call_(c, argument_);
   }
-  bool IsBound() const { return static_cast<bool>(call_); }
   Component* Target() const { return target_.Get(); }
-  const Argument& BoundArgument() const { return argument_; }
 
  private:
   Binding(Component* target, std::function<void(Component*, const Argument&)> call, Argument arg)

@@ -42,10 +42,6 @@ void Component::StartRoutine(Routine routine) {
   o->OwnerScene().StartRoutine(this, std::move(routine));
 }
 
-void Component::StopAllRoutines() {
-  if (GameObject* o = gameObject()) o->OwnerScene().StopRoutines(this);
-}
-
 void Component::RequestNextFrame(double within) const {
   GameObject* o = gameObject();
   if (!o) return;

@@ -51,7 +51,6 @@ class Component {
   /// `within` > 0: a gentle movement that looks the same at a lower frame rate.
   void RequestNextFrame(double within = 0) const;
 
-  bool HasAwoken() const { return awoken_; }
   bool HasStarted() const { return started_; }
 
  private:

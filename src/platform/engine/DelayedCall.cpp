@@ -11,7 +11,3 @@ int DelayedCall::Pending(const Component* component) {
   Scene* s = Scene::Current();
   return s ? s->PendingCalls(component) : 0;
 }
-
-void DelayedCall::CancelAll(const Component* component) {
-  if (Scene* s = Scene::Current()) s->CancelCalls(component);
-}

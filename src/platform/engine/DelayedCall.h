@@ -14,7 +14,6 @@ class DelayedCall {
   }
   /// Number of calls still waiting for this component.
   static int Pending(const Component* component);
-  static void CancelAll(const Component* component);
 
  private:
   // Untyped, so that only a method of the component itself can be scheduled.

@@ -18,8 +18,6 @@ class Input {
   static const InputState& State();
   static bool PointerDown() { return State().pointerDown; }
   static bool PointerHeld() { return State().pointerHeld; }
-  static bool PointerUp() { return State().pointerUp; }
-  static Vector2 PointerPosition() { return State().pointerPosition; }
   static bool BackKeyDown() { return State().backKeyDown; }
 };
 

@@ -42,7 +42,6 @@ class Routine {
   }
 
   Handle Release() { return std::exchange(handle_, nullptr); }
-  bool Valid() const { return static_cast<bool>(handle_); }
 
  private:
   Handle handle_;

@@ -101,9 +101,8 @@ class Scene {
   bool EndOfFrameAwaited() const;
   FrameClock clock;
   InputState input;
-  /// Which phase of the frame runs now; end-of-frame routines wait for `EndOfFrame`.
+  /// The phases of a frame; end-of-frame routines wait for `EndOfFrame`.
   enum class Phase { Idle, Input, Update, Timers, LateUpdate, Draw, EndOfFrame, Flush, Present };
-  Phase CurrentPhase() const { return phase_; }
 
   void AddSystem(std::unique_ptr<FrameSystem> system);
   template <class T>

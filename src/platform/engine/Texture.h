@@ -55,8 +55,6 @@ class Texture {
   }
   /// Whether the CPU pixels are in memory now.
   bool PixelsResident() const { return resident_; }
-  /// Whether the pixels can be made again from their source (a picture file).
-  bool Reloadable() const { return static_cast<bool>(source_); }
   /// Frees the CPU pixels of a reloadable picture (the backend keeps its own copy); nothing
   /// for a picture whose pixels exist only here.
   void ReleasePixels() const;

@@ -14,6 +14,5 @@ float Time::DeltaTime() { return Clock().deltaTime; }
 float Time::UnscaledDeltaTime() { return Clock().unscaledDeltaTime; }
 double Time::Now() { return Clock().time; }
 double Time::UnscaledNow() { return Clock().unscaledTime; }
-float Time::TimeScale() { return Clock().timeScale; }
 void Time::SetTimeScale(float scale) { Clock().timeScale = scale < 0 ? 0 : scale; }
 int64_t Time::FrameCount() { return Clock().frameCount; }

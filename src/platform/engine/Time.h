@@ -32,7 +32,6 @@ class Time {
   static float UnscaledDeltaTime();
   static double Now();
   static double UnscaledNow();
-  static float TimeScale();
   static void SetTimeScale(float scale);
   static int64_t FrameCount();
 };

@@ -22,7 +22,6 @@ class SdlImageCodec : public ImageCodec {
   bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) override;
 
   void SetSvgRasterScale(float scale);
-  float SvgRasterScale() const { return svgRasterScale_; }
 
  private:
   struct SvgFile {

@@ -51,7 +51,6 @@ class SdlPlatform {
   /// Releases everything in reverse order; safe to call twice.
   void Shutdown();
 
-  bool Running() const { return running_; }
   /// The game's pictures and sounds (AssetLocator::Find), or empty when none is complete.
   static std::string AssetFolder();
   SdlWindow& Window() { return window_; }

@@ -16,7 +16,6 @@ class UIDrawSystem : public FrameSystem {
  public:
   explicit UIDrawSystem(Canvas* canvas = nullptr) : canvas_(canvas) {}
   void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
-  Canvas* GetCanvas() const { return canvas_; }
 
   /// What the frame is cleared to.
   Color background{0, 0, 0, 1};
@@ -28,7 +27,6 @@ class UIDrawSystem : public FrameSystem {
   void Invalidate() { drawnValid_ = false; }
   /// While suspended (a hidden window) no frame is drawn.
   void SetSuspended(bool suspended) { suspended_ = suspended; }
-  bool Suspended() const { return suspended_; }
   /// Whether the last OnDraw put a new frame on the canvas (so it is worth presenting).
   bool DrewLastFrame() const { return drewLast_; }
   /// Frames drawn since the system was made.
