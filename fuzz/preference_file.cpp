@@ -4,6 +4,7 @@
 
 #include "FuzzFile.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PreferenceKeys.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SafeFile.h"
 
@@ -15,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string path = FuzzFolder() + "/prefs.json";
   WriteFuzzFile(path, data, size);
   PreferenceStore store(path);
-  store.GetInt("ADS_ENABLED", 0);
-  store.GetInt("screenShotNumber", 0, 0, 2147483646);
-  store.GetString("ADS_ENABLED");
+  store.GetInt(PreferenceKeys::ADS_ENABLED, 0);
+  store.GetInt(PreferenceKeys::SCREENSHOT_NUMBER, 0, 0, 2147483646);
+  store.GetString(PreferenceKeys::ADS_ENABLED);
   if (!store.Save()) __builtin_trap();
 
   std::string saved, error;
