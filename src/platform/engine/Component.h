@@ -45,7 +45,6 @@ class Component {
 
   /// Runs the routine to its first wait now, then once per frame while this component lives.
   void StartRoutine(Routine routine);
-  void StopAllRoutines();
   /// Asks for the next frame at once: called every frame while something animates, so a
   /// loop that sleeps when nothing moves keeps this moving smoothly.
   /// `within` > 0: a gentle movement that looks the same at a lower frame rate.

@@ -18,7 +18,6 @@ class HandleBase {
   uint32_t Index() const { return index_; }
   uint32_t Generation() const { return generation_; }
   bool IsNull() const { return generation_ == 0; }
-  Kind HandleKind() const { return kind_; }
 
  protected:
   explicit HandleBase(Kind kind) : kind_(kind) {}

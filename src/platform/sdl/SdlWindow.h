@@ -35,7 +35,6 @@ class SdlWindow {
   void Close();
 
   SDL_Renderer* Renderer() const { return renderer_; }
-  bool Headless() const { return headless_; }
   /// SDL's software renderer draws (no GPU, or headless): no vsync, rotate sparingly.
   bool Software() const { return software_; }
   bool VSync() const { return vsync_; }
