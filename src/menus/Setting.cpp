@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/TweenPosition.h"
+#include "platform/ui/UIWidget.h"
 
 namespace {
 void PlayClick() {
@@ -14,11 +15,31 @@ void PlayClick() {
 }
 }  // namespace
 
+// On waking, so not even the screen's first frame draws them.
+void Setting::Awake() {
+  for (const ObjectRef& ref : buttons)
+    if (auto* tween = ref.Get() ? ref->GetComponent<TweenPosition>() : nullptr)
+      tween->onFinished.push_back(Binding::Of(this, &Setting::OnSlideFinished));
+  if (!flag) ShowButtons(false);
+}
+
 void Setting::Start() { ShowMusicPicture(AudioListener::Volume() != 0 ? 1 : 0); }
+
+// Behind the closed gear the buttons would only cost drawing: they show while they slide.
+void Setting::ShowButtons(bool shown) {
+  for (const ObjectRef& ref : buttons)
+    if (GameObject* button = ref.Get())
+      for (UIWidget* widget : button->GetComponents<UIWidget>()) widget->SetEnabled(shown);
+}
+
+void Setting::OnSlideFinished() {
+  if (!flag) ShowButtons(false);
+}
 
 void Setting::OnClick() {
   PlayClick();
   const bool slideIn = flag;
+  if (!slideIn) ShowButtons(true);
   for (const ObjectRef& ref : buttons) {
     flag = !slideIn;  // once per entry, as the bar has always done: an empty list changes nothing
     GameObject* button = ref.Get();

@@ -20,6 +20,7 @@ class Setting : public Component {
   /// 0: the sound-off picture, 1: the sound-on picture (only their textures are used).
   std::vector<Ref<UITexture>> musicImages;
 
+  void Awake() override;
   void Start() override;
 
   /// The toggle: slides the buttons out or back in.
@@ -36,4 +37,7 @@ class Setting : public Component {
 
  private:
   void ShowMusicPicture(int index);
+  void ShowButtons(bool shown);
+  /// A slide ended: buttons back in are hidden.
+  void OnSlideFinished();
 };

@@ -39,6 +39,8 @@ TEST_F(SettingTest, TheGearSlidesTheButtonsOutAndBackIn) {
   GameObject* home = BarButton("Home");
   const Vector3 homeOut = home->GetComponent<TweenPosition>()->to;
   EXPECT_FALSE(Bar()->flag);
+  auto drawn = [](const ObjectRef& ref) { return ref->GetComponent<UITexture>()->Enabled(); };
+  for (const ObjectRef& ref : Bar()->buttons) EXPECT_FALSE(drawn(ref)) << ref->name << " drawn under the closed gear";
   // While in, the buttons hide behind the gear and take no taps.
   finger.TapAt({home->WorldPosition().x, home->WorldPosition().y + homeOut.y});
   EXPECT_EQ(Top(), kScreen);
@@ -49,15 +51,19 @@ TEST_F(SettingTest, TheGearSlidesTheButtonsOutAndBackIn) {
   for (const ObjectRef& ref : Bar()->buttons) {
     EXPECT_EQ(ref->localPosition, ref->GetComponent<TweenPosition>()->to) << ref->name;
     EXPECT_TRUE(ref->GetComponent<BoxCollider>()->Enabled()) << ref->name;
+    EXPECT_TRUE(drawn(ref)) << ref->name;
   }
 
   Tap(BarButton("SettingButton"));
+  Frames(2);
+  for (const ObjectRef& ref : Bar()->buttons) EXPECT_TRUE(drawn(ref)) << ref->name << " hidden while sliding in";
   Wait(0.5);
   EXPECT_FALSE(Bar()->flag);
   EXPECT_EQ(Played("ButtonClick"), 2);
   for (const ObjectRef& ref : Bar()->buttons) {
     EXPECT_EQ(ref->localPosition, (Vector3{0, 0, 0})) << ref->name;
     EXPECT_FALSE(ref->GetComponent<BoxCollider>()->Enabled()) << ref->name;
+    EXPECT_FALSE(drawn(ref)) << ref->name << " still drawn behind the gear";
   }
 
   // A bar without buttons has nothing to slide and keeps its flag.

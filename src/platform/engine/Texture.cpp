@@ -21,10 +21,27 @@ Texture::Texture(int width, int height, TextureFormat format, bool allocate)
   if (allocate) pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(), 0);
 }
 
-std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, TextureFormat format, PixelSource source) {
+std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, TextureFormat format, PixelSource source,
+                                                 bool anySize) {
   std::shared_ptr<Texture> t(new Texture(width, height, format, source == nullptr));
   t->source_ = std::move(source);
+  t->anySize_ = anySize;
   return t;
+}
+
+std::shared_ptr<Texture> Texture::RasterAt(int width, int height) const {
+  if (!RastersAtAnySize() || width <= 0 || height <= 0) return nullptr;
+  std::erase_if(rasters_, [](const std::weak_ptr<Texture>& r) { return r.expired(); });
+  for (const auto& weak : rasters_) {
+    auto raster = weak.lock();
+    if (raster->width_ == width && raster->height_ == height) return raster;
+  }
+  auto raster = CreateDeferred(width, height, format_, source_, true);
+  raster->name_ = name_;
+  raster->nativeWidth_ = NativeWidth();
+  raster->nativeHeight_ = NativeHeight();
+  rasters_.push_back(raster);
+  return raster;
 }
 
 bool Texture::FillFromSource() const {

@@ -20,7 +20,9 @@ class Texture {
   static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
   /// A picture whose pixels are made by `source` only when first needed (drawn or read), and
   /// again after ReleasePixels. Writing to its pixels makes them its own for good.
-  static std::shared_ptr<Texture> CreateDeferred(int width, int height, TextureFormat format, PixelSource source);
+  /// `anySize`: the source draws the picture at whatever size it is given (an SVG).
+  static std::shared_ptr<Texture> CreateDeferred(int width, int height, TextureFormat format, PixelSource source,
+                                                 bool anySize = false);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -58,6 +60,11 @@ class Texture {
   /// Frees the CPU pixels of a reloadable picture (the backend keeps its own copy); nothing
   /// for a picture whose pixels exist only here.
   void ReleasePixels() const;
+  /// Whether RasterAt can make this picture at another size.
+  bool RastersAtAnySize() const { return anySize_ && source_; }
+  /// The same picture made at `width` × `height` pixels (deferred too), shared by everyone who
+  /// asks for that size while anyone holds it; nullptr when its source cannot draw other sizes.
+  std::shared_ptr<Texture> RasterAt(int width, int height) const;
   /// Makes the pixels of every picture in `textures` that still waits for them, several at a
   /// time on worker threads (a screen's first frame needs them all at once).
   static void DecodeTogether(const std::vector<const Texture*>& textures);
@@ -107,6 +114,8 @@ class Texture {
   mutable std::vector<uint8_t> pixels_;
   mutable bool resident_ = true;
   PixelSource source_;
+  bool anySize_ = false;
+  mutable std::vector<std::weak_ptr<Texture>> rasters_;  // RasterAt's, while held
   std::string name_;
   float nativeWidth_ = 0, nativeHeight_ = 0;
   uint64_t version_ = 1;

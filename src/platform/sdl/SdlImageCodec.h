@@ -30,7 +30,7 @@ class SdlImageCodec : public ImageCodec {
     int width = 0, height = 0;  // raster size at this codec's scale
   };
   std::optional<SvgFile> ReadSvg(const std::string& file) const;
-  static SDL_Surface* Rasterise(const SvgFile& svg);
+  static SDL_Surface* Rasterise(const SvgFile& svg, int width, int height);
   std::shared_ptr<Texture> DecodeSvg(const std::string& file);
   float svgRasterScale_ = 2.0f;
 };

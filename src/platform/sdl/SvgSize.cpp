@@ -1,5 +1,6 @@
 #include "platform/sdl/SvgSize.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -39,9 +40,16 @@ float Length(std::string_view value) {
   if (unit == "mm") return v * 96.0f / 25.4f;
   return 0;
 }
-}  // namespace
 
-std::optional<SvgSize> ReadSvgSize(std::string_view text) {
+// Whatever the locale: SVG numbers use a point.
+std::string Number(float v) {
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+// Where the root <svg> element's attributes start (after "<svg") and its '>' is.
+std::optional<std::pair<size_t, size_t>> RootTag(std::string_view text) {
   size_t open = text.find("<svg");
   while (open != std::string_view::npos && open + 4 < text.size() && text[open + 4] != ' ' &&
          text[open + 4] != '\n' && text[open + 4] != '\t' && text[open + 4] != '\r' && text[open + 4] != '>')
@@ -49,7 +57,14 @@ std::optional<SvgSize> ReadSvgSize(std::string_view text) {
   if (open == std::string_view::npos) return std::nullopt;
   size_t close = text.find('>', open);
   if (close == std::string_view::npos) return std::nullopt;
-  std::string_view tag = text.substr(open + 4, close - open - 4);
+  return std::pair{open + 4, close};
+}
+}  // namespace
+
+std::optional<SvgSize> ReadSvgSize(std::string_view text) {
+  auto root = RootTag(text);
+  if (!root) return std::nullopt;
+  std::string_view tag = text.substr(root->first, root->second - root->first);
 
   SvgSize size{Length(Attribute(tag, "width")), Length(Attribute(tag, "height"))};
   std::string viewBox(Attribute(tag, "viewBox"));
@@ -73,4 +88,21 @@ std::optional<SvgSize> ReadSvgSize(std::string_view text) {
     else size.height = size.width * vb[3] / vb[2];
   }
   return size;
+}
+
+std::optional<std::string> SvgStretchedTo(std::string_view text, float width, float height) {
+  auto size = ReadSvgSize(text);
+  auto root = RootTag(text);
+  if (!size || !root || width <= 0 || height <= 0) return std::nullopt;
+  std::string_view tag = text.substr(root->first, root->second - root->first);
+  size_t end = root->second;
+  if (end > root->first && text[end - 1] == '/') return std::nullopt;  // an empty picture
+  // Later attributes win, so the new size goes last; the viewBox keeps the picture's own
+  // coordinates, and "none" lets them stretch to the new shape.
+  std::string added = " width=\"" + Number(width) + "\" height=\"" + Number(height) + "\" preserveAspectRatio=\"none\"";
+  if (Attribute(tag, "viewBox").empty())
+    added += " viewBox=\"0 0 " + Number(size->width) + " " + Number(size->height) + "\"";
+  std::string out(text);
+  out.insert(end, added);
+  return out;
 }

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/engine/Input.h"
+
 namespace {
 enum Op : uint64_t { kClear = 1, kTexture, kFill, kPush, kPop };
 }
@@ -27,6 +29,8 @@ void FrameSignature::Begin(int pixelWidth, int pixelHeight) {
   inItem_ = false;
   width_ = pixelWidth;
   height_ = pixelHeight;
+  // As the canvas maps units: a portrait frame is taller than 720 units.
+  perUnit_ = pixelHeight > 0 ? pixelHeight / Screen::VirtualSizeFor(pixelWidth, pixelHeight).y : 1.0f;
   Mix(uint64_t(uint32_t(pixelWidth)) << 32 | uint32_t(pixelHeight));
 }
 
@@ -53,14 +57,13 @@ void FrameSignature::EndItem() {
 void FrameSignature::Touch(const Affine2D& m, Rect local, bool exact) {
   if (!inItem_) return;
   if (!exact) itemWholeOnly_ = true;
-  float perUnit = height_ / 720.0f;
   float xs[4], ys[4];
   const float lx[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
   const float ly[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
   for (int i = 0; i < 4; ++i) {
     Vector3 w = m.Apply({lx[i], ly[i], 0});
-    xs[i] = width_ * 0.5f + w.x * perUnit;
-    ys[i] = height_ * 0.5f - w.y * perUnit;
+    xs[i] = width_ * 0.5f + w.x * perUnit_;
+    ys[i] = height_ * 0.5f - w.y * perUnit_;
   }
   PixelBox box{int(std::floor(*std::min_element(xs, xs + 4))) - 2, int(std::floor(*std::min_element(ys, ys + 4))) - 2,
                int(std::ceil(*std::max_element(xs, xs + 4))) + 2, int(std::ceil(*std::max_element(ys, ys + 4))) + 2};
@@ -89,9 +92,8 @@ PixelBox FrameSignature::Difference(const std::vector<Item>& before, const std::
 }
 
 Rect FrameSignature::WorldRectOf(const PixelBox& box) const {
-  float perUnit = height_ / 720.0f;
-  float left = (box.x0 - width_ * 0.5f) / perUnit, right = (box.x1 - width_ * 0.5f) / perUnit;
-  float top = (height_ * 0.5f - box.y0) / perUnit, bottom = (height_ * 0.5f - box.y1) / perUnit;
+  float left = (box.x0 - width_ * 0.5f) / perUnit_, right = (box.x1 - width_ * 0.5f) / perUnit_;
+  float top = (height_ * 0.5f - box.y0) / perUnit_, bottom = (height_ * 0.5f - box.y1) / perUnit_;
   return {left, bottom, right - left, top - bottom};
 }
 
@@ -133,11 +135,10 @@ void FrameSignature::DrawTexture(const Texture& texture, const Affine2D& worldFr
   Mix(uv);
   Mix(tint);
   // A copy at one texel per pixel, upright, is the same pixels however a clip cuts it.
-  float perUnit = height_ / 720.0f;
   const Affine2D& m = worldFromLocal;
   bool upright = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0;
-  bool oneToOne = upright && std::fabs(localRect.width * m.a * perUnit - uv.width * texture.Width()) < 0.5f &&
-                  std::fabs(localRect.height * m.d * perUnit - uv.height * texture.Height()) < 0.5f;
+  bool oneToOne = upright && std::fabs(localRect.width * m.a * perUnit_ - uv.width * texture.Width()) < 0.5f &&
+                  std::fabs(localRect.height * m.d * perUnit_ - uv.height * texture.Height()) < 0.5f;
   Touch(worldFromLocal, localRect, oneToOne);
 }
 
@@ -152,11 +153,10 @@ void FrameSignature::FillRect(const Affine2D& worldFromLocal, Rect localRect, Co
 void FrameSignature::PushClip(Rect worldRect) {
   Mix(uint64_t(kPush));
   Mix(worldRect);
-  float perUnit = height_ / 720.0f;
-  PixelBox box{int(std::floor(width_ * 0.5f + worldRect.x * perUnit)),
-               int(std::floor(height_ * 0.5f - (worldRect.y + worldRect.height) * perUnit)),
-               int(std::ceil(width_ * 0.5f + (worldRect.x + worldRect.width) * perUnit)),
-               int(std::ceil(height_ * 0.5f - worldRect.y * perUnit))};
+  PixelBox box{int(std::floor(width_ * 0.5f + worldRect.x * perUnit_)),
+               int(std::floor(height_ * 0.5f - (worldRect.y + worldRect.height) * perUnit_)),
+               int(std::ceil(width_ * 0.5f + (worldRect.x + worldRect.width) * perUnit_)),
+               int(std::ceil(height_ * 0.5f - worldRect.y * perUnit_))};
   clips_.push_back(clips_.empty() ? box : box.Intersect(clips_.back()));
 }
 

@@ -73,4 +73,5 @@ class FrameSignature : public Canvas {
   bool itemWholeOnly_ = false;
   bool inItem_ = false;
   int width_ = 0, height_ = 0;
+  float perUnit_ = 1;
 };

@@ -26,5 +26,7 @@ void UISprite::Draw(Canvas& canvas, float inheritedAlpha) {
   if (!t) return;
   Color tint = color;
   tint.a *= inheritedAlpha;
-  canvas.DrawTexture(*t, WorldMatrix(), LocalRect(), {0, 0, 1, 1}, tint);
+  Affine2D m = WorldMatrix();
+  Rect local = LocalRect(), whole{0, 0, 1, 1};
+  canvas.DrawTexture(raster_.Pick(t, m, local, whole, canvas, gameObject()), m, local, whole, tint);
 }

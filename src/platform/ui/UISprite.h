@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Texture.h"
+#include "platform/ui/SizedRaster.h"
 #include "platform/ui/UIWidget.h"
 
 class UISprite : public UIWidget {
@@ -23,10 +24,12 @@ class UISprite : public UIWidget {
   /// The picture for the current name (loaded once per name), or nullptr.
   std::shared_ptr<Texture> SpriteTexture();
   void Draw(Canvas& canvas, float inheritedAlpha) override;
+  const SizedRaster& Raster() const { return raster_; }
 
  private:
   void Resolve();
   bool resolved_ = false;
   std::string loadedName_;
   std::shared_ptr<Texture> texture_;
+  SizedRaster raster_;
 };

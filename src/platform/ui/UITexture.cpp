@@ -14,5 +14,7 @@ void UITexture::Draw(Canvas& canvas, float inheritedAlpha) {
   if (!mainTexture) return;
   Color tint = color;
   tint.a *= inheritedAlpha;
-  canvas.DrawTexture(*mainTexture, WorldMatrix(), LocalRect(), uvRect, tint);
+  Affine2D m = WorldMatrix();
+  Rect local = LocalRect();
+  canvas.DrawTexture(raster_.Pick(mainTexture, m, local, uvRect, canvas, gameObject()), m, local, uvRect, tint);
 }

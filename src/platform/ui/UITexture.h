@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Texture.h"
+#include "platform/ui/SizedRaster.h"
 #include "platform/ui/UIWidget.h"
 
 class UITexture : public UIWidget {
@@ -19,4 +20,8 @@ class UITexture : public UIWidget {
   /// Takes the picture's native size; nothing without a picture.
   void MakePixelPerfect();
   void Draw(Canvas& canvas, float inheritedAlpha) override;
+  const SizedRaster& Raster() const { return raster_; }
+
+ private:
+  SizedRaster raster_;
 };

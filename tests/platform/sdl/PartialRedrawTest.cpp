@@ -1,6 +1,7 @@
 // Drawing only the rectangle that changed leaves exactly the pixels a whole redraw would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -19,16 +20,22 @@ std::shared_ptr<Texture> Gradient(int w, int h, uint8_t alpha) {
   return t;
 }
 
-TEST(PartialRedraw, EveryKindOfChangeMatchesAWholeRedraw) {
-  HeadlessPlatform h(640, 360);
+// A landscape frame, and a portrait one, which is more than 720 units tall.
+class PartialRedraw : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PartialRedraw, EveryKindOfChangeMatchesAWholeRedraw) {
+  const auto [width, height] = GetParam();
+  const int area = width * height;
+  HeadlessPlatform h(width, height);
   ASSERT_TRUE(h.ok);
+  const float perUnit = height / Screen::VirtualSizeFor(width, height).y;
   Scene scene;
   auto* draw = new UIDrawSystem(&h.Canvas());
   scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
   draw->skipUnchangedFrames = true;
 
   auto* back = scene.CreateObject("Back")->AddComponent<UITexture>();
-  back->mainTexture = Gradient(640, 360, 255);
+  back->mainTexture = Gradient(int(std::lround(1280 * perUnit)), int(std::lround(720 * perUnit)), 255);
   back->width = 1280;
   back->height = 720;
   auto* card = scene.CreateObject("Card")->AddComponent<UITexture>();
@@ -71,12 +78,12 @@ TEST(PartialRedraw, EveryKindOfChangeMatchesAWholeRedraw) {
     c.apply();
     scene.Tick(1.0 / 60);
     ASSERT_TRUE(draw->DrewLastFrame()) << c.what;
-    EXPECT_LT(draw->PixelsDrawnLastFrame(), 640 * 360 / 2) << c.what << ": drawn in part";
+    EXPECT_LT(draw->PixelsDrawnLastFrame(), area / 2) << c.what << ": drawn in part";
     EXPECT_GT(draw->PixelsDrawnLastFrame(), 0) << c.what;
     auto partial = GrabFrame(h.Canvas());
     draw->Invalidate();
     scene.Tick(1.0 / 60);
-    EXPECT_EQ(draw->PixelsDrawnLastFrame(), 640 * 360);
+    EXPECT_EQ(draw->PixelsDrawnLastFrame(), area);
     auto whole = GrabFrame(h.Canvas());
     EXPECT_EQ(0, std::memcmp(partial->Data(), whole->Data(), partial->Stride() * size_t(partial->Height()))) << c.what;
   }
@@ -86,6 +93,8 @@ TEST(PartialRedraw, EveryKindOfChangeMatchesAWholeRedraw) {
   scene.Tick(1.0 / 60);
   over->gameObject()->localPosition.x += 10;
   scene.Tick(1.0 / 60);
-  EXPECT_EQ(draw->PixelsDrawnLastFrame(), 640 * 360);
+  EXPECT_EQ(draw->PixelsDrawnLastFrame(), area);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, PartialRedraw, ::testing::Values(std::pair{640, 360}, std::pair{360, 640}));
 }  // namespace

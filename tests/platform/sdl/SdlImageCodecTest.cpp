@@ -75,6 +75,31 @@ TEST_F(SdlImageCodecTest, SvgKeepsItsNativeSizeAtAnyRasterScale) {
   }
 }
 
+// A deferred SVG is made again at any size it is shown: its own shape, or stretched to another.
+TEST_F(SdlImageCodecTest, SvgRastersAtTheSizeAskedInItsShapeOrStretched) {
+  Write("Pics/Badge.svg", kBadge);
+  SdlImageCodec codec(1.0f);
+  auto picture = codec.DecodeLater((folder / "Pics/Badge.svg").string());
+  ASSERT_TRUE(picture && picture->RastersAtAnySize());
+  struct Size {
+    int width, height;
+  };
+  for (Size size : {Size{80, 40}, Size{33, 17}, Size{200, 20}, Size{40, 60}}) {
+    auto raster = picture->RasterAt(size.width, size.height);
+    ASSERT_TRUE(raster) << size.width << "x" << size.height;
+    EXPECT_EQ(raster->Width(), size.width);
+    EXPECT_EQ(raster->Height(), size.height);
+    EXPECT_FLOAT_EQ(raster->NativeWidth(), 40);
+    // The red left half fills the left half of every shape.
+    Color32 left = raster->GetPixel(size.width / 4, size.height / 2), right = raster->GetPixel(size.width * 3 / 4, size.height / 2);
+    EXPECT_EQ(left, (Color32{255, 0, 0, 255})) << size.width << "x" << size.height;
+    EXPECT_EQ(right.a, 0) << size.width << "x" << size.height;
+    EXPECT_EQ(raster->GetPixel(size.width - 1, 0).a, 0) << "nothing spills to the far corner";
+    EXPECT_EQ(raster->GetPixel(0, size.height - 1), (Color32{255, 0, 0, 255})) << "the red reaches the top left";
+  }
+  EXPECT_EQ(picture->RasterAt(80, 40), picture->RasterAt(80, 40)) << "one raster per size while held";
+}
+
 // PNGs round-trip through our encoder in the format they have.
 TEST_F(SdlImageCodecTest, PngRoundTripKeepsFormatAndPixels) {
   SdlImageCodec codec;

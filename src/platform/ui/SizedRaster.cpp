@@ -1,0 +1,66 @@
+#include "platform/ui/SizedRaster.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/TweenScale.h"
+
+namespace {
+// Rasters beyond this many pixels a side are not made; the picture is drawn scaled instead.
+constexpr int kLargestSide = 4096;
+
+bool ScaleTweening(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->ParentObject())
+    for (const TweenScale* tween : o->GetComponents<TweenScale>())
+      if (tween->Enabled()) return true;
+  return false;
+}
+}  // namespace
+
+const Texture& SizedRaster::Pick(const std::shared_ptr<Texture>& picture, const Affine2D& m, Rect local, Rect uv,
+                                 const Canvas& canvas, const GameObject* object) {
+  if (madeFrom_ != picture.get()) {
+    raster_.reset();
+    madeFrom_ = picture.get();
+    decided_ = false;
+  }
+  bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
+  bool upright = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0;
+  if (!picture->RastersAtAnySize() || !whole) {
+    raster_.reset();
+    return *picture;
+  }
+  // Turned copies are sampled anyway: whatever raster there is serves.
+  if (!upright) return raster_ ? *raster_ : *picture;
+  float perUnit = canvas.PixelHeight() / Screen::VirtualSizeFor(canvas.PixelWidth(), canvas.PixelHeight()).y;
+  float w = local.width * m.a * perUnit, h = local.height * m.d * perUnit;
+  // Decided once a frame, so the frame's summing-up pass and its drawing pick the same.
+  int64_t frame = Time::FrameCount();
+  if (!decided_ || frame != lastFrame_) {
+    int width = static_cast<int>(std::lround(w)), height = static_cast<int>(std::lround(h));
+    steady_ = decided_ && width == lastWidth_ && height == lastHeight_ && frame == lastFrame_ + 1 ? steady_ + 1 : 0;
+    Decide(picture, width, height, object);
+    lastWidth_ = width;
+    lastHeight_ = height;
+    lastFrame_ = frame;
+    decided_ = true;
+  }
+  return raster_ ? *raster_ : *picture;
+}
+
+void SizedRaster::Decide(const std::shared_ptr<Texture>& picture, int width, int height, const GameObject* object) {
+  const Texture& current = raster_ ? *raster_ : *picture;
+  if (current.Width() == width && current.Height() == height) return;
+  // Held through the whole tween, so its rest size is still there when it ends.
+  if (ScaleTweening(object)) return;
+  if (picture->Width() == width && picture->Height() == height) {
+    raster_.reset();
+    return;
+  }
+  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return;
+  // The first sight of a widget takes its size at once (nothing to rasterise twice).
+  if (decided_ && steady_ < kSteadyFrames) return;
+  raster_ = picture->RasterAt(width, height);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Which raster of a picture a widget draws. A picture that can be made at any size (an SVG)
+// is made at the size the widget shows it, so the copy is plain: nothing is scaled per frame,
+// and a partial redraw may cut it. While a scale tween changes that size (a pulse, a pop),
+// or until it holds for a few frames (a button's bounce), the raster it has is drawn scaled
+// rather than a new one made every frame. Rasters of a size nobody holds are freed.
+#include <cstdint>
+#include <memory>
+
+#include "platform/engine/Canvas.h"
+
+class GameObject;
+
+class SizedRaster {
+ public:
+  /// What to draw for `picture` over `local` placed by `m` on `canvas`; `object` is the
+  /// widget's, whose scale tweens (and its parents') mark a size that is moving.
+  const Texture& Pick(const std::shared_ptr<Texture>& picture, const Affine2D& m, Rect local, Rect uv,
+                      const Canvas& canvas, const GameObject* object);
+  /// The raster made for this widget, if any (tests).
+  const Texture* Held() const { return raster_.get(); }
+  /// Frames a new size must hold, after the first, before a raster is made for it.
+  static constexpr int kSteadyFrames = 2;
+
+ private:
+  void Decide(const std::shared_ptr<Texture>& picture, int width, int height, const GameObject* object);
+  std::shared_ptr<Texture> raster_;
+  const Texture* madeFrom_ = nullptr;
+  int lastWidth_ = 0, lastHeight_ = 0;
+  int64_t lastFrame_ = -1;
+  int steady_ = 0;
+  bool decided_ = false;
+};

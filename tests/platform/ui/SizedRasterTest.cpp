@@ -1,0 +1,99 @@
+// Pictures that can be made at any size are drawn from a raster of the size they are shown,
+// one per size in use, and not made again while a scale tween moves them.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "UITestSupport.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UITexture.h"
+
+namespace {
+using uitest::UIFixture;
+
+class SizedRasterTest : public UIFixture {
+ protected:
+  // A picture of 100 × 50 pixels whose source counts the sizes it was asked for.
+  std::shared_ptr<Texture> Scalable() {
+    auto t = Texture::CreateDeferred(100, 50, TextureFormat::RGBA32,
+                                     [this](uint8_t*, int w, int h, TextureFormat) {
+                                       ++made[{w, h}];
+                                       return true;
+                                     },
+                                     true);
+    t->SetName("scalable");
+    return t;
+  }
+  UITexture* Widget(const std::shared_ptr<Texture>& picture, float w, float h) {
+    auto* widget = scene.CreateObject("W")->AddComponent<UITexture>();
+    widget->mainTexture = picture;
+    widget->width = w;
+    widget->height = h;
+    return widget;
+  }
+  // The size of the picture the widget drew last.
+  std::pair<int, int> DrawnSize(const UITexture* widget) {
+    const Texture* held = widget->Raster().Held();
+    const Texture& t = held ? *held : *widget->mainTexture;
+    return {t.Width(), t.Height()};
+  }
+  // Pixels are made when a picture is drawn or read: read every held raster.
+  void Decode(std::initializer_list<const UITexture*> widgets) {
+    for (const UITexture* w : widgets)
+      if (w->Raster().Held()) w->Raster().Held()->GetPixel(0, 0);
+  }
+  std::map<std::pair<int, int>, int> made;
+};
+
+TEST_F(SizedRasterTest, EachShownSizeIsMadeOnceAndSharedAndPlainPicturesStayAsTheyAre) {
+  auto picture = Scalable();
+  UITexture* shrunk = Widget(picture, 80, 40);
+  UITexture* same = Widget(picture, 80, 40);
+  UITexture* stretched = Widget(picture, 300, 50);
+  UITexture* native = Widget(picture, 100, 50);
+  auto plain = uitest::NamedTexture("plain", 100, 50);
+  UITexture* fixed = Widget(plain, 80, 40);
+  scene.RunFrames(3);
+  Decode({shrunk, same, stretched, native});
+  EXPECT_EQ(DrawnSize(shrunk), (std::pair{80, 40}));
+  EXPECT_EQ(shrunk->Raster().Held(), same->Raster().Held()) << "one raster per size";
+  EXPECT_EQ(DrawnSize(stretched), (std::pair{300, 50})) << "another shape is made in that shape";
+  EXPECT_EQ(native->Raster().Held(), nullptr) << "the picture's own size needs no other raster";
+  EXPECT_EQ(fixed->Raster().Held(), nullptr);
+  EXPECT_EQ((std::map<std::pair<int, int>, int>{{{80, 40}, 1}, {{300, 50}, 1}}), made);
+
+  // What the canvas was given is the raster, drawn over the widget's rect as before.
+  int sized = 0;
+  for (const auto& call : canvas.calls) sized += call.texture == "scalable";
+  EXPECT_EQ(sized, 4);
+
+  // A size no widget holds any more is let go.
+  std::weak_ptr<Texture> stretchedRaster = picture->RasterAt(300, 50);
+  stretched->width = 100;
+  scene.RunFrames(4);
+  EXPECT_TRUE(stretchedRaster.expired());
+  EXPECT_EQ(stretched->Raster().Held(), nullptr);
+}
+
+TEST_F(SizedRasterTest, AScaleTweenDrawsTheRestSizeRasterScaledUntilANewSizeHolds) {
+  auto picture = Scalable();
+  UITexture* button = Widget(picture, 80, 40);
+  scene.RunFrames(2);
+  const Texture* rest = button->Raster().Held();
+  ASSERT_NE(rest, nullptr);
+  Decode({button});
+  auto* pulse = button->gameObject()->AddComponent<TweenScale>();
+  pulse->from = {1, 1, 1};
+  pulse->to = {1.5f, 1.5f, 1};
+  pulse->duration = 0.5f;
+  scene.RunFrames(20);
+  EXPECT_TRUE(pulse->Enabled());
+  EXPECT_EQ(button->Raster().Held(), rest) << "no raster per frame of a pulse";
+  scene.RunFrames(20);  // the tween ended at 1.5
+  ASSERT_FALSE(pulse->Enabled());
+  scene.RunFrames(SizedRaster::kSteadyFrames + 1);
+  EXPECT_EQ(DrawnSize(button), (std::pair{120, 60}));
+  Decode({button});
+  EXPECT_EQ((std::map<std::pair<int, int>, int>{{{80, 40}, 1}, {{120, 60}, 1}}), made);
+}
+}  // namespace
