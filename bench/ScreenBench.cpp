@@ -53,14 +53,16 @@ std::string SixteenLayers() {
   for (int i = 0; i < 16; ++i) s += "tap Patty1\nwait 0.2\n";
   return s + "wait 1\n";
 }
-const std::string kAddOn = kMaking +
-                           "tap Patty1\nwait 0.5\ntap Bun\nwait 1\n"
-                           "tap Camera/BurgurMakingPanel/BunGrid/Scroll/Grid/0.0\nwait 1\n"
-                           "tap Camera/BurgurMakingPanel/Next\nwait 1.5\n";
-// The eating screen opens with the ad card over it and the rate popup beneath.
-const std::string kAdCard = kAddOn + "tap Camera/AddOnPanel/Controls/Next\nwait 2\n";
-const std::string kRatePopup = kAdCard + "tap AdvertisementManager/HouseInterstitial/HouseAdCard/Close\nwait 1\n";
+const std::string kBurger =
+    "tap Patty1\nwait 0.5\ntap Bun\nwait 1\n"
+    "tap Camera/BurgurMakingPanel/BunGrid/Scroll/Grid/0.0\nwait 1\n"
+    "tap Camera/BurgurMakingPanel/Next\nwait 1.5\n";
+const std::string kAddOn = kMaking + kBurger;
+// The first eating screen opens with the rate popup; the second game's brings the ad card.
+const std::string kRatePopup = kAddOn + "tap Camera/AddOnPanel/Controls/Next\nwait 2\nexpect-top RateUsPopUp\n";
 const std::string kEating = kRatePopup + "tap Camera/RateUsPopUp/PanelContainer/NotNow\nwait 1\n";
+const std::string kAdCard =
+    kEating + "tap ReplayButton\nwait 1.5\n" + kBurger + "tap Camera/AddOnPanel/Controls/Next\nwait 2\n";
 
 std::string Repeat(const std::string& s, int n) {
   std::string out;

@@ -98,8 +98,13 @@ bool HouseInterstitialAd::IsShowing() const {
 }
 
 void HouseInterstitialAd::Update() {
-  if (revealAt_ >= 0 && Time::UnscaledNow() + 1e-9 >= revealAt_) RevealClose();
-  if (loaded_ && !configuration.AdReady() && !IsShowing()) Report();  // the cap runs out
+  double now = Time::UnscaledNow();
+  if (revealAt_ >= 0 && now + 1e-9 >= revealAt_) RevealClose();
+  if (revealAt_ >= 0) WakeWithin(revealAt_ - now);
+  if (loaded_ && !configuration.AdReady() && !IsShowing()) {
+    Report();  // the cap runs out
+    if (now - shownAt_ < capSeconds) WakeWithin(shownAt_ + capSeconds - now);
+  }
 }
 
 void HouseInterstitialAd::RevealClose() {

@@ -7,6 +7,7 @@ void NotificationPump::Start() { Check(); }
 
 void NotificationPump::Update() {
   if (Time::UnscaledNow() >= nextCheck_) Check();
+  WakeWithin(nextCheck_ - Time::UnscaledNow());
 }
 
 void NotificationPump::Check() {

@@ -42,6 +42,10 @@ void Component::StartRoutine(Routine routine) {
   o->OwnerScene().StartRoutine(this, std::move(routine));
 }
 
+void Component::WakeWithin(double seconds) const {
+  if (GameObject* o = gameObject()) o->OwnerScene().RequestWakeWithin(seconds);
+}
+
 void Component::RequestNextFrame(double within) const {
   GameObject* o = gameObject();
   if (!o) return;

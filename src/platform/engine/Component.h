@@ -49,6 +49,9 @@ class Component {
   /// loop that sleeps when nothing moves keeps this moving smoothly.
   /// `within` > 0: a gentle movement that looks the same at a lower frame rate.
   void RequestNextFrame(double within = 0) const;
+  /// For a component that watches the real clock in Update: a frame is due in `seconds` of
+  /// real time, even while the window is hidden. Ask again every frame it still waits.
+  void WakeWithin(double seconds) const;
 
   bool HasStarted() const { return started_; }
 

@@ -473,6 +473,7 @@ void Scene::Tick(double seconds) {
   clock.Advance(seconds);
   frameRequested_ = false;
   frameWithin_ = std::numeric_limits<double>::infinity();
+  wakeWithin_ = std::numeric_limits<double>::infinity();
 
   phase_ = Phase::Input;
   ++phaseStamp_;
@@ -529,7 +530,9 @@ void Scene::Tick(double seconds) {
   if (input.quitRequested) quitRequested_ = true;
 }
 
-double Scene::SecondsUntilDue() const {
+double Scene::SecondsUntilDue() const { return std::min(ScheduledSecondsUntilDue(), wakeWithin_); }
+
+double Scene::ScheduledSecondsUntilDue() const {
   double soonest = std::numeric_limits<double>::infinity();
   for (const auto& call : calls_)
     if (call.owner.Get()) soonest = std::min(soonest, call.due);

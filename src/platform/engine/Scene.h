@@ -91,11 +91,15 @@ class Scene {
   void RequestFrameWithin(double seconds) { frameWithin_ = std::min(frameWithin_, seconds); }
   /// The soonest such wish since this frame began (infinity: none).
   double FrameWantedWithin() const { return frameWithin_; }
+  /// Something watches the real clock (a notification check, a timer): a frame is due within
+  /// `unscaledSeconds`, hidden or not. Asked again by every frame that still waits for it.
+  void RequestWakeWithin(double unscaledSeconds) { wakeWithin_ = std::min(wakeWithin_, std::max(0.0, unscaledSeconds)); }
   /// Whether this frame (or what ran since) asked for the next one: a request, an object
   /// switched on, a component added or an object destroyed.
   bool FrameRequested() const { return frameRequested_; }
-  /// Unscaled seconds until the next delayed call or timed routine is due (0: a routine waits
-  /// for the next frame; infinity: nothing is scheduled, or scaled time stands still).
+  /// Unscaled seconds until the next delayed call, timed routine or wake wish is due (0: a
+  /// routine waits for the next frame; infinity: nothing is scheduled, or scaled time stands
+  /// still and nothing watches the real clock).
   double SecondsUntilDue() const;
   /// Whether a routine waits for the end of this frame (it will read what was drawn).
   bool EndOfFrameAwaited() const;
@@ -182,8 +186,10 @@ class Scene {
   int liveObjects_ = 0;
   Phase phase_ = Phase::Idle;
   bool quitRequested_ = false;
+  double ScheduledSecondsUntilDue() const;
   bool frameRequested_ = true;
   double frameWithin_ = std::numeric_limits<double>::infinity();
+  double wakeWithin_ = std::numeric_limits<double>::infinity();
   bool shuttingDown_ = false;
   Scene* previousCurrent_ = nullptr;
 };

@@ -18,7 +18,7 @@ double FrameLoop::SleepBefore(const Moment& now) {
   bool unexplainedChange = now.drewLastFrame && std::isinf(now.frameWithin);
   if (now.visible && (now.frameRequested || unexplainedChange)) return 0;
   double due = now.visible ? std::min(now.secondsUntilDue, now.frameWithin) : now.secondsUntilDue;
-  return std::clamp(due, 0.0, kLongestSleep);
+  return std::clamp(due, 0.0, now.visible ? kLongestSleep : kLongestHiddenSleep);
 }
 
 void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame) {

@@ -11,9 +11,12 @@ class SdlPlatform;
 
 class FrameLoop {
  public:
-  /// The longest sleep: components that poll the clock in their every-frame step (the
-  /// notification pump, the ad card's close button) still run a few times a second.
+  /// The longest sleep while shown: what is polled at every wake-up (another start's raise
+  /// request, a stop signal, a worker's finished job) is taken within it. Components that watch
+  /// the clock say when they are due instead (Component::WakeWithin).
   static constexpr double kLongestSleep = 0.25;
+  /// Hidden, nothing shows a worker's result: only a raise request or a stop signal is waited for.
+  static constexpr double kLongestHiddenSleep = 1.0;
 
   struct Moment {
     bool visible = true;

@@ -23,8 +23,8 @@ TEST(FrameLoop, SleepsOnlyWhenNothingMovesAndNeverPastWhatIsDue) {
       {"pulsing at a lower rate", {true, false, false, 2, 1.0 / 30}, 1.0 / 30},
       {"pulsing, call sooner", {true, false, false, 0.01, 1.0 / 30}, 0.01},
       {"pulse drew the last frame", {true, false, true, kNever, 1.0 / 30}, 1.0 / 30},
-      {"hidden while animating", {false, true, true, kNever}, FrameLoop::kLongestSleep},
-      {"hidden while pulsing", {false, false, false, kNever, 1.0 / 30}, FrameLoop::kLongestSleep},
+      {"hidden while animating", {false, true, true, kNever}, FrameLoop::kLongestHiddenSleep},
+      {"hidden while pulsing", {false, false, false, kNever, 1.0 / 30}, FrameLoop::kLongestHiddenSleep},
       {"hidden, call soon", {false, true, false, 0.05}, 0.05},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(FrameLoop::SleepBefore(c.now), c.sleep) << c.name;

@@ -105,6 +105,10 @@ TEST_F(HouseAdsTest, TheInterstitialCoversTheGameSwallowsTapsAndClosesWithItsCro
 
   scene.RunFor(interstitial->closeDelay - 0.2);
   EXPECT_FALSE(interstitial->closeButton->ActiveSelf());
+  // A loop that sleeps while nothing moves wakes for the cross, paused or hidden.
+  const double due = scene.SecondsUntilDue();
+  EXPECT_GT(due, 0);
+  EXPECT_LE(due, 0.2);
   scene.RunFor(0.5);
   ASSERT_TRUE(interstitial->closeButton->ActiveSelf());
   EXPECT_GE(interstitial->closeButton->GetComponent<UISprite>()->width, 64);
