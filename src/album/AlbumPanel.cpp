@@ -76,6 +76,7 @@ void AlbumPanel::Update() {
     nextRescan_ = Time::UnscaledNow() + rescanSeconds;
     worker_->WantListing(folder_);
   }
+  WakeWithin(nextRescan_ - Time::UnscaledNow());
   int page = CurrentPage();
   KeepPagesNear(page);
   if (page != requestedPage_) RequestThumbnails(page);

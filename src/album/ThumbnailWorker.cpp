@@ -1,5 +1,7 @@
 #include "album/ThumbnailWorker.h"
 
+#include "platform/engine/LoopWake.h"
+
 ThumbnailWorker::ThumbnailWorker(std::string cacheFolder)
     : cacheFolder_(std::move(cacheFolder)), thread_([this] { Run(); }) {}
 
@@ -69,6 +71,7 @@ void ThumbnailWorker::Run() {
       lock.lock();
       busy_ = false;
       listed_ = std::move(photos);
+      LoopWake::Notify();  // the frame loop may be asleep: it takes this on its next frame
       continue;
     }
     std::deque<Job>& from = urgent_.empty() ? waiting_ : urgent_;
@@ -81,5 +84,6 @@ void ThumbnailWorker::Run() {
     lock.lock();
     busy_ = false;
     done_.push_back({std::move(job), std::move(result)});
+    LoopWake::Notify();
   }
 }

@@ -6,4 +6,6 @@ namespace StopSignals {
 void Install();
 /// The signal that asked for the stop, or 0.
 int Received();
+/// Readable once a stop signal came (-1 before Install, or without a pipe).
+int WakeFd();
 }  // namespace StopSignals

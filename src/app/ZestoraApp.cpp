@@ -9,6 +9,7 @@
 #include "app/DesktopConnection.h"
 #include "app/LayoutReport.h"
 #include "app/StopSignals.h"
+#include "app/WakeWatcher.h"
 #include "app/WidgetGallery.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpSwitches.h"
@@ -93,12 +94,18 @@ int ZestoraApp::Run(const AppOptions& options) {
       std::optional<LayoutReport> report;
       if (LayoutReport::Wanted()) report.emplace();
       // At every wake-up: a second start asks this one to come to the front; the layout report
-      // looks at the frame drawn last; a stop signal ends the game.
-      FrameLoop::Run(scene, platform, [&] {
-        if (lock.TakeRaiseRequest()) platform.Window().Raise();
-        if (report) report->AfterFrame(scene, platform.Window().PointWidth(), platform.Window().PointHeight());
-        return !StopSignals::Received();
-      });
+      // looks at the frame drawn last; a stop signal ends the game. The watcher wakes the loop
+      // for the first and the last, so it need not wake on its own to look.
+      WakeWatcher watcher(dataFolder, StopSignals::WakeFd());
+      FrameLoop::Run(
+          scene, platform,
+          [&] {
+            if ((watcher.TakeRaiseSeen() || !watcher.Watching()) && lock.TakeRaiseRequest())
+              platform.Window().Raise();
+            if (report) report->AfterFrame(scene, platform.Window().PointWidth(), platform.Window().PointHeight());
+            return !StopSignals::Received();
+          },
+          watcher.Watching() ? FrameLoop::kNoLongestSleep : FrameLoop::kLongestSleep);
     } else {
       AutomationDriver driver(scene, platform, options.headless);
       result = driver.Run(script);

@@ -10,7 +10,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/UIDrawSystem.h"
 
-double FrameLoop::SleepBefore(const Moment& now) {
+double FrameLoop::SleepBefore(const Moment& now, double longest) {
   // Hidden, what animates waits too: only what is due (and events) wakes the loop.
   // A frame that changed with no request at all came from something that moves on its own
   // (a glide in an every-frame step): keep the full rate; beside a gentle request, that one
@@ -18,10 +18,11 @@ double FrameLoop::SleepBefore(const Moment& now) {
   bool unexplainedChange = now.drewLastFrame && std::isinf(now.frameWithin);
   if (now.visible && (now.frameRequested || unexplainedChange)) return 0;
   double due = now.visible ? std::min(now.secondsUntilDue, now.frameWithin) : now.secondsUntilDue;
-  return std::clamp(due, 0.0, now.visible ? kLongestSleep : kLongestHiddenSleep);
+  return std::clamp(due, 0.0, longest);
 }
 
-void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame) {
+void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame,
+                    double longestSleep) {
   UIDrawSystem* draw = scene.GetSystem<UIDrawSystem>();
   if (draw) draw->skipUnchangedFrames = true;
   FramePacer pacer(platform.Window().VSync());
@@ -30,7 +31,7 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
   Moment moment;
   moment.frameRequested = true;
   while (true) {
-    double sleep = SleepBefore(moment);
+    double sleep = SleepBefore(moment, longestSleep);
     double step;
     if (sleep > 0) {
       platform.WaitForEvent(sleep);

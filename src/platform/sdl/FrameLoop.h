@@ -11,12 +11,12 @@ class SdlPlatform;
 
 class FrameLoop {
  public:
-  /// The longest sleep while shown: what is polled at every wake-up (another start's raise
-  /// request, a stop signal, a worker's finished job) is taken within it. Components that watch
-  /// the clock say when they are due instead (Component::WakeWithin).
+  /// The longest sleep when what the caller looks at on waking (another start's raise request,
+  /// a stop signal) cannot wake the loop itself. Components that watch the clock say when they
+  /// are due (Component::WakeWithin); workers wake the loop when done (LoopWake).
   static constexpr double kLongestSleep = 0.25;
-  /// Hidden, nothing shows a worker's result: only a raise request or a stop signal is waited for.
-  static constexpr double kLongestHiddenSleep = 1.0;
+  /// Sleeps until an event or what is due.
+  static constexpr double kNoLongestSleep = std::numeric_limits<double>::infinity();
 
   struct Moment {
     bool visible = true;
@@ -25,10 +25,11 @@ class FrameLoop {
     double secondsUntilDue = 0;   // Scene::SecondsUntilDue
     double frameWithin = std::numeric_limits<double>::infinity();  // Scene::FrameWantedWithin
   };
-  /// Seconds to sleep before the next frame (0: run it at the frame rate).
-  static double SleepBefore(const Moment& now);
+  /// Seconds to sleep before the next frame (0: run it at the frame rate), at most `longest`.
+  static double SleepBefore(const Moment& now, double longest = kNoLongestSleep);
 
   /// Runs until the window closes or the game quits; `beforeFrame` runs at every wake-up and
   /// ends the loop by returning false.
-  static void Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame = {});
+  static void Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame = {},
+                  double longestSleep = kNoLongestSleep);
 };

@@ -12,6 +12,7 @@
 #include "platform/device/LinkHandler.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LoopWake.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -22,6 +23,14 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
 namespace {
+// An event of our own: it only ends the loop's wait (PollInput passes it by).
+Uint32 wakeEvent = 0;
+
+void PushWake() {
+  SDL_Event event{};
+  event.type = wakeEvent;
+  SDL_PushEvent(&event);
+}
 bool HasEnv(const char* name) {
   const char* value = SDL_getenv(name);
   return value && *value;
@@ -106,6 +115,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     Log::Warning("Sound is off (--nosound, or sound = off in a settings file): the game runs silent");
     AudioBackend::SetCurrent(nullptr);
   }
+  if (!wakeEvent) wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent != Uint32(-1)) LoopWake::Install(PushWake);
   // Headless runs have no clipboard: they must never reach the desktop.
   if (!options.headless) Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return true;
@@ -177,6 +188,7 @@ void SdlPlatform::Shutdown() {
   redrawNeeded_ = false;
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
   Resources::ClearCache();
+  LoopWake::Install(nullptr);
   AudioBackend::SetCurrent(nullptr);
   LinkHandler::SetCurrent(nullptr);
   Clipboard::SetWriter(nullptr);
