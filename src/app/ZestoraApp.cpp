@@ -95,7 +95,8 @@ int ZestoraApp::Run(const AppOptions& options) {
       if (LayoutReport::Wanted()) report.emplace();
       // At every wake-up: a second start asks this one to come to the front; the layout report
       // looks at the frame drawn last; a stop signal ends the game. The watcher wakes the loop
-      // for the first and the last, so it need not wake on its own to look.
+      // for the first and the last, so it need not wake on its own to look. The layout report
+      // waits for a layout to hold over a few wake-ups, so with it the loop still wakes.
       WakeWatcher watcher(dataFolder, StopSignals::WakeFd());
       FrameLoop::Run(
           scene, platform,
@@ -105,7 +106,7 @@ int ZestoraApp::Run(const AppOptions& options) {
             if (report) report->AfterFrame(scene, platform.Window().PointWidth(), platform.Window().PointHeight());
             return !StopSignals::Received();
           },
-          watcher.Watching() ? FrameLoop::kNoLongestSleep : FrameLoop::kLongestSleep);
+          watcher.Watching() && !report ? FrameLoop::kNoLongestSleep : FrameLoop::kLongestSleep);
     } else {
       AutomationDriver driver(scene, platform, options.headless);
       result = driver.Run(script);
