@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/PngEncoder.h"
 #include "platform/sdl/SvgSize.h"
@@ -83,23 +85,52 @@ std::optional<SdlImageCodec::SvgFile> SdlImageCodec::ReadSvg(const std::string& 
   return svg;
 }
 
-SDL_Surface* SdlImageCodec::Rasterise(const SvgFile& svg, int width, int height) {
-  // SDL_image keeps a picture's own shape: one shown in another is drawn stretched first.
-  std::optional<std::string> stretched;
-  if (std::fabs(width * svg.size.height / svg.size.width - height) > 1.0f)
-    stretched = SvgStretchedTo(svg.text, float(width), float(height));
-  const std::string& text = stretched ? *stretched : svg.text;
+SDL_Surface* SdlImageCodec::Rasterise(const SvgFile& svg, int width, int height, int top, int bottom) {
+  // SDL_image keeps a picture's own shape: one shown in another is drawn stretched first, and
+  // a band of rows is a picture of its own.
+  std::optional<std::string> changed;
+  bool whole = top == 0 && bottom == height;
+  if (!whole || std::fabs(width * svg.size.height / svg.size.width - height) > 1.0f)
+    changed = SvgRowsOf(svg.text, float(width), float(height), float(top), float(bottom));
+  const std::string& text = changed ? *changed : svg.text;
   SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, bottom - top);
   SDL_RWclose(rw);
   return surface;
+}
+
+// A large picture (a screen's backdrop) is rasterised in bands on threads of their own: the
+// first frame waits for the slowest picture, and this is the one.
+bool SdlImageCodec::RasteriseInto(const SvgFile& svg, uint8_t* pixels, int width, int height) {
+  constexpr int64_t kBandedFrom = 600 * 600;
+  constexpr int kBands = 4;
+  if (int64_t(width) * height < kBandedFrom || height < kBands * 32) {
+    SDL_Surface* surface = Rasterise(svg, width, height, 0, height);
+    if (!surface) return false;
+    bool ok = CopyClampedToEdge(surface, pixels, width, height);
+    SDL_FreeSurface(surface);
+    return ok;
+  }
+  bool ok[kBands] = {};
+  auto band = [&](int b) {
+    int top = height * b / kBands, bottom = height * (b + 1) / kBands;
+    SDL_Surface* surface = Rasterise(svg, width, height, top, bottom);
+    if (!surface) return;
+    ok[b] = CopyClampedToEdge(surface, pixels + static_cast<size_t>(top) * width * 4, width, bottom - top);
+    SDL_FreeSurface(surface);
+  };
+  std::vector<std::thread> threads;
+  for (int b = 1; b < kBands; ++b) threads.emplace_back(band, b);
+  band(0);
+  for (auto& t : threads) t.join();
+  return std::all_of(ok, ok + kBands, [](bool b) { return b; });
 }
 
 std::shared_ptr<Texture> SdlImageCodec::DecodeSvg(const std::string& file) {
   auto svg = ReadSvg(file);
   if (!svg) return nullptr;
-  auto texture = ToTexture(Rasterise(*svg, svg->width, svg->height));
+  auto texture = ToTexture(Rasterise(*svg, svg->width, svg->height, 0, svg->height));
   if (texture) texture->SetNativeSize(svg->size.width, svg->size.height);
   return texture;
 }
@@ -115,11 +146,7 @@ std::shared_ptr<Texture> SdlImageCodec::DecodeLater(const std::string& file) {
     SdlImageCodec codec(scale);
     auto again = codec.ReadSvg(file);
     if (!again || format != TextureFormat::RGBA32) return false;
-    SDL_Surface* surface = Rasterise(*again, width, height);
-    if (!surface) return false;
-    bool ok = CopyClampedToEdge(surface, pixels, width, height);
-    SDL_FreeSurface(surface);
-    return ok;
+    return RasteriseInto(*again, pixels, width, height);
   };
   auto texture = Texture::CreateDeferred(svg->width, svg->height, TextureFormat::RGBA32, source, true);
   texture->SetNativeSize(svg->size.width, svg->size.height);

@@ -30,7 +30,10 @@ class SdlImageCodec : public ImageCodec {
     int width = 0, height = 0;  // raster size at this codec's scale
   };
   std::optional<SvgFile> ReadSvg(const std::string& file) const;
-  static SDL_Surface* Rasterise(const SvgFile& svg, int width, int height);
+  /// Rows `top`..`bottom` of the picture at `width` × `height`.
+  static SDL_Surface* Rasterise(const SvgFile& svg, int width, int height, int top, int bottom);
+  /// The whole picture at `width` × `height` into RGBA `pixels`.
+  static bool RasteriseInto(const SvgFile& svg, uint8_t* pixels, int width, int height);
   std::shared_ptr<Texture> DecodeSvg(const std::string& file);
   float svgRasterScale_ = 2.0f;
 };

@@ -59,6 +59,23 @@ std::optional<std::pair<size_t, size_t>> RootTag(std::string_view text) {
   if (close == std::string_view::npos) return std::nullopt;
   return std::pair{open + 4, close};
 }
+// The root's viewBox (x, y, width, height); false when it has none of a size.
+bool ViewBox(std::string_view tag, float vb[4]) {
+  std::string viewBox(Attribute(tag, "viewBox"));
+  float read[4] = {0, 0, 0, 0};
+  const char* p = viewBox.c_str();
+  int n = 0;
+  for (; n < 4; ++n) {
+    char* end = nullptr;
+    read[n] = std::strtof(p, &end);
+    if (end == p) break;
+    p = end;
+    while (*p == ' ' || *p == ',') ++p;
+  }
+  if (n != 4 || read[2] <= 0 || read[3] <= 0) return false;
+  for (int i = 0; i < 4; ++i) vb[i] = read[i];
+  return true;
+}
 }  // namespace
 
 std::optional<SvgSize> ReadSvgSize(std::string_view text) {
@@ -67,18 +84,8 @@ std::optional<SvgSize> ReadSvgSize(std::string_view text) {
   std::string_view tag = text.substr(root->first, root->second - root->first);
 
   SvgSize size{Length(Attribute(tag, "width")), Length(Attribute(tag, "height"))};
-  std::string viewBox(Attribute(tag, "viewBox"));
   float vb[4] = {0, 0, 0, 0};
-  const char* p = viewBox.c_str();
-  int n = 0;
-  for (; n < 4; ++n) {
-    char* end = nullptr;
-    vb[n] = std::strtof(p, &end);
-    if (end == p) break;
-    p = end;
-    while (*p == ' ' || *p == ',') ++p;
-  }
-  bool hasViewBox = n == 4 && vb[2] > 0 && vb[3] > 0;
+  bool hasViewBox = ViewBox(tag, vb);
   if (size.width <= 0 && size.height <= 0) {
     if (!hasViewBox) return std::nullopt;
     size = {vb[2], vb[3]};
@@ -90,18 +97,21 @@ std::optional<SvgSize> ReadSvgSize(std::string_view text) {
   return size;
 }
 
-std::optional<std::string> SvgStretchedTo(std::string_view text, float width, float height) {
+std::optional<std::string> SvgRowsOf(std::string_view text, float width, float height, float top, float bottom) {
   auto size = ReadSvgSize(text);
   auto root = RootTag(text);
-  if (!size || !root || width <= 0 || height <= 0) return std::nullopt;
+  if (!size || !root || width <= 0 || height <= 0 || top < 0 || bottom <= top || bottom > height) return std::nullopt;
   std::string_view tag = text.substr(root->first, root->second - root->first);
   size_t end = root->second;
   if (end > root->first && text[end - 1] == '/') return std::nullopt;  // an empty picture
-  // Later attributes win, so the new size goes last; the viewBox keeps the picture's own
-  // coordinates, and "none" lets them stretch to the new shape.
-  std::string added = " width=\"" + Number(width) + "\" height=\"" + Number(height) + "\" preserveAspectRatio=\"none\"";
-  if (Attribute(tag, "viewBox").empty())
-    added += " viewBox=\"0 0 " + Number(size->width) + " " + Number(size->height) + "\"";
+  float vb[4] = {0, 0, size->width, size->height};
+  if (!ViewBox(tag, vb)) vb[0] = vb[1] = 0, vb[2] = size->width, vb[3] = size->height;
+  // Later attributes win, so the new size and window go last; "none" lets the picture's own
+  // coordinates stretch to the new shape.
+  float unitsPerRow = vb[3] / height;
+  std::string added = " width=\"" + Number(width) + "\" height=\"" + Number(bottom - top) +
+                      "\" preserveAspectRatio=\"none\" viewBox=\"" + Number(vb[0]) + " " +
+                      Number(vb[1] + top * unitsPerRow) + " " + Number(vb[2]) + " " + Number((bottom - top) * unitsPerRow) + "\"";
   std::string out(text);
   out.insert(end, added);
   return out;

@@ -12,6 +12,7 @@ struct SvgSize {
 /// The size declared by the root <svg> element; nothing when the text is no SVG or has none.
 std::optional<SvgSize> ReadSvgSize(std::string_view text);
 
-/// The same SVG declared `width` × `height` units with its drawing stretched to fill them,
-/// for a picture shown in another shape than its own; nothing when it has no root size.
-std::optional<std::string> SvgStretchedTo(std::string_view text, float width, float height);
+/// Rows `top`..`bottom` of the picture drawn `width` × `height` units (stretched to that shape
+/// if it is another), as an SVG declared `width` × (bottom - top): a band rasterised alone.
+/// Nothing when it has no root size or the rows are outside the picture.
+std::optional<std::string> SvgRowsOf(std::string_view text, float width, float height, float top, float bottom);

@@ -84,7 +84,8 @@ TEST_F(SdlImageCodecTest, SvgRastersAtTheSizeAskedInItsShapeOrStretched) {
   struct Size {
     int width, height;
   };
-  for (Size size : {Size{80, 40}, Size{33, 17}, Size{200, 20}, Size{40, 60}}) {
+  // The last is large enough to be rasterised in bands: no row between them is lost.
+  for (Size size : {Size{80, 40}, Size{33, 17}, Size{200, 20}, Size{40, 60}, Size{700, 700}}) {
     auto raster = picture->RasterAt(size.width, size.height);
     ASSERT_TRUE(raster) << size.width << "x" << size.height;
     EXPECT_EQ(raster->Width(), size.width);
@@ -96,6 +97,11 @@ TEST_F(SdlImageCodecTest, SvgRastersAtTheSizeAskedInItsShapeOrStretched) {
     EXPECT_EQ(right.a, 0) << size.width << "x" << size.height;
     EXPECT_EQ(raster->GetPixel(size.width - 1, 0).a, 0) << "nothing spills to the far corner";
     EXPECT_EQ(raster->GetPixel(0, size.height - 1), (Color32{255, 0, 0, 255})) << "the red reaches the top left";
+    for (int y = 1; y < size.height - 1; ++y)  // the edge rows may be antialiased
+      if (raster->GetPixel(size.width / 4, y) != Color32{255, 0, 0, 255}) {
+        ADD_FAILURE() << size.width << "x" << size.height << ": row " << y << " is not red on the left";
+        break;
+      }
   }
   EXPECT_EQ(picture->RasterAt(80, 40), picture->RasterAt(80, 40)) << "one raster per size while held";
 }
