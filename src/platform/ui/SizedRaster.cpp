@@ -21,9 +21,9 @@ bool ScaleTweening(const GameObject* object) {
 
 const Texture& SizedRaster::Pick(const std::shared_ptr<Texture>& picture, const Affine2D& m, Rect local, Rect uv,
                                  const Canvas& canvas, const GameObject* object) {
-  if (madeFrom_ != picture.get()) {
+  if (madeFrom_ != picture->Id()) {
     raster_.reset();
-    madeFrom_ = picture.get();
+    madeFrom_ = picture->Id();
     decided_ = false;
   }
   bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;

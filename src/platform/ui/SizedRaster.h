@@ -25,7 +25,7 @@ class SizedRaster {
  private:
   void Decide(const std::shared_ptr<Texture>& picture, int width, int height, const GameObject* object);
   std::shared_ptr<Texture> raster_;
-  const Texture* madeFrom_ = nullptr;
+  uint64_t madeFrom_ = 0;  // the picture's Id: a new picture at the same address is another
   int lastWidth_ = 0, lastHeight_ = 0;
   int64_t lastFrame_ = -1;
   int steady_ = 0;
