@@ -52,7 +52,7 @@ void Discard(GameObject* object) {
   if (!object) return;
   object->SetActive(false);
   object->SetParent(nullptr);
-  Scene::Current()->Destroy(object);
+  object->OwnerScene().Destroy(object);
 }
 }  // namespace
 
@@ -159,7 +159,7 @@ void AlbumPanel::ArrangePages() {
   for (const ObjectRef& child : holder->Children())
     if (GameObject* c = child.Get()) existing.push_back(c);
   for (int k = int(existing.size()); k < wanted; ++k)
-    Scene::Current()->CreateObject("Page" + std::to_string(k), holder);
+    holder->OwnerScene().CreateObject("Page" + std::to_string(k), holder);
   for (int k = wanted; k < int(existing.size()); ++k) Discard(existing[size_t(k)]);
   const float pageWidth = cellSpacing.x * columns;
   if (auto* grid = holder->GetComponent<UIGrid>()) {
@@ -197,7 +197,7 @@ void AlbumPanel::BuildPage(int page) {
   for (int i = first; i < last; ++i) {
     const int slot = i - first;
     const int column = slot % columns, row = slot / columns;
-    GameObject* cell = Scene::Current()->Instantiate(original, pageObject);
+    GameObject* cell = pageObject->OwnerScene().Instantiate(original, pageObject);
     cell->name = "Photo" + std::to_string(i);
     cell->localPosition = Vector3{(column - (columns - 1) * 0.5f) * cellSpacing.x,
                                   ((rows - 1) * 0.5f - row) * cellSpacing.y, 0};
@@ -427,4 +427,10 @@ void AlbumPanel::OnConfirmDelete() {
     ShowGrid();
   else
     ShowFull(std::min(index, int(photos_.size()) - 1));
+}
+
+void AlbumPanel::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(pager, pages, contentExtent, cellTemplate, gridView, emptyView, fullView, confirmView,
+        fullPicture, fullMat, confirmPicture, fullPrevious, fullNext, cells_);
 }

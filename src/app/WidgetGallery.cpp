@@ -32,6 +32,7 @@ class GalleryTapCounter : public Component {
     if (UILabel* l = label.Get()) l->text = "Taps: " + std::to_string(taps);
   }
 };
+void GalleryTapCounter::VisitHandles(HandleVisitor& visit) { visit(label); }
 
 // Shrinks the gallery on screens narrower than 16:9 so every widget stays in view.
 class GalleryFit : public Component {
@@ -42,6 +43,7 @@ class GalleryFit : public Component {
     gameObject()->localScale = {s, s, 1};
   }
 };
+void GalleryFit::VisitHandles(HandleVisitor&) {}
 
 GameObject* Place(Scene& scene, GameObject* parent, const std::string& name, Vector3 position) {
   GameObject* o = scene.CreateObject(name, parent);

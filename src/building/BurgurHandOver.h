@@ -4,6 +4,7 @@
 // add-on panel's first frame only comes in that same frame when the push ran from a tap; a
 // push from a delayed call or a routine would hand over an object that is already freed.
 class GameObject;
+class Scene;
 
 class BurgurHandOver {
  public:
@@ -13,6 +14,6 @@ class BurgurHandOver {
   /// Moves `burger` under the holder (keeping its local placement) and frees the burger handed
   /// over before it, which its add-on panel copied long ago. Returns `burger`.
   static GameObject* Keep(GameObject* burger);
-  /// The holder, or nullptr when nothing was handed over yet.
-  static GameObject* Holder();
+  /// The scene's holder, or nullptr when nothing was handed over yet.
+  static GameObject* Holder(const Scene& scene);
 };

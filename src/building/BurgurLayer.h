@@ -10,3 +10,5 @@ class BurgurLayer : public Component {
  public:
   std::string itemName;
 };
+
+inline void BurgurLayer::VisitHandles(HandleVisitor&) {}

@@ -193,7 +193,7 @@ void BurgurMakingPanel::OnBunItemClicked(const std::string& name) {
     Log::Warning("BurgurMakingPanel: cannot add \"" + name + "\": the layer template or its parent is missing");
     return;
   }
-  GameObject* layer = Scene::Current()->Instantiate(layerTemplate, parent);
+  GameObject* layer = parent->OwnerScene().Instantiate(layerTemplate, parent);
   layer->localPosition = Vector3{0, 0, 0};
   layer->localRotation = Quaternion::Identity();
   layer->localScale = Vector3::One();
@@ -229,7 +229,7 @@ void BurgurMakingPanel::OnDeleteButtonClicked() {
   std::vector<GameObject*> layers = Layers();
   if (layers.empty()) return;
   PlaySound(&SoundManager::PlayDeleteSound);
-  Scene::Current()->Destroy(layers.back());
+  layers.back()->OwnerScene().Destroy(layers.back());
   if (GameManager* manager = GameManager::Instance()) {
     Vector2& pos = manager->newPos;
     pos = Vector2{pos.x, pos.y - (IsTopBun(lastItemName) ? kTopBunLift : kLayerStep)};
@@ -314,4 +314,9 @@ void BurgurMakingPanel::OnNextButtonClicked() {
   if (GameObject* burger = itemsParent.Get()) BurgurHandOver::Keep(burger);
   if (GameManager* manager = GameManager::Instance()) manager->burgurObject = itemsParent;
   navigation->PushPanel(GameState::AddOnPanel);
+}
+
+void BurgurMakingPanel::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(sideGrids, bunItems, itemsParent, baseBun, delButton, red, categories, gridItems, nextButton);
 }

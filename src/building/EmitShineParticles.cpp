@@ -32,3 +32,5 @@ void EmitShineParticles::StopEmittingParticles() {
   // Particles already out live out their own lifetime.
   if (auto* emitter = gameObject()->GetComponent<ParticleEmitter2D>()) emitter->emit = false;
 }
+
+void EmitShineParticles::VisitHandles(HandleVisitor&) {}

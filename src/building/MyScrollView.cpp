@@ -45,3 +45,8 @@ void MyScrollView::resetArrows() {
   if (prev) prev->SetActive(showPrev);
   if (next) next->SetActive(showNext);
 }
+
+void MyScrollView::VisitHandles(HandleVisitor& visit) {
+  PagedScrollView::VisitHandles(visit);
+  visit(previousArrow, nextArrow);
+}

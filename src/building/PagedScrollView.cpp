@@ -14,7 +14,7 @@
 #include "platform/ui/UIScrollView.h"
 
 void PagedScrollView::Start() {
-  SceneCamera = Ref<Camera>(Scene::Current()->FindObjectOfType<Camera>());
+  SceneCamera = Ref<Camera>(gameObject()->OwnerScene().FindObjectOfType<Camera>());
   // A scroll view set in the scene means the scene set the rest too.
   if (scrollView) return;
   UIScrollView* found = gameObject()->GetComponentInParent<UIScrollView>();
@@ -76,3 +76,5 @@ void PagedScrollView::MoveBy(Vector3 target) {
   if (!CanMove()) return;
   SpringPanel::Begin(scrollView->panel()->gameObject(), startingScrollPosition - target, springStrength);
 }
+
+void PagedScrollView::VisitHandles(HandleVisitor& visit) { visit(scrollView, grid, SceneCamera); }

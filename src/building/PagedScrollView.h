@@ -21,6 +21,7 @@ class PagedScrollView : public Component {
   Ref<Camera> SceneCamera;
 
   void Start() override;
+  void VisitHandles(HandleVisitor& visit) override;
 
   /// Forward by one page; the last page ends with the last item.
   void NextPage();

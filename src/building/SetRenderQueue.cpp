@@ -21,3 +21,5 @@ void SetRenderQueue::Update() {
 }
 
 void SetRenderQueue::OnDestroy() { RenderQueueMaterial::Release(ren.Get(), mMat); }
+
+void SetRenderQueue::VisitHandles(HandleVisitor& visit) { visit(ren); }

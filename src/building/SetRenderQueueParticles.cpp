@@ -17,3 +17,5 @@ void SetRenderQueueParticles::Start() {
 }
 
 void SetRenderQueueParticles::OnDestroy() { RenderQueueMaterial::Release(ren.Get(), mMat); }
+
+void SetRenderQueueParticles::VisitHandles(HandleVisitor& visit) { visit(ren); }

@@ -28,3 +28,5 @@ void ToolController::Update() {
   o->localPosition = Vector3{p.x + (startPos.x - p.x) * kGlidePerFrame, p.y + (startPos.y - p.y) * kGlidePerFrame, p.z};
   o->localRotation = initialRotation;
 }
+
+void ToolController::VisitHandles(HandleVisitor&) {}

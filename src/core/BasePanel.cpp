@@ -5,3 +5,5 @@
 void BasePanel::BackBtnPressed() {
   if (GameNavigationController* controller = GameNavigationController::Instance()) controller->PopMenu();
 }
+
+void BasePanel::VisitHandles(HandleVisitor&) {}

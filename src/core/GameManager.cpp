@@ -17,7 +17,7 @@ bool GameManager::Ads_Enabled() { return PreferenceStore::Instance().GetInt(ADS_
 void GameManager::SetAds_Enabled(bool enabled) { PreferenceStore::Instance().SetInt(ADS_ENABLED, enabled ? 1 : 0); }
 
 void GameManager::Awake() {
-  Scene* scene = Scene::Current();
+  Scene* scene = &gameObject()->OwnerScene();
   if (scene->CountWithTag(kTag) >= 2)
     scene->Destroy(gameObject());
   else
@@ -30,7 +30,7 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   // Only the last game manager going stops the accessor; a duplicate removing itself does not.
-  for (GameObject* o : Scene::Current()->FindAllWithTag(kTag))
+  for (GameObject* o : gameObject()->OwnerScene().FindAllWithTag(kTag))
     if (o != gameObject() && !o->IsPendingDestroy()) return;
   MarkQuitting();
 }
@@ -54,4 +54,9 @@ void GameManager::ScheduleLocalNotification() {
   // The service picks the id; it is not kept and earlier invitations stay scheduled.
   LocalNotificationService& service = LocalNotificationService::Instance();
   service.ScheduleWithNewId(InvitationNotification::Make(message, NotificationClock::NowMs()));
+}
+
+void GameManager::VisitHandles(HandleVisitor& visit) {
+  Singleton<GameManager>::VisitHandles(visit);
+  visit(burgurObject);
 }

@@ -23,7 +23,7 @@ void GameNavigationController::SetInstance(GameNavigationController* controller)
 void GameNavigationController::Awake() {
   // Keeps the handler list from ever being empty.
   SubscribeGameStateChanged([](GameState) {});
-  Scene* scene = Scene::Current();
+  Scene* scene = &gameObject()->OwnerScene();
   if (scene->CountWithTag(kTag) >= 2)
     scene->Destroy(gameObject());
   else
@@ -131,7 +131,7 @@ BasePanel* GameNavigationController::GetMenuForState(GameState g) const {
 }
 
 GameObject* GameNavigationController::CopyParent() const {
-  return Scene::Current()->FindWithTag(kCopyParentTag);
+  return gameObject()->OwnerScene().FindWithTag(kCopyParentTag);
 }
 
 void GameNavigationController::ShowPanel(BasePanel* p) {
@@ -151,7 +151,7 @@ void GameNavigationController::ShowPanel(BasePanel* p) {
       }
       GameObject* parent = CopyParent();
       if (!parent) Log::Warning("GameNavigationController: no object tagged Camera; the panel is placed at the root");
-      GameObject* copy = Scene::Current()->Instantiate(p->gameObject(), parent, true);
+      GameObject* copy = gameObject()->OwnerScene().Instantiate(p->gameObject(), parent, true);
       copy->localScale = Vector3{1, 1, 1};
       // Recorded before the switch-on so a panel that navigates in its creation step sees itself.
       BasePanel* copyPanel = nullptr;
@@ -177,7 +177,7 @@ void GameNavigationController::HideMenu(BasePanel* p) {
       createdPanels.erase(it);
       if (copy) {
         copy->gameObject()->SetActive(false);
-        Scene::Current()->Destroy(copy->gameObject());
+        copy->gameObject()->OwnerScene().Destroy(copy->gameObject());
       }
       break;
     }
@@ -213,4 +213,8 @@ BasePanel* GameNavigationController::LivePanel(GameState g) const {
   }
   auto it = createdPanels.find(g);
   return it == createdPanels.end() ? nullptr : it->second.Get();
+}
+
+void GameNavigationController::VisitHandles(HandleVisitor& visit) {
+  visit(panels, panelsTable, createdPanels);
 }

@@ -5,7 +5,7 @@
 
 AudioSource* SoundManager::MainSource() const { return gameObject()->GetComponent<AudioSource>(); }
 
-void SoundManager::Awake() { Scene::Current()->DontDestroyOnLoad(gameObject()); }
+void SoundManager::Awake() { gameObject()->OwnerScene().DontDestroyOnLoad(gameObject()); }
 
 void SoundManager::Start() {
   if (AudioSource* main = MainSource()) main->SetMute(!isSound);
@@ -66,4 +66,9 @@ void SoundManager::PlayMuteSound() {
 void SoundManager::PlayUnMuteSound() {
   isSound = true;
   if (AudioSource* main = MainSource()) main->SetMute(false);
+}
+
+void SoundManager::VisitHandles(HandleVisitor& visit) {
+  Singleton<SoundManager>::VisitHandles(visit);
+  visit(inGameLoopAudioSource);
 }

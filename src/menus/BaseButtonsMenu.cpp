@@ -86,3 +86,7 @@ void BaseButtonsMenu::HideOptionalButtons() {
   if (!isBackButtonVisible) SetShown(backButton, false);
   if (!isNextButtonVisible) SetShown(nextButton, false);
 }
+
+void BaseButtonsMenu::VisitHandles(HandleVisitor& visit) {
+  visit(MenuButton, HomeButton, ReplayButton, SoundButton, backButton, nextButton);
+}

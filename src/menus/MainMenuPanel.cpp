@@ -52,3 +52,8 @@ void MainMenuPanel::SoundOnBtnCallBack() {
   Show(musicOff, mute);
   Show(musicOn, !mute);
 }
+
+void MainMenuPanel::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(musicOn, musicOff);
+}

@@ -7,3 +7,5 @@ void PrivacyPolicyPanel::OnOkButtonClicked() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
   if (auto* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
+
+void PrivacyPolicyPanel::VisitHandles(HandleVisitor& visit) { BasePanel::VisitHandles(visit); }

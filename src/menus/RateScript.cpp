@@ -120,15 +120,19 @@ std::string RateScript::MyEscapeURL(const std::string& text) {
 }
 
 void RateScript::ReopenEating() {
-  Scene* scene = Scene::Current();
-  if (!scene) return;
-  GameObject* cameraObject = scene->FindWithTag(Settings::PAINT_CAMERA_TAG);
+  Scene& scene = gameObject()->OwnerScene();
+  GameObject* cameraObject = scene.FindWithTag(Settings::PAINT_CAMERA_TAG);
   if (!cameraObject) return;  // opened over the main menu: nothing to re-open
   if (auto* camera = cameraObject->GetComponent<Camera>()) camera->SetEnabled(true);
-  GameObject* surface = scene->FindByName(Settings::PAINT_SURFACE_NAME);
+  GameObject* surface = scene.FindByName(Settings::PAINT_SURFACE_NAME);
   auto* collider = surface ? surface->GetComponent<BoxCollider>() : nullptr;
   if (collider)
     collider->SetEnabled(true);
   else
     Log::Warning("RateScript: the eating screen's paint surface has no collider to switch on");
+}
+
+void RateScript::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(starsRoot, stars);
 }

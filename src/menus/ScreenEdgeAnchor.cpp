@@ -30,3 +30,5 @@ void ScreenEdgeAnchor::Apply() {
   // Unchanged most frames: leave the transform alone then.
   if (std::fabs(wanted.x - world.x) > 1e-3f || std::fabs(wanted.y - world.y) > 1e-3f) object->SetWorldPosition(wanted);
 }
+
+void ScreenEdgeAnchor::VisitHandles(HandleVisitor&) {}

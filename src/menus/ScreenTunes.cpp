@@ -26,3 +26,5 @@ void ScreenTunes::OnGameStateChanged(GameState state) {
   }
   if (main->clip != before) main->Play();
 }
+
+void ScreenTunes::VisitHandles(HandleVisitor&) {}

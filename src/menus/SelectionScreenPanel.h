@@ -6,3 +6,5 @@
 class SelectionScreenPanel : public BasePanel {
   DECLARE_COMPONENT(SelectionScreenPanel)
 };
+
+inline void SelectionScreenPanel::VisitHandles(HandleVisitor& visit) { BasePanel::VisitHandles(visit); }

@@ -90,3 +90,5 @@ void Setting::ShowMusicPicture(int index) {
   }
   image->SetTexture(musicImages[index]->mainTexture);
 }
+
+void Setting::VisitHandles(HandleVisitor& visit) { visit(buttons, musicOn, musicImages); }

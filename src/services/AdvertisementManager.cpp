@@ -189,3 +189,8 @@ std::string AdvertisementManager::GetAdsLoopName(eAdsLoop loop) {
     default: return "Default";
   }
 }
+
+void AdvertisementManager::VisitHandles(HandleVisitor& visit) {
+  visit(androidBannerAds, androidInterstitialAndVideoAds, iOSBannerAds, iOSInterstitialAndVideoAds,
+        windowsBannerAds, windowsInterstitialAndVideoAds);
+}

@@ -17,3 +17,5 @@ class BasicAdNetwork : public Component {
   /// Must stay the same for the adapter's whole life: the manager matches adapters by it.
   virtual eAdsNetwork GetAdNetworkInfo() { return eAdsNetwork::DEFAULT; }
 };
+
+inline void BasicAdNetwork::VisitHandles(HandleVisitor&) {}

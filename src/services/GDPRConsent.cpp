@@ -43,3 +43,8 @@ Routine GDPRConsent::OnResumeGame() {
   co_await WaitSeconds(1.0);
   PushMainMenu();
 }
+
+void GDPRConsent::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(tick, panelContainer);
+}

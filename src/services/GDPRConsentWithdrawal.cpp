@@ -30,3 +30,8 @@ Routine GDPRConsentWithdrawal::OnResumeGame() {
   co_await WaitSeconds(1.0);
   if (auto* nav = GameNavigationController::Instance()) nav->PopMenuToState(GameState::GDPRConsentPopup);
 }
+
+void GDPRConsentWithdrawal::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(tick);
+}

@@ -36,3 +36,8 @@ bool HouseBannerAd::IsShowing() const {
   GameObject* object = banner.Get();
   return object && object->ActiveInHierarchy();
 }
+
+void HouseBannerAd::VisitHandles(HandleVisitor& visit) {
+  BasicAdNetwork::VisitHandles(visit);
+  visit(banner, bannerImage);
+}

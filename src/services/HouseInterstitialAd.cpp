@@ -137,3 +137,8 @@ void HouseInterstitialAd::Close() {
   HideAd();
   LoadNext();
 }
+
+void HouseInterstitialAd::VisitHandles(HandleVisitor& visit) {
+  BasicAdNetwork::VisitHandles(visit);
+  visit(card, cardImage, closeButton, playButton);
+}

@@ -129,3 +129,8 @@ void AddOnPanel::callEating() {
   if (GameNavigationController* navigation = GameNavigationController::Instance())
     navigation->PushPanel(GameState::BurgurEatingPanel);
 }
+
+void AddOnPanel::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(drink, fries, backGroundTex, tableTex, burgurPanel, itemsToTurnOff);
+}

@@ -49,7 +49,7 @@ void BurgurEatingPanel::Awake() {
 void BurgurEatingPanel::Start() {
   GameManager* manager = GameManager::Instance();
   if (manager && (manager->isRateDone || PreferenceStore::Instance().GetInt(PreferenceKeys::IS_RATE_DONE, 0) != 0)) {
-    OpenEating();
+    OpenEating(gameObject()->OwnerScene());
   } else {
     if (manager) manager->isRateDone = true;
     // Eating stays closed under the popup; its buttons open it.
@@ -69,12 +69,10 @@ void BurgurEatingPanel::Start() {
   AdvertisementManager::SetfirstSessionPlayed(true);
 }
 
-void BurgurEatingPanel::OpenEating() {
-  Scene* scene = Scene::Current();
-  if (!scene) return;
-  if (GameObject* cameraObject = scene->FindWithTag(Settings::PAINT_CAMERA_TAG))
+void BurgurEatingPanel::OpenEating(Scene& scene) {
+  if (GameObject* cameraObject = scene.FindWithTag(Settings::PAINT_CAMERA_TAG))
     if (auto* camera = cameraObject->GetComponent<Camera>()) camera->SetEnabled(true);
-  if (GameObject* surface = scene->FindByName(Settings::PAINT_SURFACE_NAME))
+  if (GameObject* surface = scene.FindByName(Settings::PAINT_SURFACE_NAME))
     if (auto* collider = surface->GetComponent<BoxCollider>()) collider->SetEnabled(true);
 }
 
@@ -117,4 +115,9 @@ void BurgurEatingPanel::ShowAd() {
 
 void BurgurEatingPanel::OnBite() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayToastEatingSound();
+}
+
+void BurgurEatingPanel::VisitHandles(HandleVisitor& visit) {
+  BasePanel::VisitHandles(visit);
+  visit(paintBurgur, drink, fries, backGroundTex, tableTex);
 }

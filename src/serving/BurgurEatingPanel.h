@@ -7,6 +7,8 @@
 #include "platform/paint/PaintSurface.h"
 #include "platform/ui/UITexture.h"
 
+class Scene;
+
 class BurgurEatingPanel : public BasePanel {
   DECLARE_COMPONENT(BurgurEatingPanel)
  public:
@@ -29,5 +31,5 @@ class BurgurEatingPanel : public BasePanel {
   void OnBite();
 
   /// Switches the paint camera and the surface's collider on, found as the rate popup finds them.
-  static void OpenEating();
+  static void OpenEating(Scene& scene);
 };

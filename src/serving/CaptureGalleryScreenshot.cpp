@@ -25,3 +25,7 @@ void CaptureGalleryScreenshot::TakeScreenshot() { StartRoutine(GallerySave::Save
 void CaptureGalleryScreenshot::ScreenshotSaved() { Log::Info("Screenshot finished saving"); }
 
 void CaptureGalleryScreenshot::ImageSaved() { Log::Info("Finished saving Image"); }
+
+void CaptureGalleryScreenshot::VisitHandles(HandleVisitor& visit) {
+  Singleton<CaptureGalleryScreenshot>::VisitHandles(visit);
+}

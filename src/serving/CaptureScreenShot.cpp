@@ -32,3 +32,5 @@ void CaptureScreenShot::SetCameraFlashOff() {
 }
 
 void CaptureScreenShot::EnableButtons() { SetAll(buttons, true); }
+
+void CaptureScreenShot::VisitHandles(HandleVisitor& visit) { visit(cameraFlashObject, buttons); }

@@ -74,3 +74,7 @@ void LastBiteCelebration::Celebrate() {
   // The halo has its pulse from the template; switching it on starts it.
   if (GameObject* invite = replayInvite.Get()) invite->SetActive(true);
 }
+
+void LastBiteCelebration::VisitHandles(HandleVisitor& visit) {
+  visit(surface, sparkles, replayInvite);
+}

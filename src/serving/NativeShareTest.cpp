@@ -35,3 +35,7 @@ Routine NativeShareTest::TakeSSAndShare() {
 }
 
 void NativeShareTest::OnShare() { StartRoutine(TakeSSAndShare()); }
+
+void NativeShareTest::VisitHandles(HandleVisitor& visit) {
+  Singleton<NativeShareTest>::VisitHandles(visit);
+}

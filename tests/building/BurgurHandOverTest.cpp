@@ -22,6 +22,7 @@ class StandInAddOn : public BasePanel {
       copy = gameObject()->OwnerScene().Instantiate(burger, gameObject());
   }
 };
+void StandInAddOn::VisitHandles(HandleVisitor& visit) { BasePanel::VisitHandles(visit); visit(copy); }
 
 // Presses Next from a delayed call, a routine or an every-frame step.
 class NextPresser : public Component {
@@ -43,6 +44,7 @@ class NextPresser : public Component {
     }
   }
 };
+void NextPresser::VisitHandles(HandleVisitor& visit) { visit(panel); }
 
 enum class From { Tap, DelayedCall, Routine, Update };
 
@@ -125,8 +127,8 @@ TEST_F(BurgurHandOverTest, OnlyTheLatestBurgerIsKeptAndBackToTheAddOnScreenFinds
   Making()->OnBunItemClicked("2.0");
   PressNext(From::Tap);
   EXPECT_EQ(first.Get(), nullptr) << "the earlier burger was copied long ago and is freed";
-  ASSERT_NE(BurgurHandOver::Holder(), nullptr);
-  EXPECT_EQ(BurgurHandOver::Holder()->ChildCount(), 1);
+  ASSERT_NE(BurgurHandOver::Holder(scene), nullptr);
+  EXPECT_EQ(BurgurHandOver::Holder(scene)->ChildCount(), 1);
   EXPECT_EQ(AddOn()->copy->ChildCount(), 2);
 }
 

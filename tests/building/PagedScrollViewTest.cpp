@@ -19,6 +19,8 @@ class ClickCounter : public Component, public PointerReceiver {
   int clicks = 0;
   void OnClick() override { ++clicks; }
 };
+void ClickCounter::VisitHandles(HandleVisitor&) {}
+
 using Clips = std::vector<std::string>;
 
 // A clipped scroll view 400 wide with a grid of 100-unit cells and arrows just outside it.

@@ -18,6 +18,7 @@ class ProbePanel : public BasePanel {
   void Awake() override { events.push_back("Awake " + GameStateName(state)); }
   void Start() override { events.push_back("Start " + GameStateName(state)); }
 };
+void ProbePanel::VisitHandles(HandleVisitor& visit) { BasePanel::VisitHandles(visit); }
 
 struct PanelEntry {
   GameState state;

@@ -21,14 +21,14 @@ class ScreenWithBar : public MenuGame {
     GameObject* templates = s.CreateObject("PanelTemplates");
     templates->SetActive(false);
 
-    GameObject* screen = MakePlainPanel(templates, kScreen, false);
+    GameObject* screen = MakePlainPanel(s, templates, kScreen, false);
     AddSettingBar(screen);
     GameObject* paintCamera = s.CreateObject("PaintCamera", screen);
     paintCamera->tag = Settings::PAINT_CAMERA_TAG;
     paintCamera->AddComponent<Camera>()->SetEnabled(false);
     s.CreateObject(Settings::PAINT_SURFACE_NAME, screen)->AddComponent<BoxCollider>()->SetEnabled(false);
 
-    BuildNavigation(s, {BuildMainMenuTemplate(s, templates), MakePlainPanel(templates, GameState::BurgurMakingPanel, false),
+    BuildNavigation(s, {BuildMainMenuTemplate(s, templates), MakePlainPanel(s, templates, GameState::BurgurMakingPanel, false),
                         screen, BuildPrivacyPolicyTemplate(s, templates), BuildRateUsPopupTemplate(s, templates),
                         BuildConsentPopupTemplate(s, templates), BuildConsentWithdrawalPopupTemplate(s, templates)});
     BuildGameManager(s);

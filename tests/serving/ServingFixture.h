@@ -57,11 +57,11 @@ class ServingFixture : public ::testing::Test {
     GameObject* templates = scene.CreateObject("PanelTemplates");
     templates->SetActive(false);
     std::vector<GameObject*> panels = {
-        MakePlainPanel(templates, GameState::MainMenu, false),
-        MakePlainPanel(templates, GameState::BurgurMakingPanel, false),
+        MakePlainPanel(scene, templates, GameState::MainMenu, false),
+        MakePlainPanel(scene, templates, GameState::BurgurMakingPanel, false),
         BuildAddOnTemplate(scene, templates),
         BuildBurgurEatingTemplate(scene, templates),
-        MakePlainPanel(templates, GameState::RateUsPopUp, true),
+        MakePlainPanel(scene, templates, GameState::RateUsPopUp, true),
     };
     BuildNavigation(scene, panels)->GetComponent<GameNavigationController>()->initialState = GameState::MainMenu;
     BuildGameManager(scene);

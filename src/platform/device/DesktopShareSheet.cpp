@@ -51,3 +51,5 @@ void DesktopShareSheet::OnFolder() {
 void DesktopShareSheet::OnCopy() {
   Say(DesktopServices::Current().CopyText(request.mediaPath), GrownUpTexts::kCopied, GrownUpTexts::kCopyFailed);
 }
+
+void DesktopShareSheet::VisitHandles(HandleVisitor& visit) { visit(status); }

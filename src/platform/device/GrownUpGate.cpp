@@ -146,3 +146,7 @@ void GrownUpGate::Close() {
   typed_.clear();
   Show(Page::Hidden);
 }
+
+void GrownUpGate::VisitHandles(HandleVisitor& visit) {
+  visit(overlay, questionPage, noticePage, sheetPage, questionLabel, answerLabel, noticeLabel);
+}

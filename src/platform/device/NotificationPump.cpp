@@ -14,3 +14,5 @@ void NotificationPump::Check() {
   bool busy = LocalNotificationService::Instance().DeliverDue();
   nextCheck_ = Time::UnscaledNow() + (busy ? busyInterval : checkInterval);
 }
+
+void NotificationPump::VisitHandles(HandleVisitor&) {}

@@ -101,3 +101,5 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::OnDestroy() { OnDisable(); }
+
+void AudioSource::VisitHandles(HandleVisitor&) {}

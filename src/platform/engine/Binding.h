@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/HandleVisitor.h"
 
 class Binding {
  public:
@@ -51,6 +52,10 @@ class Binding {
     if (Component* c = target_.Get()) call_(c, argument_);
   }
   Component* Target() const { return target_.Get(); }
+  void VisitHandles(HandleVisitor& visit) {
+    visit(target_);
+    if (auto* object = std::get_if<ObjectRef>(&argument_)) visit(*object);
+  }
 
  private:
   Binding(Component* target, std::function<void(Component*, const Argument&)> call, Argument arg)

@@ -4,14 +4,15 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
-void ComponentSlotOf(const Component* component, uint32_t& index, uint32_t& generation) {
+void ComponentSlotOf(const Component* component, uint32_t& scene, uint32_t& index, uint32_t& generation) {
+  scene = component->slotScene_;
   index = component->slotIndex_;
   generation = component->slotGeneration_;
 }
 
-Component* ResolveComponentSlot(uint32_t index, uint32_t generation) {
-  Scene* scene = Scene::Current();
-  return scene ? scene->ResolveComponent(index, generation) : nullptr;
+Component* ResolveComponentHandle(uint32_t scene, uint32_t index, uint32_t generation) {
+  Scene* owner = Scene::WithHandleId(scene);
+  return owner ? owner->ResolveComponent(index, generation) : nullptr;
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/HandleVisitor.h"
 
 class GameObject;
 class Routine;
@@ -15,8 +16,8 @@ class Routine;
 class Component {
  public:
   Component() = default;
-  // A copy takes the settings, never the lifecycle state or the slot of the original.
-  Component(const Component& other) : owner_(other.owner_), enabled_(other.enabled_) {}
+  // A copy takes the settings, never the lifecycle state, the object or the slot of the original.
+  Component(const Component& other) : enabled_(other.enabled_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -24,6 +25,9 @@ class Component {
   virtual std::unique_ptr<Component> Clone() const = 0;
   /// The class name, as written in the code ("GameManager").
   virtual const char* TypeName() const = 0;
+  /// Shows the visitor every handle this component holds (a copy re-points them). Every
+  /// class declared with DECLARE_COMPONENT defines its own and visits its base's too.
+  virtual void VisitHandles(HandleVisitor&) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -63,16 +67,20 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  uint32_t slotScene_ = 0;
   uint32_t slotIndex_ = 0;
   uint32_t slotGeneration_ = 0;
-  friend void ComponentSlotOf(const Component*, uint32_t&, uint32_t&);
+  friend void ComponentSlotOf(const Component*, uint32_t&, uint32_t&, uint32_t&);
 };
 
-// Declares the copy and type-name plumbing of a concrete component class.
+// Declares the copy and type-name plumbing of a concrete component class. The class must
+// define VisitHandles (the link fails otherwise), even when it holds no handle:
+//   void Panel::VisitHandles(HandleVisitor& visit) { visit(button, onClick); }
 #define DECLARE_COMPONENT(T)                                                                 \
  public:                                                                                      \
   std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(*this); } \
   const char* TypeName() const override { return #T; }                                     \
   static const char* StaticTypeName() { return #T; }                                         \
+  void VisitHandles(HandleVisitor& visit) override;                                          \
                                                                                               \
  private:

@@ -1,14 +1,11 @@
 #include "platform/engine/CopyContext.h"
 
-#include "platform/engine/Handle.h"
+#include <string>
 
-namespace {
-thread_local CopyContext* activeContext = nullptr;
-}
+#include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
 
-CopyContext::CopyContext() : previous_(activeContext) { activeContext = this; }
-CopyContext::~CopyContext() { activeContext = previous_; }
-CopyContext* CopyContext::Active() { return activeContext; }
+constinit thread_local uint32_t handle_copies::count = 0;
 
 void CopyContext::MapObject(uint32_t oldIndex, uint32_t oldGen, uint32_t newIndex, uint32_t newGen) {
   objects_[Key(oldIndex, oldGen)] = {newIndex, newGen};
@@ -18,27 +15,24 @@ void CopyContext::MapComponent(uint32_t oldIndex, uint32_t oldGen, uint32_t newI
   components_[Key(oldIndex, oldGen)] = {newIndex, newGen};
 }
 
+void CopyContext::Repoint(HandleBase& handle, const Table& table) {
+  ++visited_;
+  if (handle.generation_ == 0 || handle.scene_ != fromScene_) return;
+  auto it = table.find(Key(handle.index_, handle.generation_));
+  if (it == table.end()) return;
+  handle.index_ = it->second.index;
+  handle.generation_ = it->second.generation;
+  handle.scene_ = toScene_;
+}
+
 void CopyContext::Remap() {
-  for (HandleBase* h : handles_) {
-    if (h->generation_ == 0) continue;
-    auto& table = h->kind_ == HandleBase::Kind::Object ? objects_ : components_;
-    auto it = table.find(Key(h->index_, h->generation_));
-    if (it == table.end()) continue;
-    h->index_ = it->second.index;
-    h->generation_ = it->second.generation;
+  for (const Clone& clone : clones_) {
+    visited_ = 0;
+    clone.component->VisitHandles(*this);
+    if (clone.handlesCopied > visited_)
+      Log::Error(std::string("Copy of a ") + clone.component->TypeName() + ": it copied " +
+                 std::to_string(clone.handlesCopied) + " handles but its VisitHandles shows " +
+                 std::to_string(visited_) + "; the others still point at the original");
   }
-  handles_.clear();
-}
-
-HandleBase::HandleBase(const HandleBase& other)
-    : index_(other.index_), generation_(other.generation_), kind_(other.kind_) {
-  if (CopyContext* ctx = CopyContext::Active()) ctx->Record(this);
-}
-
-HandleBase& HandleBase::operator=(const HandleBase& other) {
-  index_ = other.index_;
-  generation_ = other.generation_;
-  kind_ = other.kind_;
-  if (CopyContext* ctx = CopyContext::Active()) ctx->Record(this);
-  return *this;
+  clones_.clear();
 }

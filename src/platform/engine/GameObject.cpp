@@ -4,17 +4,17 @@
 
 GameObject::~GameObject() = default;
 
-ObjectRef::ObjectRef(const GameObject* object) : HandleBase(Kind::Object) {
+ObjectRef::ObjectRef(const GameObject* object) {
   if (object) {
-    ObjectRef r = object->Ref();
-    index_ = r.Index();
-    generation_ = r.Generation();
+    scene_ = object->OwnerScene().HandleId();
+    index_ = object->slotIndex_;
+    generation_ = object->slotGeneration_;
   }
 }
 
 GameObject* ObjectRef::Get() const {
   if (generation_ == 0) return nullptr;
-  Scene* scene = Scene::Current();
+  Scene* scene = Scene::WithHandleId(scene_);
   return scene ? scene->Resolve(index_, generation_) : nullptr;
 }
 

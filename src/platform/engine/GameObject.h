@@ -25,7 +25,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
 
-  ObjectRef Ref() const { return ObjectRef::FromSlot(slotIndex_, slotGeneration_); }
+  ObjectRef Ref() const { return ObjectRef::FromSlot(sceneHandleId_, slotIndex_, slotGeneration_); }
   Scene& OwnerScene() const { return *scene_; }
 
   bool ActiveSelf() const { return activeSelf_; }
@@ -96,10 +96,11 @@ class GameObject {
 
  private:
   friend class Scene;
-  explicit GameObject(Scene* scene) : scene_(scene) {}
+  GameObject(Scene* scene, uint32_t sceneHandleId) : scene_(scene), sceneHandleId_(sceneHandleId) {}
   void Attach(std::unique_ptr<Component> component);
 
   Scene* scene_;
+  uint32_t sceneHandleId_;
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
   bool tearingDown_ = false;
@@ -109,4 +110,5 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   uint32_t slotIndex_ = 0;
   uint32_t slotGeneration_ = 0;
+  friend class ObjectRef;
 };

@@ -17,6 +17,31 @@ Scene::Scene() : previousCurrent_(currentScene) {
   static uint64_t nextRunId = 0;
   runId_ = ++nextRunId;
   currentScene = this;
+  TakeHandleId();
+}
+
+void Scene::TakeHandleId() {
+  auto free = std::find(liveScenes_.begin(), liveScenes_.end(), nullptr);
+  size_t slot = free - liveScenes_.begin();
+  if (slot > kHandleSlotMask) {
+    Log::Error("Too many scenes alive at once: the newest one's handles resolve to nothing");
+    return;
+  }
+  if (free == liveScenes_.end()) {
+    liveScenes_.push_back(nullptr);
+    liveSceneUses_.push_back(0);
+  }
+  uint32_t uses = liveSceneUses_[slot] + 1;
+  if (uses > (~0u >> kHandleSlotBits)) uses = 1;  // after a million scenes in one slot
+  liveSceneUses_[slot] = uses;
+  liveScenes_[slot] = this;
+  handleId_ = (uses << kHandleSlotBits) | uint32_t(slot);
+}
+
+void Scene::GiveBackHandleId() {
+  if (handleId_ == 0) return;
+  liveScenes_[handleId_ & kHandleSlotMask] = nullptr;
+  handleId_ = 0;
 }
 
 Scene::~Scene() {
@@ -31,6 +56,7 @@ Scene::~Scene() {
   routines_.clear();
   systems_.clear();
   if (currentScene == this) currentScene = previousCurrent_;
+  GiveBackHandleId();
 }
 
 Scene* Scene::Current() { return currentScene; }
@@ -39,18 +65,6 @@ uint64_t RoutinePhaseStamp() { return currentScene ? currentScene->PhaseStamp() 
 double RoutineClockNow() { return currentScene ? currentScene->clock.time : 0; }
 
 // ---------------------------------------------------------------- objects
-
-GameObject* Scene::Resolve(uint32_t index, uint32_t generation) const {
-  if (index >= objectSlots_.size()) return nullptr;
-  const ObjectSlot& slot = objectSlots_[index];
-  return slot.generation == generation ? slot.object.get() : nullptr;
-}
-
-Component* Scene::ResolveComponent(uint32_t index, uint32_t generation) const {
-  if (index >= componentSlots_.size()) return nullptr;
-  const ComponentSlot& slot = componentSlots_[index];
-  return slot.generation == generation ? slot.component : nullptr;
-}
 
 GameObject* Scene::NewObject(std::string name) {
   uint32_t index;
@@ -62,7 +76,7 @@ GameObject* Scene::NewObject(std::string name) {
     objectSlots_.push_back({});
   }
   ObjectSlot& slot = objectSlots_[index];
-  slot.object.reset(new GameObject(this));
+  slot.object.reset(new GameObject(this, handleId_));
   GameObject* o = slot.object.get();
   o->slotIndex_ = index;
   o->slotGeneration_ = slot.generation;
@@ -82,6 +96,7 @@ void Scene::RegisterComponent(Component* component) {
     componentSlots_.push_back({});
   }
   componentSlots_[index].component = component;
+  component->slotScene_ = handleId_;
   component->slotIndex_ = index;
   component->slotGeneration_ = componentSlots_[index].generation;
 }
@@ -251,15 +266,14 @@ GameObject* Scene::CopyTree(const GameObject* original, CopyContext& ctx) {
   copy->localScale = original->localScale;
   ctx.MapObject(original->slotIndex_, original->slotGeneration_, copy->slotIndex_, copy->slotGeneration_);
   for (auto& c : original->components_) {
+    uint32_t copiesBefore = handle_copies::count;
     std::unique_ptr<Component> clone = c->Clone();
+    ctx.AddClone(clone.get(), handle_copies::count - copiesBefore);
     clone->owner_ = copy->Ref();
     RegisterComponent(clone.get());
     ctx.MapComponent(c->slotIndex_, c->slotGeneration_, clone->slotIndex_, clone->slotGeneration_);
     copy->components_.push_back(std::move(clone));
   }
-  // The copy context keeps the address of every handle copied until Remap: the list must
-  // not move while it fills.
-  copy->children_.reserve(original->children_.size());
   for (auto& childRef : original->children_) {
     GameObject* child = childRef.Get();
     if (!child) continue;
@@ -277,7 +291,7 @@ GameObject* Scene::Instantiate(const GameObject* original, GameObject* parent, b
   }
   GameObject* copy;
   {
-    CopyContext ctx;
+    CopyContext ctx(original->OwnerScene().HandleId(), handleId_);
     copy = CopyTree(original, ctx);
     ctx.Remap();
   }

@@ -25,8 +25,18 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  /// The scene handles and static accessors resolve against (the newest live one).
+  /// The scene static accessors (Time, Input, singletons) use: the newest live one. Handles
+  /// do not: each resolves in the scene it was made in.
   static Scene* Current();
+  /// The id this scene's handles carry: never 0, and never that of another scene made in this
+  /// process while a handle of this one could still be around.
+  uint32_t HandleId() const { return handleId_; }
+  /// The live scene with that handle id, or nullptr.
+  static Scene* WithHandleId(uint32_t id) {
+    uint32_t slot = id & kHandleSlotMask;
+    Scene* scene = slot < liveScenes_.size() ? liveScenes_[slot] : nullptr;
+    return scene && scene->handleId_ == id ? scene : nullptr;
+  }
   /// Distinct for every scene made in this process; class-wide state keyed to a run uses it.
   uint64_t RunId() const { return runId_; }
 
@@ -70,8 +80,16 @@ class Scene {
   /// Every live object, depth first in tree order.
   void Walk(const std::function<void(GameObject*)>& visit) const;
   const std::vector<ObjectRef>& Roots() const { return roots_; }
-  GameObject* Resolve(uint32_t index, uint32_t generation) const;
-  Component* ResolveComponent(uint32_t index, uint32_t generation) const;
+  GameObject* Resolve(uint32_t index, uint32_t generation) const {
+    if (index >= objectSlots_.size()) return nullptr;
+    const ObjectSlot& slot = objectSlots_[index];
+    return slot.generation == generation ? slot.object.get() : nullptr;
+  }
+  Component* ResolveComponent(uint32_t index, uint32_t generation) const {
+    if (index >= componentSlots_.size()) return nullptr;
+    const ComponentSlot& slot = componentSlots_[index];
+    return slot.generation == generation ? slot.component : nullptr;
+  }
   int ObjectCount() const { return liveObjects_; }
 
   // --- frame loop ---
@@ -135,6 +153,13 @@ class Scene {
   void Deactivate(GameObject* object);
 
  private:
+  // A handle id is a slot of the live-scene table (low bits) and how often that slot has been
+  // taken (high bits), so a handle of a gone scene never resolves in its slot's next scene.
+  static constexpr uint32_t kHandleSlotBits = 12;
+  static constexpr uint32_t kHandleSlotMask = (1u << kHandleSlotBits) - 1;
+  static inline std::vector<Scene*> liveScenes_;
+  static inline std::vector<uint32_t> liveSceneUses_;
+  uint32_t handleId_ = 0;
   uint64_t runId_;
   friend class GameObject;
   struct ObjectSlot {
@@ -166,6 +191,8 @@ class Scene {
   void FreeComponentSlot(Component* component);
   GameObject* CopyTree(const GameObject* original, class CopyContext& ctx);
   void CollectActive(std::vector<Ref<Component>>& out) const;
+  void TakeHandleId();
+  void GiveBackHandleId();
   void RunDueCalls();
   void ResumeRoutines(bool endOfFrame);
   void Resume(Routine::Handle handle);

@@ -209,3 +209,5 @@ bool PaintSurface::Undo() {
   undo_.pop_back();
   return true;
 }
+
+void PaintSurface::VisitHandles(HandleVisitor& visit) { visit(paintCamera, gesture, onBite); }

@@ -18,3 +18,5 @@ bool BoxCollider::ContainsWorld(Vector2 p) const {
   Vector3 local = m.Inverse().Apply({p.x, p.y, 0});
   return LocalBox().Contains({local.x, local.y});
 }
+
+void BoxCollider::VisitHandles(HandleVisitor&) {}

@@ -27,3 +27,5 @@ Vector2 Camera::WorldToScreen(Vector2 world) const {
   float upp = UnitsPerPixel();
   return {view.x / upp + Screen::Width() * 0.5f, view.y / upp + Screen::Height() * 0.5f};
 }
+
+void Camera::VisitHandles(HandleVisitor&) {}

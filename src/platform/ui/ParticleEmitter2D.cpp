@@ -87,3 +87,5 @@ void ParticleEmitter2D::Draw(Canvas& canvas, float inheritedAlpha) {
       canvas.FillRect(m, r, c);
   }
 }
+
+void ParticleEmitter2D::VisitHandles(HandleVisitor& visit) { UIWidget::VisitHandles(visit); }

@@ -11,3 +11,5 @@ int Renderer::QueueOf(const GameObject* object) {
   const Renderer* r = object ? object->GetComponent<Renderer>() : nullptr;
   return r ? r->RenderQueue() : Material::kDefaultQueue;
 }
+
+void Renderer::VisitHandles(HandleVisitor&) {}

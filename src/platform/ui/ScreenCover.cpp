@@ -27,3 +27,5 @@ void ScreenCover::Apply() {
     widget->height = height;
   }
 }
+
+void ScreenCover::VisitHandles(HandleVisitor&) {}

@@ -37,3 +37,5 @@ void SpringPanel::Update() {
     for (const Binding& b : std::vector<Binding>(onFinished)) b.Invoke();
   }
 }
+
+void SpringPanel::VisitHandles(HandleVisitor& visit) { visit(onFinished); }

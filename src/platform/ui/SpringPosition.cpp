@@ -39,3 +39,5 @@ void SpringPosition::Update() {
     for (const Binding& b : std::vector<Binding>(onFinished)) b.Invoke();
   }
 }
+
+void SpringPosition::VisitHandles(HandleVisitor& visit) { visit(onFinished); }

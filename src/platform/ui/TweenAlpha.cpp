@@ -34,3 +34,5 @@ TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float to) {
   t->Restart(duration);
   return t;
 }
+
+void TweenAlpha::VisitHandles(HandleVisitor& visit) { UITweener::VisitHandles(visit); }

@@ -19,3 +19,5 @@ TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 to) 
   t->Restart(duration);
   return t;
 }
+
+void TweenPosition::VisitHandles(HandleVisitor& visit) { UITweener::VisitHandles(visit); }

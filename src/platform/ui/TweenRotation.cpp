@@ -19,3 +19,5 @@ TweenRotation* TweenRotation::Begin(GameObject* go, float duration, Vector3 to) 
   t->Restart(duration);
   return t;
 }
+
+void TweenRotation::VisitHandles(HandleVisitor& visit) { UITweener::VisitHandles(visit); }

@@ -19,3 +19,5 @@ TweenScale* TweenScale::Begin(GameObject* go, float duration, Vector3 to) {
   t->Restart(duration);
   return t;
 }
+
+void TweenScale::VisitHandles(HandleVisitor& visit) { UITweener::VisitHandles(visit); }

@@ -107,3 +107,5 @@ void UIButton::OnDisable() {
   bouncing_ = false;
   SetState(DesiredState());
 }
+
+void UIButton::VisitHandles(HandleVisitor& visit) { visit(onClick); }

@@ -5,3 +5,5 @@ void UIColorRect::Draw(Canvas& canvas, float inheritedAlpha) {
   c.a *= inheritedAlpha;
   canvas.FillRect(WorldMatrix(), LocalRect(), c);
 }
+
+void UIColorRect::VisitHandles(HandleVisitor& visit) { UIWidget::VisitHandles(visit); }

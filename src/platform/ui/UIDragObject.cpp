@@ -15,3 +15,5 @@ void UIDragObject::OnDrag(Vector2 d) {
   }
   t->localPosition = t->localPosition + Vector3{local.x, local.y, 0};
 }
+
+void UIDragObject::VisitHandles(HandleVisitor& visit) { visit(target); }

@@ -31,3 +31,5 @@ void UIGrid::Reposition() {
 void UIGrid::Update() {
   if (repositionNow) Reposition();
 }
+
+void UIGrid::VisitHandles(HandleVisitor&) {}

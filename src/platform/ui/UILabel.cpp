@@ -57,3 +57,5 @@ void UILabel::Draw(Canvas& canvas, float inheritedAlpha) {
   tint.a *= inheritedAlpha;
   canvas.DrawTexture(*t, WorldMatrix(), r, {0, 0, 1, 1}, tint);
 }
+
+void UILabel::VisitHandles(HandleVisitor& visit) { UIWidget::VisitHandles(visit); }

@@ -33,3 +33,5 @@ void UIPanel::MoveContentTo(Vector3 localPosition) {
   Vector3 local = own.Inverse().Apply(delta);
   clipCenter = clipCenter - Vector2{local.x, local.y};
 }
+
+void UIPanel::VisitHandles(HandleVisitor&) {}

@@ -206,3 +206,5 @@ void UIScrollView::OnDrag(Vector2 d) {
   else
     o->localPosition = next;
 }
+
+void UIScrollView::VisitHandles(HandleVisitor&) {}

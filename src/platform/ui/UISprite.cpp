@@ -30,3 +30,5 @@ void UISprite::Draw(Canvas& canvas, float inheritedAlpha) {
   Rect local = LocalRect(), whole{0, 0, 1, 1};
   canvas.DrawTexture(raster_.Pick(t, m, local, whole, canvas, gameObject()), m, local, whole, tint);
 }
+
+void UISprite::VisitHandles(HandleVisitor& visit) { UIWidget::VisitHandles(visit); }

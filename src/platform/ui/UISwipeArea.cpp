@@ -28,3 +28,5 @@ void UISwipeArea::OnClick() {
   // The release after a sweep is still over the collider; it was the swipe, not a tap.
   if (!swiped_) Call(onTap);
 }
+
+void UISwipeArea::VisitHandles(HandleVisitor& visit) { visit(onSwipeLeft, onSwipeRight, onTap); }

@@ -18,3 +18,5 @@ void UITexture::Draw(Canvas& canvas, float inheritedAlpha) {
   Rect local = LocalRect();
   canvas.DrawTexture(raster_.Pick(mainTexture, m, local, uvRect, canvas, gameObject()), m, local, uvRect, tint);
 }
+
+void UITexture::VisitHandles(HandleVisitor& visit) { UIWidget::VisitHandles(visit); }

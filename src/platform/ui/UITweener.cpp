@@ -80,3 +80,5 @@ void UITweener::Advance(float dt) {
   }
   Sample(f, false);
 }
+
+void UITweener::VisitHandles(HandleVisitor& visit) { visit(onFinished); }

@@ -38,6 +38,7 @@ class UITweener : public Component {
 
   void Start() override;
   void LateUpdate() override;
+  void VisitHandles(HandleVisitor& visit) override;
   /// Seconds between frames a repeating tween asks for.
   static constexpr double kRepeatingFrame = 1.0 / 30;
 

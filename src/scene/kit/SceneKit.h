@@ -67,8 +67,8 @@ UIColorRect* Backdrop(GameObject* parent, Color color = palette::kDim, int depth
 /// A panel root under `templates`: an object named after the state with a UIPanel (popups
 /// draw over screens) and the panel component `P`.
 template <class P>
-P* Panel(GameObject* templates, GameState state, bool isPopup) {
-  GameObject* root = Scene::Current()->CreateObject(GameStateName(state), templates);
+P* Panel(Scene& scene, GameObject* templates, GameState state, bool isPopup) {
+  GameObject* root = scene.CreateObject(GameStateName(state), templates);
   auto* uiPanel = root->AddComponent<UIPanel>();
   uiPanel->depth = isPopup ? 10 : 0;
   P* panel = root->AddComponent<P>();

@@ -7,8 +7,8 @@
 #include "scene/parts/SettingBar.h"
 #include "serving/AddOnPanel.h"
 
-GameObject* BuildAddOnTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<AddOnPanel>(templates, GameState::AddOnPanel, false);
+GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<AddOnPanel>(scene, templates, GameState::AddOnPanel, false);
   GameObject* root = panel->gameObject();
   serving::BuildDressedSceneFor(panel);
 

@@ -98,8 +98,8 @@ void BuildCelebration(GameObject* root, GameObject* controls, GameObject* replay
 }
 }  // namespace
 
-GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<BurgurEatingPanel>(templates, GameState::BurgurEatingPanel, false);
+GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<BurgurEatingPanel>(scene, templates, GameState::BurgurEatingPanel, false);
   GameObject* root = panel->gameObject();
   serving::BuildDressedSceneFor(panel);
 
@@ -122,7 +122,7 @@ GameObject* BuildBurgurEatingTemplate(Scene&, GameObject* templates) {
                                 {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
   std::vector<Binding> onShot = {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)};
   // The shutter sound is the scene's: the handler itself is silent, and a child expects one.
-  if (auto* sound = Scene::Current()->FindObjectOfType<SoundManager>())
+  if (auto* sound = scene.FindObjectOfType<SoundManager>())
     onShot.push_back(Binding::Of(sound, &SoundManager::PlayCameraSound));
   UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {0, y[3]}, onShot, 10, size);
   UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {0, 240},

@@ -150,8 +150,8 @@ void BuildAlarmFlash(GameObject* root, BurgurMakingPanel* panel) {
 }
 }  // namespace
 
-GameObject* BuildBurgurMakingTemplate(Scene&, GameObject* templates, const CategoryTable& categories) {
-  auto* panel = kit::Panel<BurgurMakingPanel>(templates, GameState::BurgurMakingPanel, false);
+GameObject* BuildBurgurMakingTemplate(Scene& scene, GameObject* templates, const CategoryTable& categories) {
+  auto* panel = kit::Panel<BurgurMakingPanel>(scene, templates, GameState::BurgurMakingPanel, false);
   GameObject* root = panel->gameObject();
   kit::ScreenBackground(root, "Background", "BG/1", -10, {1600, 720});
   BuildBurgerArea(root, panel);

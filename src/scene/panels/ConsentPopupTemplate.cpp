@@ -20,8 +20,8 @@ constexpr const char* kBody = TrNoop(
 constexpr const char* kAsk = TrNoop("Tap the green button to agree and play.");
 }  // namespace
 
-GameObject* BuildConsentPopupTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<GDPRConsent>(templates, GameState::GDPRConsentPopup, true);
+GameObject* BuildConsentPopupTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<GDPRConsent>(scene, templates, GameState::GDPRConsentPopup, true);
   GameObject* root = panel->gameObject();
   // The bottom of the stack: nothing is drawn beneath it, so it brings its own scenery.
   kit::ScreenBackground(root, "Background", "UI/MenuBackground");

@@ -16,8 +16,8 @@ constexpr const char* kBody = TrNoop(
     "again before play goes on. The red cross keeps everything as it was.");
 }  // namespace
 
-GameObject* BuildConsentWithdrawalPopupTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<GDPRConsentWithdrawal>(templates, GameState::GDPRConsentWithdrawalPopup, true);
+GameObject* BuildConsentWithdrawalPopupTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<GDPRConsentWithdrawal>(scene, templates, GameState::GDPRConsentWithdrawalPopup, true);
   GameObject* root = panel->gameObject();
   kit::Backdrop(root, kit::palette::kDim, 1);
 

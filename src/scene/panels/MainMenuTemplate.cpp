@@ -28,8 +28,8 @@ void BuildSoundButton(GameObject* root, MainMenuPanel* panel, Vector2 position) 
 }
 }  // namespace
 
-GameObject* BuildMainMenuTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<MainMenuPanel>(templates, GameState::MainMenu, false);
+GameObject* BuildMainMenuTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<MainMenuPanel>(scene, templates, GameState::MainMenu, false);
   GameObject* root = panel->gameObject();
   kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   kit::Sprite(root, "Title", "Title", {0, 212}, 1, {680, 204});

@@ -139,8 +139,8 @@ void BuildConfirm(GameObject* root, AlbumPanel* panel) {
 }
 }  // namespace
 
-GameObject* BuildPhotoAlbumTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<AlbumPanel>(templates, GameState::PhotoAlbum, false);
+GameObject* BuildPhotoAlbumTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<AlbumPanel>(scene, templates, GameState::PhotoAlbum, false);
   panel->album = CaptureGalleryScreenshot::ALBUM;
   GameObject* root = panel->gameObject();
   kit::ScreenBackground(root, "Background", "UI/MenuBackground");

@@ -4,8 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-GameObject* MakePlainPanel(GameObject* templates, GameState state, bool isPopup) {
-  GameObject* root = Scene::Current()->CreateObject(GameStateName(state), templates);
+GameObject* MakePlainPanel(Scene& scene, GameObject* templates, GameState state, bool isPopup) {
+  GameObject* root = scene.CreateObject(GameStateName(state), templates);
   auto* panel = root->AddComponent<BasePanel>();
   panel->state = state;
   panel->isPopup = isPopup;

@@ -3,5 +3,6 @@
 #include "core/GameState.h"
 
 class GameObject;
+class Scene;
 
-GameObject* MakePlainPanel(GameObject* templates, GameState state, bool isPopup);
+GameObject* MakePlainPanel(Scene& scene, GameObject* templates, GameState state, bool isPopup);

@@ -22,8 +22,8 @@ constexpr const char* kRest = TrNoop(
     "feedback e-mail open only when you tap them.");
 }  // namespace
 
-GameObject* BuildPrivacyPolicyTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<PrivacyPolicyPanel>(templates, GameState::PrivacyPolicy, false);
+GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<PrivacyPolicyPanel>(scene, templates, GameState::PrivacyPolicy, false);
   GameObject* root = panel->gameObject();
   kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   GameObject* card = kit::Node(root, "Card");

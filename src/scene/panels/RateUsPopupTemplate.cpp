@@ -18,11 +18,11 @@ constexpr int kStarCount = 5;
 constexpr float kStarStep = 128;
 }  // namespace
 
-GameObject* BuildRateUsPopupTemplate(Scene&, GameObject* templates) {
+GameObject* BuildRateUsPopupTemplate(Scene& scene, GameObject* templates) {
   // Desktops have no store app: the store link goes to the listing's web page instead.
   LinkOpener::SetStoreWebPage(Settings::STORE_WEB_LINK);
 
-  auto* panel = kit::Panel<RateScript>(templates, GameState::RateUsPopUp, true);
+  auto* panel = kit::Panel<RateScript>(scene, templates, GameState::RateUsPopUp, true);
   GameObject* root = panel->gameObject();
   panel->emptyStar = Resources::LoadTexture("UI/StarEmpty");
   panel->fullStar = Resources::LoadTexture("UI/StarFull");

@@ -36,8 +36,8 @@ GameObject* AddBarButton(GameObject* bar, const char* name, const char* sprite, 
 }  // namespace
 
 // Nothing in the game pushes this screen; it carries the expandable button bar.
-GameObject* BuildSelectionScreenTemplate(Scene&, GameObject* templates) {
-  auto* panel = kit::Panel<SelectionScreenPanel>(templates, GameState::SelectionScene, false);
+GameObject* BuildSelectionScreenTemplate(Scene& scene, GameObject* templates) {
+  auto* panel = kit::Panel<SelectionScreenPanel>(scene, templates, GameState::SelectionScene, false);
   GameObject* root = panel->gameObject();
   kit::ScreenBackground(root, "Background", "UI/MenuBackground");
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/Binding.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
 namespace {
@@ -19,12 +23,38 @@ class Panel : public Component {
   void OnTap(const std::string& what) { taps.push_back(what + "@" + gameObject()->name); }
   void OnObject(GameObject* o) { taps.push_back(o ? o->name : "null"); }
 };
+void Panel::VisitHandles(HandleVisitor& visit) { visit(inside, outside, list); }
 
 class Button : public Component {
   DECLARE_COMPONENT(Button)
  public:
   Binding onClick;
 };
+void Button::VisitHandles(HandleVisitor& visit) { visit(onClick); }
+
+// Builds its list one handle at a time while it is copied, as ordinary C++ does: the list
+// moves to new memory as it grows, so nothing may keep the addresses of its handles.
+class GrowingList : public Component {
+  DECLARE_COMPONENT(GrowingList)
+ public:
+  std::vector<ObjectRef> items;
+  std::map<std::string, Binding> named;
+  GrowingList() = default;
+  GrowingList(const GrowingList& other) : Component(other) {
+    for (const ObjectRef& item : other.items) items.push_back(item);
+    for (const auto& [name, binding] : other.named) named.emplace(name, binding);
+  }
+};
+void GrowingList::VisitHandles(HandleVisitor& visit) { visit(items, named); }
+
+// Shows only one of its two handles.
+class Forgetful : public Component {
+  DECLARE_COMPONENT(Forgetful)
+ public:
+  ObjectRef shown;
+  ObjectRef forgotten;
+};
+void Forgetful::VisitHandles(HandleVisitor& visit) { visit(shown); }
 
 class CopyTest : public ::testing::Test {
  protected:
@@ -104,6 +134,37 @@ TEST_F(CopyTest, CopyingATemplateBeingDestroyedStillGivesAWholeCopy) {
   ASSERT_NE(copy->Ref().Get(), nullptr);
   EXPECT_FALSE(copy->IsPendingDestroy());
   EXPECT_EQ(copy->GetComponent<Panel>()->inside.Get(), copy->Child(0));
+}
+
+TEST_F(CopyTest, ListsFilledWhileCopiedArePointedAtTheCopy) {
+  Log::Clear();
+  auto* list = templ->AddComponent<GrowingList>();
+  for (int i = 0; i < 40; ++i) list->items.push_back(scene.CreateObject("item", templ)->Ref());
+  list->items.push_back(outsider->Ref());
+  list->named.emplace("tap", Binding::Of(panel, &Panel::OnTap, std::string("tap")));
+  list->named.emplace("object", Binding::Of(panel, &Panel::OnObject, child));
+
+  GameObject* copy = scene.Instantiate(templ, nullptr);
+  auto* copied = copy->GetComponent<GrowingList>();
+  ASSERT_EQ(copied->items.size(), 41u);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(copied->items[size_t(i)].Get(), copy->Child(i + 1)) << i;
+  EXPECT_EQ(copied->items[40].Get(), outsider);
+  EXPECT_EQ(copied->named["tap"].Target(), copy->GetComponent<Panel>());
+  EXPECT_EQ(std::get<ObjectRef>(copied->named["object"].BoundArgument()).Get(), copy->Child(0));
+  EXPECT_EQ(Log::Count("Copy of a", LogLevel::Error), 0);
+}
+
+TEST_F(CopyTest, AHandleMissingFromVisitHandlesIsNamedInTheLog) {
+  Log::Clear();
+  auto* forgetful = child->AddComponent<Forgetful>();
+  forgetful->shown = child->Ref();
+  forgetful->forgotten = child->Ref();
+  GameObject* copy = scene.Instantiate(templ, nullptr);
+  auto* copied = copy->Child(0)->GetComponent<Forgetful>();
+  EXPECT_EQ(copied->shown.Get(), copy->Child(0));
+  EXPECT_EQ(copied->forgotten.Get(), child);  // left as it was, never written through
+  EXPECT_EQ(Log::Count("Copy of a Forgetful: it copied 2 handles but its VisitHandles shows 1", LogLevel::Error), 1);
+  EXPECT_EQ(Log::Count("Copy of a", LogLevel::Error), 1);  // Panel and Button show all theirs
 }
 
 TEST_F(CopyTest, KeepWorldPositionPlacesCopyWhereTheOriginalStands) {

@@ -21,6 +21,7 @@ class Recorder : public Component {
   void OnDestroy() override { events.push_back(id + ".OnDestroy"); }
   void OnApplicationQuit() override { events.push_back(id + ".Quit"); }
 };
+void Recorder::VisitHandles(HandleVisitor&) {}
 
 class LifecycleTest : public ::testing::Test {
  protected:
@@ -102,6 +103,7 @@ class Destroyer : public Component {
     }
   }
 };
+void Destroyer::VisitHandles(HandleVisitor& visit) { visit(victim); }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndWithChildren) {
   GameObject* victim = scene.CreateObject("victim");

@@ -31,6 +31,7 @@ class Sleeper : public Component {
   }
   Routine After(double seconds) { co_await WaitSeconds(seconds); }
 };
+void Sleeper::VisitHandles(HandleVisitor&) {}
 
 struct DueCase {
   const char* name;

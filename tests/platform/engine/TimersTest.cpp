@@ -42,6 +42,7 @@ class Timed : public Component {
     trace.push_back("must-not-run");
   }
 };
+void Timed::VisitHandles(HandleVisitor&) {}
 
 class DrawProbe : public FrameSystem {
  public:

@@ -16,6 +16,14 @@ std::shared_ptr<Texture> Solid(int w, int h, Color32 c, TextureFormat f = Textur
     for (int x = 0; x < w; ++x) t->SetPixel(x, y, c);
   return t;
 }
+
+struct Counter : Component {
+  DECLARE_COMPONENT(Counter)
+ public:
+  int* calls = nullptr;
+  void Hit() { ++*calls; }
+};
+void Counter::VisitHandles(HandleVisitor&) {}
 }  // namespace
 
 // A 400 × 200 unit surface in the middle of a 1280 × 720 screen, its picture 200 × 100 pixels
@@ -78,12 +86,6 @@ TEST_F(PaintSurfaceTest, RaycastFindsThePixelOnlyWhenEverythingIsOn) {
 // moves included, and the undo copy taken at the press puts the picture back.
 TEST_F(PaintSurfaceTest, StrokesConnectTheirPointsAndUndoAsOne) {
   int biteCalls = 0;
-  struct Counter : Component {
-    DECLARE_COMPONENT(Counter)
-   public:
-    int* calls = nullptr;
-    void Hit() { ++*calls; }
-  };
   auto* counter = scene.CreateObject("Counter")->AddComponent<Counter>();
   counter->calls = &biteCalls;
   surface->onBite = Binding::Of(counter, &Counter::Hit);

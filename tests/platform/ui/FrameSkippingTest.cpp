@@ -15,6 +15,14 @@
 namespace {
 using uitest::UIFixture;
 
+// Reads the frame back at the end of the frame, as a screen capture does.
+struct Reader : Component {
+  DECLARE_COMPONENT(Reader)
+ public:
+  Routine Read() { co_await WaitEndOfFrame(); }
+};
+void Reader::VisitHandles(HandleVisitor&) {}
+
 class FrameSkippingTest : public UIFixture {
  protected:
   void SetUp() override {
@@ -76,11 +84,6 @@ TEST_F(FrameSkippingTest, InvalidateAndEndOfFrameReadersDrawAnUnchangedFrameSusp
   EXPECT_EQ(DrawnByNextFrame(), 1);
 
   // A routine reading the frame back at the end of this frame must find it drawn.
-  struct Reader : Component {
-    DECLARE_COMPONENT(Reader)
-   public:
-    Routine Read() { co_await WaitEndOfFrame(); }
-  };
   auto* reader = rect->gameObject()->AddComponent<Reader>();
   scene.Tick(kStep);  // the added component itself asks for a frame
   reader->StartRoutine(reader->Read());

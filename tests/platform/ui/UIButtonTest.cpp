@@ -16,6 +16,7 @@ class Handler : public Component {
   void First() { calls.push_back("first"); }
   void Named(const std::string& name) { calls.push_back(name); }
 };
+void Handler::VisitHandles(HandleVisitor&) {}
 
 class UIButtonTest : public UIFixture {
  protected:

@@ -22,6 +22,7 @@ class Probe : public Component, public PointerReceiver {
     dragged = dragged + d;
   }
 };
+void Probe::VisitHandles(HandleVisitor&) {}
 
 class UIInputSystemTest : public UIFixture {
  protected:

@@ -17,6 +17,7 @@ class Arrived : public Component {
   int calls = 0;
   void Done() { ++calls; }
 };
+void Arrived::VisitHandles(HandleVisitor&) {}
 
 class UILayoutTest : public UIFixture {};
 

@@ -23,6 +23,7 @@ class Finish : public Component {
     if (UITweener* t = tween.Get()) tweenWasEnabled = t->Enabled();
   }
 };
+void Finish::VisitHandles(HandleVisitor& visit) { visit(tween); }
 
 class UITweenerTest : public UIFixture {
  protected:

@@ -26,6 +26,7 @@ class TapCounter : public Component {
   int taps = 0;
   void OnTap() { ++taps; }
 };
+void TapCounter::VisitHandles(HandleVisitor&) {}
 
 // Stands for the navigation: counts the back keys the game itself gets to see.
 class BackKeyProbe : public Component {
@@ -34,6 +35,7 @@ class BackKeyProbe : public Component {
   int seen = 0;
   void Update() override { seen += Input::BackKeyDown() ? 1 : 0; }
 };
+void BackKeyProbe::VisitHandles(HandleVisitor&) {}
 
 class HouseAdsTest : public uitest::UIFixture {
  protected:

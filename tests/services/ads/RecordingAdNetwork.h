@@ -31,6 +31,7 @@ class RecordingAdNetwork : public BasicAdNetwork {
  private:
   void Note(const char* what) { journal->push_back(label + ":" + what); }
 };
+inline void RecordingAdNetwork::VisitHandles(HandleVisitor& visit) { BasicAdNetwork::VisitHandles(visit); }
 
 struct AdEntry {
   std::string label;
