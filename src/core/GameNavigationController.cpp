@@ -192,18 +192,30 @@ void GameNavigationController::PurgeNavigationStack() { navigationStack.clear();
 
 int GameNavigationController::SubscribeGameStateChanged(OnGameStateChange handler) {
   int token = nextToken_++;
-  gameStateChanged_.emplace_back(token, std::move(handler));
+  gameStateChanged_.push_back({token, {}, [handler = std::move(handler)](Component*, GameState g) { handler(g); }});
+  return token;
+}
+
+int GameNavigationController::SubscribeGameStateChanged(Ref<Component> listener,
+                                                        std::function<void(Component*, GameState)> call) {
+  int token = nextToken_++;
+  gameStateChanged_.push_back({token, listener, std::move(call)});
   return token;
 }
 
 void GameNavigationController::UnsubscribeGameStateChanged(int token) {
-  std::erase_if(gameStateChanged_, [token](const auto& entry) { return entry.first == token; });
+  std::erase_if(gameStateChanged_, [token](const auto& entry) { return entry.token == token; });
 }
 
 void GameNavigationController::RaiseGameStateChanged(GameState g) {
   // A handler may subscribe or unsubscribe while the event runs.
   auto handlers = gameStateChanged_;
-  for (auto& [token, handler] : handlers) handler(g);
+  for (auto& handler : handlers) {
+    if (handler.listener.IsNull())
+      handler.call(nullptr, g);
+    else if (Component* listener = handler.listener.Get())
+      handler.call(listener, g);
+  }
 }
 
 BasePanel* GameNavigationController::LivePanel(GameState g) const {
@@ -216,5 +228,5 @@ BasePanel* GameNavigationController::LivePanel(GameState g) const {
 }
 
 void GameNavigationController::VisitHandles(HandleVisitor& visit) {
-  visit(panels, panelsTable, createdPanels);
+  visit(panels, panelsTable, createdPanels, gameStateChanged_);
 }

@@ -51,6 +51,9 @@ class GameNavigationController : public Component {
 
   /// Adds a GameStateChanged handler; the token removes it again.
   int SubscribeGameStateChanged(OnGameStateChange handler);
+  /// A handler that calls `listener` while it lives; a copy of the controller re-points it
+  /// like any handle.
+  int SubscribeGameStateChanged(Ref<Component> listener, std::function<void(Component*, GameState)> call);
   void UnsubscribeGameStateChanged(int token);
 
   /// The live copy shown for `g` in Prefabs mode, or the panel itself in Objects mode.
@@ -60,6 +63,12 @@ class GameNavigationController : public Component {
   void RaiseGameStateChanged(GameState g);
   GameObject* CopyParent() const;
 
-  std::vector<std::pair<int, OnGameStateChange>> gameStateChanged_;
+  struct StateChangeHandler {
+    int token;
+    Ref<Component> listener;  // null for a plain function
+    std::function<void(Component*, GameState)> call;
+    void VisitHandles(HandleVisitor& visit) { visit(listener); }
+  };
+  std::vector<StateChangeHandler> gameStateChanged_;
   int nextToken_ = 1;
 };

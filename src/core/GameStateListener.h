@@ -11,9 +11,8 @@ template <class T>
 int Listen(T* listener) {
   GameNavigationController* navigation = GameNavigationController::Instance();
   if (!navigation) return 0;
-  Ref<T> self(listener);
-  return navigation->SubscribeGameStateChanged([self](GameState state) {
-    if (T* t = self.Get()) t->OnGameStateChanged(state);
+  return navigation->SubscribeGameStateChanged(Ref<Component>(listener), [](Component* c, GameState state) {
+    static_cast<T*>(c)->OnGameStateChanged(state);
   });
 }
 
