@@ -28,6 +28,10 @@ void WidgetFrame(benchmark::State& state, float rotation, float alpha) {
     return;
   }
   double floorMs = bench::FloorFrameMs(platform);
+  if (floorMs <= 0) {
+    state.SkipWithError("the floor frame does not show its picture");
+    return;
+  }
   auto card = Card(200, 60);
   {
     Scene scene;

@@ -83,6 +83,10 @@ void ScreenFrame(benchmark::State& state, const std::string& reach, const std::s
   }
   Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   double floorMs = bench::FloorFrameMs(platform);
+  if (floorMs <= 0) {
+    state.SkipWithError("the floor frame does not show its picture");
+    return;
+  }
   auto folder = std::filesystem::temp_directory_path() / "zestora-screen-bench";
   std::vector<double> drawn, played;
   int64_t framesDrawn = 0;

@@ -1,14 +1,15 @@
 #pragma once
 // The floor every frame benchmark is measured against, in the same run: clearing the frame and
 // drawing one full-screen opaque copy, the least any frame of the game does. It runs in a scene
-// of its own, made and gone before the measured scene exists (handles resolve in the newest
-// scene, so two live scenes would draw each other's widgets).
+// of its own and checks that its frame shows the copy: a floor that only clears would make
+// every ratio against it look worse than it is.
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/UIDrawSystem.h"
@@ -16,6 +17,8 @@
 
 namespace bench {
 using Clock = std::chrono::steady_clock;
+
+constexpr uint8_t kFloorBlue = 180;
 
 inline double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -27,18 +30,31 @@ inline double Quantile(std::vector<double> samples, double q) {
   return samples[std::min(i, samples.size() - 1)];
 }
 
-/// Median milliseconds of a floor frame (tick, draw and present) over `frames` frames.
+/// Whether the middle pixel of the drawn frame has the floor picture's blue.
+inline bool ShowsFloorPicture() {
+  FrameSource* source = FrameSource::Current();
+  auto probe = Texture::Create(1, 1, TextureFormat::RGBA32);
+  Rect middle{float(Screen::Width() / 2), float(Screen::Height() / 2), 1, 1};
+  return source && source->ReadFrame(middle, *probe, 0, 0) && probe->GetPixel(0, 0).b == kFloorBlue;
+}
+
+/// Median milliseconds of a floor frame (tick, draw and present) over `frames` frames; 0 (and
+/// an error line) when the frame does not show the floor's picture.
 inline double FloorFrameMs(SdlPlatform& platform, int frames = 120) {
   Scene scene;
   scene.AddSystem(std::make_unique<UIDrawSystem>(&platform.FrameCanvas()));
   auto picture = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
   for (int y = 0; y < picture->Height(); ++y)
-    for (int x = 0; x < picture->Width(); ++x) picture->SetPixel(x, y, {uint8_t(x), uint8_t(y), 180, 255});
+    for (int x = 0; x < picture->Width(); ++x) picture->SetPixel(x, y, {uint8_t(x), uint8_t(y), kFloorBlue, 255});
   auto* full = scene.CreateObject("Floor")->AddComponent<UITexture>();
   full->mainTexture = picture;
   full->width = Screen::VirtualWidth();
   full->height = Screen::kVirtualHeight;
   scene.RunFrames(2);  // upload outside the measure
+  if (!ShowsFloorPicture()) {
+    Log::Error("The floor frame does not show its picture: no ratio is measured against it");
+    return 0;
+  }
   std::vector<double> samples;
   for (int i = 0; i < frames; ++i) {
     auto t0 = Clock::now();

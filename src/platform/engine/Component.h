@@ -74,7 +74,8 @@ class Component {
 };
 
 // Declares the copy and type-name plumbing of a concrete component class. The class must
-// define VisitHandles (the link fails otherwise), even when it holds no handle:
+// define VisitHandles, even when it holds no handle; without it the link fails with
+// "undefined reference to `vtable for T'":
 //   void Panel::VisitHandles(HandleVisitor& visit) { visit(button, onClick); }
 #define DECLARE_COMPONENT(T)                                                                 \
  public:                                                                                      \

@@ -28,8 +28,8 @@ class Scene {
   /// The scene static accessors (Time, Input, singletons) use: the newest live one. Handles
   /// do not: each resolves in the scene it was made in.
   static Scene* Current();
-  /// The id this scene's handles carry: never 0, and never that of another scene made in this
-  /// process while a handle of this one could still be around.
+  /// The id this scene's handles carry: never 0 and never a live scene's; a scene made later
+  /// in the same place of the scene table gets another (for a million scenes in that place).
   uint32_t HandleId() const { return handleId_; }
   /// The live scene with that handle id, or nullptr.
   static Scene* WithHandleId(uint32_t id) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Binding.h"
+#include "platform/engine/DelayedCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -57,5 +58,17 @@ TEST(HandleTest, HandlesResolveInTheSceneTheyWereMadeIn) {
   third.CreateObject("c")->AddComponent<Marker>();
   EXPECT_EQ(aRef.Get(), nullptr);
   EXPECT_EQ(aMarkerRef.Get(), nullptr);
+}
+
+TEST(HandleTest, DelayedCallsWaitForTheirComponentsScene) {
+  Scene first;
+  Marker* marker = first.CreateObject("a")->AddComponent<Marker>();
+  Scene second;  // newer: the current scene
+  DelayedCall::Schedule(marker, &Marker::Call, 0.1);
+  EXPECT_EQ(DelayedCall::Pending(marker), 1);
+  second.RunFor(0.5);
+  EXPECT_EQ(marker->calls, 0);
+  first.RunFor(0.5);
+  EXPECT_EQ(marker->calls, 1);
 }
 }  // namespace
