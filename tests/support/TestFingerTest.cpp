@@ -20,6 +20,7 @@ class Touches : public Component, public PointerReceiver {
   void OnClick() override { ++clicks; }
   void OnDrag(Vector2 d) override { dragged = dragged + d; }
 };
+void Touches::VisitHandles(HandleVisitor&) {}
 
 class TestFingerTest : public ::testing::Test {
  protected:

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/engine/Binding.h"
@@ -150,7 +149,9 @@ TEST_F(CopyTest, ListsFilledWhileCopiedArePointedAtTheCopy) {
   for (int i = 0; i < 40; ++i) EXPECT_EQ(copied->items[size_t(i)].Get(), copy->Child(i + 1)) << i;
   EXPECT_EQ(copied->items[40].Get(), outsider);
   EXPECT_EQ(copied->named["tap"].Target(), copy->GetComponent<Panel>());
-  EXPECT_EQ(std::get<ObjectRef>(copied->named["object"].BoundArgument()).Get(), copy->Child(0));
+  copy->Child(0)->name = "copied child";
+  copied->named["object"].Invoke();  // the bound object is the copy's child, called on the copy
+  EXPECT_EQ(copy->GetComponent<Panel>()->taps, std::vector<std::string>{"copied child"});
   EXPECT_EQ(Log::Count("Copy of a", LogLevel::Error), 0);
 }
 
