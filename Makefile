@@ -1,7 +1,7 @@
 # Front door over CMake: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps deps-play build build-asan build-fuzz bench bench-window package pot storm fuzz killtest clean
+.PHONY: play test deps deps-play build build-asan build-fuzz bench bench-memory bench-window package pot storm fuzz killtest clean
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS = preference_file notification_file automation_script link_opener
 SEED ?= 1
@@ -20,6 +20,11 @@ test: deps build build-asan build-fuzz
 
 bench: deps build
 	./build/dev/zestora_bench
+	./build/dev/zestora_memory_bench 10
+
+# Peak resident memory after 1, 10, 50 and 100 whole games in one process; a few minutes.
+bench-memory: deps build
+	./build/dev/zestora_memory_bench 100
 
 # The Debian package, in build/dev.
 package: deps build

@@ -15,36 +15,17 @@
 #include "app/AutomationDriver.h"
 #include "app/AutomationScript.h"
 #include "platform/engine/DataFolder.h"
-#include "platform/engine/FrameSystem.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
 #include "support/FrameFloor.h"
+#include "support/FrameTimer.h"
 
 namespace {
 using bench::Clock;
+using bench::FrameTimer;
 using bench::Ms;
-
-// Times every frame from one frame's start to the next (input, steps, draw, present).
-class FrameTimer : public FrameSystem {
- public:
-  void OnInput(Scene&) override {
-    auto now = Clock::now();
-    if (running_) samples.push_back(Ms(now - last_));
-    last_ = now;
-    running_ = true;
-  }
-  void Restart() {
-    samples.clear();
-    running_ = false;
-  }
-  std::vector<double> samples;
-
- private:
-  Clock::time_point last_;
-  bool running_ = false;
-};
 
 const std::string kMenu = "wait 1\ntap Agree\nwait 1.5\n";
 const std::string kMaking = kMenu + "tap Play\nwait 1.5\n";

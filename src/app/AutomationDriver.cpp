@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WorkerThread.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -55,6 +56,9 @@ void AutomationDriver::Frame(const std::function<void()>& afterDraw) {
   // Real events still count for quitting and window changes; the pointer is the script's.
   platform_.PollInput(polled_);
   scene_.input = scripted_;
+  // Fixed steps take no time on the clock: a picture being written finishes within its
+  // frame, so a script sees the same frames however fast the machine writes.
+  if (!pacer_) FileWriter().WaitIdle();
   scene_.Tick(pacer_ ? pacer_->NextFrame() : kStep);
   if (afterDraw) afterDraw();
   platform_.Present();

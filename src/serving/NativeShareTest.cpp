@@ -9,6 +9,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Translation.h"
+#include "platform/engine/WorkerThread.h"
 
 std::string NativeShareTest::ShareMessage() {
   // The store page opens in the language the message is written in.
@@ -24,7 +25,18 @@ Routine NativeShareTest::TakeSSAndShare() {
   if (!shot->ReadPixels({0, 0, float(shot->Width()), float(shot->Height())}, 0, 0)) co_return;
   shot->Apply();
   std::string path = DataFolder::File(SHARE_FILE);
-  if (!WritePng(*shot, path)) co_return;
+  // Encoding and writing take longer than a frame: the worker does them, owning the pixels,
+  // and the sheet opens once the file is complete. Shares queue there in the order started,
+  // so the file ends as the later screen.
+  auto failure = std::make_shared<std::string>();
+  auto written = FileWriter().Post([shot = std::move(shot), path, failure] { *failure = WritePngFile(*shot, path); });
+  ++writing_;
+  while (!written->Done()) co_await WaitNextFrame();
+  --writing_;
+  if (!failure->empty()) {
+    Log::Warning(*failure);
+    co_return;
+  }
   ShareRequest request;
   request.mediaPath = path;
   request.subject = SHARE_SUBJECT;

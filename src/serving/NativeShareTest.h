@@ -18,4 +18,9 @@ class NativeShareTest : public Singleton<NativeShareTest> {
   Routine TakeSSAndShare();
   /// Starts a share on this instance; for binding to a control.
   void OnShare();
+  /// Shares whose picture is still being encoded or written.
+  int Writing() const { return writing_; }
+
+ private:
+  int writing_ = 0;
 };

@@ -5,11 +5,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #include "ServingFixture.h"
 #include "SpokenLanguage.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/WorkerThread.h"
 #include "platform/ui/UIColorRect.h"
 #include "serving/CaptureGalleryScreenshot.h"
 #include "serving/CaptureScreenShot.h"
@@ -53,6 +55,13 @@ class ShareAndGalleryTest : public ServingFixture {
     }
     cover->color = colour;
   }
+  // The picture is written on the worker; the share goes on in the first frame after that.
+  void Share() {
+    NativeShareTest::Instance()->OnShare();
+    scene.Tick(kStep);
+    FileWriter().WaitIdle();
+    scene.Tick(kStep);
+  }
   fs::path album;
   UIColorRect* cover = nullptr;
 };
@@ -60,15 +69,12 @@ class ShareAndGalleryTest : public ServingFixture {
 // Two shares leave one file holding the later screen, 24-bit RGB and screen-sized, and hand
 // it to the share sheet each time with the game's texts.
 TEST_F(ShareAndGalleryTest, TwoSharesLeaveOneFileOfTheLaterScreen) {
-  NativeShareTest* share = NativeShareTest::Instance();
   Paint({1, 0, 0, 1});
-  share->OnShare();
-  scene.Tick(kStep);
+  Share();
   ASSERT_TRUE(gate::Asking());
   GrownUpGate::Instance()->OnCross();  // the gate covers Share: a second share comes after it
   Paint({0, 0, 1, 1});
-  share->OnShare();
-  scene.Tick(kStep);
+  Share();
 
   fs::path file = DataFolder::File("Zestora.png");
   EXPECT_EQ(FilesNamed(DataFolder::Path(), "Zestora"), 1);
@@ -97,6 +103,23 @@ TEST_F(ShareAndGalleryTest, TwoSharesLeaveOneFileOfTheLaterScreen) {
             "https://zestora.org/store/apps/details?id=org.zestora.burgers&hl=en");
 }
 
+// Frames go on while the picture is written, and the sheet opens only once the file is whole.
+TEST_F(ShareAndGalleryTest, FramesGoOnWhileThePictureIsWritten) {
+  std::promise<void> release;
+  FileWriter().Post([held = release.get_future().share()] { held.wait(); });  // a write ahead of ours
+  NativeShareTest::Instance()->OnShare();
+  scene.RunFrames(10);
+  EXPECT_EQ(NativeShareTest::Instance()->Writing(), 1);
+  EXPECT_FALSE(fs::exists(DataFolder::File("Zestora.png")));
+  EXPECT_FALSE(gate::Showing()) << "the sheet opened before its file was written";
+  release.set_value();
+  FileWriter().WaitIdle();
+  scene.Tick(kStep);
+  EXPECT_EQ(NativeShareTest::Instance()->Writing(), 0);
+  EXPECT_NE(ImageCodec::Current()->Decode(DataFolder::File("Zestora.png")), nullptr);
+  EXPECT_TRUE(gate::Asking());
+}
+
 // The message follows the language, and so does the store page it links to.
 TEST(ShareMessage, FollowsTheGameLanguage) {
   SpokenLanguage brazil("pt_BR");
@@ -112,8 +135,7 @@ TEST_F(ShareAndGalleryTest, UnwritableDataFolderEndsTheShareQuietly) {
   fs::create_directories(blocked / "Zestora.png");  // a folder where the file should go
   std::string previous = DataFolder::Path();
   DataFolder::SetOverride(blocked.string());
-  NativeShareTest::Instance()->OnShare();
-  scene.Tick(kStep);
+  Share();
   DataFolder::SetOverride(previous);
   EXPECT_FALSE(gate::Showing()) << "a share with no file asked the grown-ups";
   EXPECT_GE(Log::Count("Zestora.png", LogLevel::Warning), 1);
@@ -211,8 +233,7 @@ TEST_F(ShareAndGalleryTest, ASymlinkAtTheSharePictureIsNotWrittenThrough) {
   std::ofstream(outside) << "not the game's";
   fs::path file = DataFolder::File("Zestora.png");
   fs::create_symlink(outside, file);
-  NativeShareTest::Instance()->OnShare();
-  scene.Tick(kStep);
+  Share();
   EXPECT_FALSE(fs::is_symlink(file));
   EXPECT_NE(ImageCodec::Current()->Decode(file.string()), nullptr);
   std::ifstream in(outside);
@@ -260,8 +281,7 @@ TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
 // When the disk is full (here the system refuses writes past a file size limit) a share keeps
 // the earlier picture whole and a photo leaves nothing in the album; each says why once.
 TEST_F(ShareAndGalleryTest, AFullDiskKeepsTheEarlierPictureAndLeavesNoPartialPhoto) {
-  NativeShareTest::Instance()->OnShare();
-  scene.Tick(kStep);
+  Share();
   ASSERT_TRUE(gate::Asking());
   GrownUpGate::Instance()->OnCross();
   fs::path file = DataFolder::File("Zestora.png");
@@ -276,8 +296,7 @@ TEST_F(ShareAndGalleryTest, AFullDiskKeepsTheEarlierPictureAndLeavesNoPartialPho
   ::setrlimit(RLIMIT_FSIZE, &small);
   Log::Clear();
   Paint({0, 1, 0, 1});
-  NativeShareTest::Instance()->OnShare();
-  scene.Tick(kStep);
+  Share();
   CaptureGalleryScreenshot::Instance()->TakeScreenshot();
   scene.Tick(kStep);
   ::setrlimit(RLIMIT_FSIZE, &old);

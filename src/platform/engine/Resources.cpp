@@ -5,6 +5,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SafeFile.h"
+#include "platform/engine/WorkerThread.h"
 
 namespace {
 std::unique_ptr<ImageCodec> codec;
@@ -32,10 +33,17 @@ std::string FindFile(const std::string& path, std::initializer_list<const char*>
   if (std::filesystem::is_regular_file(base, ec)) return base;
   return {};
 }
+
+std::string WriteFailure(const std::string& file, const std::string& error) {
+  return "Writing " + file + " failed, any earlier file is kept: " + error;
+}
 }  // namespace
 
 ImageCodec* ImageCodec::Current() { return codec.get(); }
-void ImageCodec::SetCurrent(std::unique_ptr<ImageCodec> c) { codec = std::move(c); }
+void ImageCodec::SetCurrent(std::unique_ptr<ImageCodec> c) {
+  FileWriter().WaitIdle();  // its jobs encode with the codec: never replace it under them
+  codec = std::move(c);
+}
 
 void Resources::SetAssetRoot(const std::string& folder) {
   assetRoot = folder;
@@ -90,15 +98,20 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
 bool WriteFileBytes(const std::string& file, const std::vector<uint8_t>& bytes) {
   std::string error;
   if (SafeFile::WriteAtomically(file, bytes.data(), bytes.size(), &error)) return true;
-  Log::Warning("Writing " + file + " failed, any earlier file is kept: " + error);
+  Log::Warning(WriteFailure(file, error));
   return false;
 }
 
-bool WritePng(const Texture& texture, const std::string& file) {
+std::string WritePngFile(const Texture& texture, const std::string& file) {
   std::vector<uint8_t> bytes;
-  if (!codec || !codec->EncodePng(texture, bytes)) {
-    Log::Warning("Cannot encode a PNG for " + file);
-    return false;
-  }
-  return WriteFileBytes(file, bytes);
+  if (!codec || !codec->EncodePng(texture, bytes)) return "Cannot encode a PNG for " + file;
+  std::string error;
+  if (SafeFile::WriteAtomically(file, bytes.data(), bytes.size(), &error)) return {};
+  return WriteFailure(file, error);
+}
+
+bool WritePng(const Texture& texture, const std::string& file) {
+  std::string failure = WritePngFile(texture, file);
+  if (!failure.empty()) Log::Warning(failure);
+  return failure.empty();
 }

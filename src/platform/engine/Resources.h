@@ -36,6 +36,9 @@ class Resources {
 
 /// Encodes as PNG and writes the file (replacing it whole); false, with a warning, on failure.
 bool WritePng(const Texture& texture, const std::string& file);
+/// The same without the log, for a job on `FileWriter()`: "" when written, else the warning
+/// to log (the frame thread logs it).
+std::string WritePngFile(const Texture& texture, const std::string& file);
 /// Replaces the file whole (SafeFile::WriteAtomically): on failure the earlier file stays and
 /// one warning gives the system's reason. Touches no shared state, so a worker may call it.
 bool WriteFileBytes(const std::string& file, const std::vector<uint8_t>& bytes);

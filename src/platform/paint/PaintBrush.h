@@ -6,6 +6,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Texture.h"
+#include "platform/paint/BrushMask.h"
 
 enum class PaintMode { Paint, Erase };
 
@@ -23,4 +24,10 @@ struct PaintBrush {
   /// One mark centred on `center` (pixels of `canvas`, bottom-left origin), `sizePixels`
   /// across. Returns whether any pixel lay inside the canvas.
   bool Stamp(Texture& canvas, Vector2 center, float sizePixels) const;
+
+ private:
+  /// The shape's coverage grid, made again only when the shape or its pixels change.
+  const BrushMask& Mask() const;
+  mutable std::shared_ptr<const BrushMask> mask_;
+  mutable uint64_t maskOf_ = 0, maskVersion_ = 0;  // the shape's Id and Version it was made from
 };

@@ -1,0 +1,96 @@
+// A bite on the real eating screen, headless at 1280×720: the surface's own work for one tap
+// (ray, undo step, stamp, upload mark) on the whole burger against a memcpy of its canvas, and the frames while
+// biting (taps as a child makes them), with the longest frame against the 16 ms of a frame.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
+#include "platform/paint/PaintSurface.h"
+#include "platform/ui/UIInputSystem.h"
+#include "scene/GameScene.h"
+#include "support/FrameFloor.h"
+#include "support/FrameTimer.h"
+#include "support/PlayScripts.h"
+
+namespace {
+using bench::Clock;
+using bench::Ms;
+
+void BM_BiteOnTheEatingScreen(benchmark::State& state) {
+  SdlPlatform platform;
+  if (!bench::OpenHeadless(platform)) {
+    state.SkipWithError("no headless renderer");
+    return;
+  }
+  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  auto folder = std::filesystem::temp_directory_path() / "zestora-bite-bench";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  DataFolder::SetOverride(folder.string());
+  PreferenceStore::Reload();
+  {
+    Scene scene;
+    auto* timer = new bench::FrameTimer;
+    scene.AddSystem(std::unique_ptr<FrameSystem>(timer));
+    scene.AddSystem(std::make_unique<UIInputSystem>());
+    auto* draw = new UIDrawSystem(&platform.FrameCanvas());
+    draw->skipUnchangedFrames = true;
+    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+    BuildGameScene(scene);
+    AutomationDriver driver(scene, platform, true);
+    auto* surface = bench::PlayToEating(driver, scene, true) ? scene.FindObjectOfType<PaintSurface>() : nullptr;
+    if (!surface || !surface->CanvasTexture()) {
+      state.SkipWithError("the eating screen could not be reached");
+      return;
+    }
+    // Taps as a child makes them, over the burger, each frame timed.
+    timer->Restart();
+    for (int i = 0; i < 8; ++i)
+      bench::RunScript(driver, "tap-at -30 -40\nwait 0.15\ntap-at 30 -20\nwait 0.15\n");
+    std::vector<double> frames = timer->samples;
+
+    const Texture& canvas = *surface->CanvasTexture();
+    const size_t bytes = size_t(canvas.Stride()) * size_t(canvas.Height());
+    std::vector<uint8_t> copy(bytes);
+    std::vector<double> bites, copies;
+    const Vector2 taps[] = {{600, 330}, {680, 380}, {640, 300}, {560, 400}, {720, 340}, {650, 420}};
+    int n = 0;
+    for (auto _ : state) {
+      // The press frame's surface step alone: the tap's ray, undo step, stamp and upload mark.
+      scene.input = {};
+      scene.input.pointerDown = scene.input.pointerHeld = true;
+      scene.input.pointerPixel = taps[n++ % 6];
+      auto t0 = Clock::now();
+      surface->Update();
+      auto t1 = Clock::now();
+      std::memcpy(copy.data(), canvas.Data(), bytes);
+      benchmark::DoNotOptimize(copy.data());
+      auto t2 = Clock::now();
+      bites.push_back(Ms(t1 - t0));
+      copies.push_back(Ms(t2 - t1));
+      scene.input = {};
+      scene.input.pointerUp = true;
+      surface->Update();
+      surface->Undo();  // every bite lands on the whole burger
+    }
+    double bite = bench::Quantile(bites, 0.5), memcpyMs = bench::Quantile(copies, 0.5);
+    state.counters["bite_ms"] = bite;
+    state.counters["canvas_memcpy_ms"] = memcpyMs;
+    state.counters["ratio"] = bite / memcpyMs;
+    state.counters["frame_median_ms"] = bench::Quantile(frames, 0.5);
+    double longest = bench::Quantile(frames, 1.0);
+    state.counters["frame_max_ms"] = longest;
+    state.counters["frame_max_of_16ms"] = longest / 16.0;
+    state.counters["marks"] = surface->MarksPainted();
+  }
+  std::filesystem::remove_all(folder);
+  platform.Shutdown();
+}
+}  // namespace
+
+BENCHMARK(BM_BiteOnTheEatingScreen)->Unit(benchmark::kMillisecond)->Iterations(3000);

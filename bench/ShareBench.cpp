@@ -1,0 +1,104 @@
+// Share on the real eating screen, headless at 1280×720, frames ticking as fast as they go:
+// the longest frame while the share runs (the frame it reads the screen in) against
+// IMG_SavePNG writing the same frame to a file, the longest frame against the 33 ms goal, and
+// how long until the file is complete and the sheet asks the grown-ups.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/device/GrownUpGate.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/WorkerThread.h"
+#include "platform/ui/UIInputSystem.h"
+#include "scene/GameScene.h"
+#include "serving/NativeShareTest.h"
+#include "support/FrameFloor.h"
+#include "support/FrameTimer.h"
+#include "support/PlayScripts.h"
+
+namespace {
+using bench::Clock;
+using bench::Ms;
+
+void BM_ShareFromTheEatingScreen(benchmark::State& state) {
+  SdlPlatform platform;
+  if (!bench::OpenHeadless(platform)) {
+    state.SkipWithError("no headless renderer");
+    return;
+  }
+  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  auto folder = std::filesystem::temp_directory_path() / "zestora-share-bench";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  DataFolder::SetOverride(folder.string());
+  PreferenceStore::Reload();
+  std::vector<double> longest, complete, savePng;
+  {
+    Scene scene;
+    auto* timer = new bench::FrameTimer;
+    scene.AddSystem(std::unique_ptr<FrameSystem>(timer));
+    scene.AddSystem(std::make_unique<UIInputSystem>());
+    auto* draw = new UIDrawSystem(&platform.FrameCanvas());
+    draw->skipUnchangedFrames = true;
+    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+    BuildGameScene(scene);
+    AutomationDriver driver(scene, platform, true);
+    if (!bench::PlayToEating(driver, scene, true)) {
+      state.SkipWithError("the eating screen could not be reached");
+      return;
+    }
+    NativeShareTest* share = NativeShareTest::Instance();
+    const std::string compared = (folder / "IMG_SavePNG.png").string();
+    for (auto _ : state) {
+      auto frame = [&] {
+        scene.Tick(1.0 / 60);
+        platform.Present();
+      };
+      frame();
+      timer->Restart();
+      auto t0 = Clock::now();
+      share->OnShare();
+      int frames = 0;
+      do frame();
+      while ((share->Writing() > 0 || GrownUpGate::Instance()->Showing() == GrownUpGate::Page::Hidden) &&
+             ++frames < 100000);
+      if (frames >= 100000) {
+        state.SkipWithError("the share never reached the sheet");
+        break;
+      }
+      frame();  // closes the timer's last frame
+      complete.push_back(Ms(Clock::now() - t0));
+      longest.push_back(bench::Quantile(timer->samples, 1.0));
+      GrownUpGate::Instance()->OnCross();
+      frame();
+
+      // The same frame through SDL_image, as the share would have written it on the frame thread.
+      auto shot = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
+      shot->ReadPixels({0, 0, float(shot->Width()), float(shot->Height())}, 0, 0);
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(shot->Data(), shot->Width(), shot->Height(), 24,
+                                                                int(shot->Stride()), SDL_PIXELFORMAT_RGB24);
+      auto s0 = Clock::now();
+      IMG_SavePNG(surface, compared.c_str());
+      savePng.push_back(Ms(Clock::now() - s0));
+      SDL_FreeSurface(surface);
+    }
+    FileWriter().WaitIdle();
+  }
+  double frameMs = bench::Quantile(longest, 0.5), saveMs = bench::Quantile(savePng, 0.5);
+  state.counters["share_longest_frame_ms"] = frameMs;
+  state.counters["img_savepng_ms"] = saveMs;
+  state.counters["ratio"] = frameMs / saveMs;
+  state.counters["longest_of_33ms"] = bench::Quantile(longest, 1.0) / 33.0;
+  state.counters["file_complete_ms"] = bench::Quantile(complete, 0.5);
+  std::filesystem::remove_all(folder);
+  platform.Shutdown();
+}
+}  // namespace
+
+BENCHMARK(BM_ShareFromTheEatingScreen)->Unit(benchmark::kMillisecond)->Iterations(10);

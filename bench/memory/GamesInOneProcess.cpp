@@ -1,0 +1,101 @@
+// Resident memory over many games in one process: plays whole games headless at 1280×720
+// (consent once, then each game: a burger, the add-on screen, whatever card or popup comes
+// up, three bites, a share, a photo, home) and prints the peak resident size (VmHWM) and the
+// resident size now (VmRSS) after games 1, 10, 50 and 100, against the goal of 48 MB and
+// against the floor: the process with the platform open and the scene built, before a game.
+//   zestora_memory_bench [GAMES] [--screens]
+// --screens also prints both figures after each screen of the first game.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/device/GallerySave.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Resources.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UIInputSystem.h"
+#include "scene/GameScene.h"
+#include "support/FrameFloor.h"
+#include "support/PlayScripts.h"
+
+namespace {
+constexpr double kGoalMb = 48;
+
+// Kilobytes of a /proc/self/status line ("VmHWM:   1234 kB").
+double StatusMb(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::strlen(key) + 1) / 1024.0;
+  return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  int games = 100;
+  bool screens = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--screens") == 0) screens = true;
+    else games = std::max(1, std::atoi(argv[i]));
+  }
+  SdlPlatform platform;
+  if (!bench::OpenHeadless(platform)) {
+    std::fprintf(stderr, "no headless renderer\n");
+    return 1;
+  }
+  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  auto folder = std::filesystem::temp_directory_path() / ("zestora-memory-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "data");
+  DataFolder::SetOverride((folder / "data").string());
+  GallerySave::SetPicturesOverride((folder / "pictures").string());
+  PreferenceStore::Reload();
+  int status = 0;
+  {
+    Scene scene;
+    scene.AddSystem(std::make_unique<UIInputSystem>());
+    auto* draw = new UIDrawSystem(&platform.FrameCanvas());
+    draw->skipUnchangedFrames = true;  // as the game's loop draws
+    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+    BuildGameScene(scene);
+    AutomationDriver driver(scene, platform, true);
+    bench::RunScript(driver, "frames 2\n");
+    const double floorMb = StatusMb("VmRSS:");
+    std::printf("floor (platform open, scene built): %.1f MB\n", floorMb);
+    auto report = [&](const std::string& what) {
+      double peak = StatusMb("VmHWM:");
+      std::printf("%-24s peak %6.1f MB (%.2f of the goal, %.2fx the floor)  now %6.1f MB\n", what.c_str(), peak,
+                  peak / kGoalMb, peak / floorMb, StatusMb("VmRSS:"));
+      std::fflush(stdout);
+    };
+    for (int game = 1; game <= games && status == 0; ++game) {
+      bool detail = screens && game == 1;
+      auto step = [&](const char* screen, bool passed) {
+        if (!passed) status = 1;
+        if (detail) report(std::string("  ") + screen);
+        return passed;
+      };
+      (void)((game > 1 || step("menu", bench::RunScript(driver, bench::kAgree))) &&
+          step("making", bench::RunScript(driver, bench::kMakeABurger)) &&
+          step("add-on", bench::RunScript(driver, bench::kDressIt)) &&
+          step("card or popup", bench::RunScript(driver, bench::kToTheTable)) &&
+          step("eating", bench::ClearTheTable(driver, scene)) &&
+          step("three bites", bench::RunScript(driver, "tap-at 0 10\nwait 0.2\ntap-at -60 -40\nwait 0.2\n"
+                                                       "tap-at 60 -60\nwait 0.3\n")) &&
+          step("share", bench::RunScript(driver, "tap ShareButton\nframes 3\ntap GrownUpGate/Close\n")) &&
+          step("photo", bench::RunScript(driver, "tap CameraButton\nwait 1\n")) &&
+          step("home", bench::RunScript(driver, "tap HomeButton\nwait 1.5\n")));
+      if (game == 1 || game == 10 || game == 50 || game == 100 || game == games)
+        report("after game " + std::to_string(game));
+    }
+  }
+  if (status) std::fprintf(stderr, "a game's script failed (see above)\n");
+  platform.Shutdown();
+  std::filesystem::remove_all(folder);
+  return status;
+}
