@@ -1,7 +1,8 @@
 // Share on the real eating screen, headless at 1280×720, frames ticking as fast as they go:
 // the longest frame while the share runs (the frame it reads the screen in) against
 // IMG_SavePNG writing the same frame to a file, the longest frame against the 33 ms goal, and
-// how long until the file is complete and the sheet asks the grown-ups.
+// how long until the file is complete and the sheet asks the grown-ups; and the frame a
+// gallery photo is taken in, which still encodes and writes there.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/PreferenceStore.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/WorkerThread.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
+#include "serving/CaptureGalleryScreenshot.h"
 #include "serving/NativeShareTest.h"
 #include "support/FrameFloor.h"
 #include "support/FrameTimer.h"
@@ -37,8 +40,9 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   DataFolder::SetOverride(folder.string());
+  GallerySave::SetPicturesOverride((folder / "pictures").string());
   PreferenceStore::Reload();
-  std::vector<double> longest, complete, savePng;
+  std::vector<double> longest, complete, savePng, photo;
   {
     Scene scene;
     auto* timer = new bench::FrameTimer;
@@ -89,6 +93,15 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
       SDL_FreeSurface(surface);
     }
     FileWriter().WaitIdle();
+    // The photo still encodes and writes in its frame: how long that frame takes.
+    CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
+    for (int i = 0; i < 5; ++i) {
+      auto t0 = Clock::now();
+      gallery->TakeScreenshot();
+      scene.Tick(1.0 / 60);
+      platform.Present();
+      photo.push_back(Ms(Clock::now() - t0));
+    }
   }
   double frameMs = bench::Quantile(longest, 0.5), saveMs = bench::Quantile(savePng, 0.5);
   state.counters["share_longest_frame_ms"] = frameMs;
@@ -96,6 +109,7 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
   state.counters["ratio"] = frameMs / saveMs;
   state.counters["longest_of_33ms"] = bench::Quantile(longest, 1.0) / 33.0;
   state.counters["file_complete_ms"] = bench::Quantile(complete, 0.5);
+  state.counters["photo_frame_ms"] = bench::Quantile(photo, 0.5);
   std::filesystem::remove_all(folder);
   platform.Shutdown();
 }

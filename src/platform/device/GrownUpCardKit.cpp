@@ -7,6 +7,14 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/WidgetBuilders.h"
 
+namespace {
+// The card comes back at every share and link: its pictures keep their renderer copies, or
+// each time it opens they would be made again, a frame too long.
+void KeepShown(UISprite& picture) {
+  if (std::shared_ptr<Texture> texture = picture.SpriteTexture()) texture->KeepBackendCopy();
+}
+}  // namespace
+
 namespace GrownUpCardKit {
 GameObject* Node(GameObject* parent, const std::string& name, Vector2 position) {
   return ui::Child(parent, name, position);
@@ -22,6 +30,7 @@ UIButton* SpriteButton(GameObject* parent, const std::string& name, const std::s
   GameObject* object = Node(parent, name, position);
   auto* picture = object->AddComponent<UISprite>();
   picture->SetSpriteName(sprite);
+  KeepShown(*picture);
   picture->width = size.x;
   picture->height = size.y;
   picture->depth = 2;
@@ -49,6 +58,7 @@ void Backdrop(GameObject* parent) {
   GameObject* card = Node(parent, "Card");
   auto* picture = card->AddComponent<UISprite>();
   picture->SetSpriteName("PopupPanel");
+  KeepShown(*picture);
   picture->width = kCardSize.x;
   picture->height = kCardSize.y;
   picture->depth = 1;

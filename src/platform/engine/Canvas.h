@@ -3,6 +3,7 @@
 // world: origin at the screen centre, y up, the screen 720 units high or more (see Screen).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Texture.h"
@@ -26,6 +27,12 @@ class Canvas {
   /// Whether the drawn frame stays on the canvas after it is shown, so the next frame may
   /// redraw only part of it (SDL's software renderer keeps it; a GPU's back buffer does not).
   virtual bool KeepsFrame() const { return false; }
+  /// Everything on screen was just drawn, from a Clear on: the backend may let go of what it
+  /// keeps for pictures that were not drawn (nothing shows them now).
+  virtual void WholeFrameDrawn() {}
+  /// The frame about to be drawn shows only these pictures (texture Ids): the backend may let
+  /// go of what it keeps for any other before drawing.
+  virtual void ShowsOnly(std::vector<uint64_t> /*pictureIds*/) {}
 };
 
 // Turns text into a picture; provided by the backend (a font found through fontconfig).

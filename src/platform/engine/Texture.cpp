@@ -1,16 +1,23 @@
 #include "platform/engine/Texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <cstring>
+#include <thread>
 
 #include "platform/engine/Log.h"
 
 namespace {
 FrameSource* currentFrameSource = nullptr;
 std::atomic<uint64_t> nextTextureId{1};
-}
+
+// Pixels come and go in blocks of megabytes (pictures, renderer copies, captures). Mapped
+// from the system one by one, each goes back when freed; left to malloc's moving threshold
+// they end up in the heap, whose holes are never given back, and the game grows game by game.
+[[maybe_unused]] const bool pixelBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+}  // namespace
 
 FrameSource* FrameSource::Current() { return currentFrameSource; }
 void FrameSource::SetCurrent(FrameSource* source) { currentFrameSource = source; }

@@ -91,6 +91,10 @@ class Texture {
   uint64_t Version() const { return version_; }
   /// Unique for the process: a new picture never passes for an old one at the same address.
   uint64_t Id() const { return id_; }
+  /// Keeps the backend's copy while nothing shows the picture: for a card shown again and
+  /// again over the game (the grown-ups' gate at every share), not made again each time.
+  void KeepBackendCopy() { keepBackendCopy_ = true; }
+  bool KeepsBackendCopy() const { return keepBackendCopy_; }
 
   /// An independent copy with the same pixels and name.
   std::shared_ptr<Texture> Copy() const;
@@ -120,6 +124,7 @@ class Texture {
   float nativeWidth_ = 0, nativeHeight_ = 0;
   uint64_t version_ = 1;
   uint64_t id_;
+  bool keepBackendCopy_ = false;
   mutable bool changedWhole_ = true;
   mutable int changedX0_ = 0, changedTop_ = 0, changedX1_ = 0, changedBottom_ = 0;
   mutable BackendData backend_;

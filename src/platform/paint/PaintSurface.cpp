@@ -37,8 +37,16 @@ UITexture* PaintSurface::Material() const {
 }
 
 void PaintSurface::SetMainTexture(std::shared_ptr<Texture> picture) {
-  if (UITexture* material = Material()) material->mainTexture = std::move(picture);
-  else Log::Warning("PaintSurface: no image widget on " + gameObject()->name + " to carry the picture");
+  UITexture* material = Material();
+  if (!material) {
+    Log::Warning("PaintSurface: no image widget on " + gameObject()->name + " to carry the picture");
+    return;
+  }
+  // The canvas is made at once, so the given picture is never drawn: its renderer copy would
+  // be one more screen-sized picture in memory.
+  canvas_ = picture && picture->Width() > 0 && picture->Height() > 0 ? CanvasFrom(*picture) : nullptr;
+  material->mainTexture = canvas_ ? canvas_ : std::move(picture);
+  undo_.clear();
 }
 
 std::shared_ptr<Texture> PaintSurface::MainTexture() const {
@@ -52,6 +60,7 @@ void PaintSurface::Awake() {
 
 void PaintSurface::Start() {
   std::shared_ptr<Texture> picture = MainTexture();
+  if (canvas_ && picture == canvas_) return;  // made when the picture was set
   if (!picture || picture->Width() == 0 || picture->Height() == 0) {
     Log::Warning("PaintSurface: " + gameObject()->name + " has no picture to paint on");
     return;

@@ -35,10 +35,11 @@ class PaintSurface : public Component {
   /// Called once per bite (the eating sound).
   Binding onBite;
 
-  /// The picture on the surface's material; the canvas is made from it at Start.
+  /// Paints on a copy of `picture` (made now) from here on; a picture the scene put on the
+  /// material is copied at Start.
   void SetMainTexture(std::shared_ptr<Texture> picture);
   std::shared_ptr<Texture> MainTexture() const;
-  /// The picture being painted (null before Start).
+  /// The picture being painted (null until a picture is set or the surface starts).
   const std::shared_ptr<Texture>& CanvasTexture() const { return canvas_; }
 
   /// The canvas pixel under a window pixel, when the ray hits the surface.

@@ -34,7 +34,11 @@ void SdlCanvas::Clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
   SDL_RenderClear(renderer_);
   hasFrame_ = true;
+  textures_.BeginWholeFrame();
 }
+
+void SdlCanvas::WholeFrameDrawn() { textures_.ReleaseUndrawn(); }
+void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) { textures_.ReleaseAllBut(std::move(pictureIds)); }
 
 void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect local, Rect uv, Color tint) {
   if (tint.a <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return;

@@ -24,6 +24,8 @@ class SdlCanvas : public Canvas {
   int PixelWidth() const override;
   int PixelHeight() const override;
   bool KeepsFrame() const override { return software_; }
+  void WholeFrameDrawn() override;
+  void ShowsOnly(std::vector<uint64_t> pictureIds) override;
 
   /// World position to renderer pixels (origin top-left, y down, as SDL counts).
   Vector2 ToPixels(Vector2 world) const;

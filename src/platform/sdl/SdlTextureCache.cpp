@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -22,6 +24,9 @@ struct CacheEntry {
   std::shared_ptr<SdlTextureCache::Owner> owner;
   int width = 0, height = 0;
   bool opaque = false;
+  uint64_t lastDrawn = 0;  // the whole frame it was last drawn in (or in a part drawn after it)
+  uint64_t textureId = 0;
+  bool kept = false;  // Texture::KeepsBackendCopy
 };
 
 namespace {
@@ -63,6 +68,37 @@ SdlTextureCache::~SdlTextureCache() {
 
 int SdlTextureCache::LiveCopies() const { return static_cast<int>(owner_->live.size()); }
 
+void SdlTextureCache::BeginWholeFrame() { ++wholeFrame_; }
+
+void SdlTextureCache::ReleaseUndrawn() {
+  ReleaseWhere([&](const CacheEntry& entry) { return entry.lastDrawn != wholeFrame_; });
+}
+
+void SdlTextureCache::ReleaseAllBut(std::vector<uint64_t> pictureIds) {
+  std::sort(pictureIds.begin(), pictureIds.end());
+  ReleaseWhere([&](const CacheEntry& entry) {
+    return !std::binary_search(pictureIds.begin(), pictureIds.end(), entry.textureId);
+  });
+}
+
+void SdlTextureCache::ReleaseWhere(const std::function<bool(const CacheEntry&)>& unshown) {
+  bool freed = false;
+  for (auto it = owner_->live.begin(); it != owner_->live.end();) {
+    CacheEntry* entry = *it;
+    if (entry->kept || !unshown(*entry)) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(entry->sdl);
+    entry->sdl = nullptr;  // the texture's slot still holds the entry; its next draw uploads afresh
+    it = owner_->live.erase(it);
+    ++released_;
+    freed = true;
+  }
+  // A screen went: the heap's free pages between what stays go back to the system too.
+  if (freed) malloc_trim(0);
+}
+
 SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
   if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
   Texture::BackendData& slot = texture.Backend();
@@ -81,6 +117,7 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
       slot.version = texture.Version();
     }
     if (opaque) *opaque = entry->opaque;
+    entry->lastDrawn = wholeFrame_;
     return entry->sdl;
   }
   if (entry) {  // resized: the old copy cannot hold the new pixels
@@ -100,7 +137,8 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
     SDL_DestroyTexture(sdl);
     return nullptr;
   }
-  entry = new CacheEntry{sdl, owner_, texture.Width(), texture.Height(), allOpaque};
+  entry = new CacheEntry{sdl,         owner_,       texture.Width(), texture.Height(), allOpaque,
+                         wholeFrame_, texture.Id(), texture.KeepsBackendCopy()};
   if (opaque) *opaque = allOpaque;
   owner_->live.insert(entry);
   slot.handle = entry;
@@ -133,14 +171,21 @@ bool SdlTextureCache::UploadPart(const Texture& texture, SDL_Texture* target, co
 
 bool SdlTextureCache::Upload(const Texture& texture, SDL_Texture* target, bool& opaque) {
   opaque = AllOpaque(texture);
-  // ARGB8888 is what SDL's blitters have fast paths for; convert once here, not per draw.
+  // ARGB8888 is what SDL's blitters have fast paths for; convert once here, not per draw, a
+  // band of rows at a time: a whole converted picture would be one more copy in memory.
   Uint32 from = texture.Format() == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-  std::vector<Uint32> pixels(static_cast<size_t>(texture.Width()) * texture.Height());
-  if (SDL_ConvertPixels(texture.Width(), texture.Height(), from, texture.Data(), static_cast<int>(texture.Stride()),
-                        SDL_PIXELFORMAT_ARGB8888, pixels.data(), texture.Width() * 4) != 0 ||
-      SDL_UpdateTexture(target, nullptr, pixels.data(), texture.Width() * 4) != 0) {
-    Log::Warning("Cannot upload picture \"" + texture.Name() + "\": " + SDL_GetError());
-    return false;
+  const int width = texture.Width(), height = texture.Height();
+  const int band = std::max(1, std::min(height, (256 << 10) / (width * 4)));
+  std::vector<Uint32> pixels(static_cast<size_t>(width) * band);
+  for (int top = 0; top < height; top += band) {
+    int rows = std::min(band, height - top);
+    SDL_Rect rect{0, top, width, rows};
+    if (SDL_ConvertPixels(width, rows, from, texture.Data() + static_cast<size_t>(top) * texture.Stride(),
+                          static_cast<int>(texture.Stride()), SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0 ||
+        SDL_UpdateTexture(target, &rect, pixels.data(), width * 4) != 0) {
+      Log::Warning("Cannot upload picture \"" + texture.Name() + "\": " + SDL_GetError());
+      return false;
+    }
   }
   ++uploads_;
   // The renderer holds the picture now; a picture file's pixels come back if ever needed.

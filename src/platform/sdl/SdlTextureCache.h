@@ -1,12 +1,18 @@
 #pragma once
 // Uploads engine textures to the renderer lazily and keeps the copy in the texture's backend
-// slot; a texture whose pixels changed (Version) is uploaded again before it is drawn.
+// slot; a texture whose pixels changed (Version) is uploaded again before it is drawn. Copies
+// nothing shows are let go, but for pictures that ask to keep theirs (with the software
+// renderer the copies are the larger part of the game's memory).
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct CacheEntry;
 
 class SdlTextureCache {
  public:
@@ -25,13 +31,27 @@ class SdlTextureCache {
   /// How many of them sent only a changed rectangle.
   int PartialUploads() const { return partialUploads_; }
   int LiveCopies() const;
+  /// A whole frame begins (the canvas was cleared).
+  void BeginWholeFrame();
+  /// The whole frame is drawn: copies it did not draw are freed, as nothing shows them, but
+  /// for pictures that keep theirs (Texture::KeepBackendCopy). A picture shown again is
+  /// uploaded afresh, a picture file made again from its source.
+  void ReleaseUndrawn();
+  /// The frame about to be drawn shows only these pictures: copies of any other are freed
+  /// (as above).
+  void ReleaseAllBut(std::vector<uint64_t> pictureIds);
+  /// How many copies were freed that way.
+  int ReleasedCopies() const { return released_; }
 
   struct Owner;
 
  private:
   bool Upload(const Texture& texture, SDL_Texture* target, bool& opaque);
+  void ReleaseWhere(const std::function<bool(const CacheEntry&)>& unshown);
   bool UploadPart(const Texture& texture, SDL_Texture* target, const Texture::ChangedRect& changed, bool& opaque);
   std::shared_ptr<Owner> owner_;
   int uploads_ = 0;
   int partialUploads_ = 0;
+  int released_ = 0;
+  uint64_t wholeFrame_ = 0;
 };

@@ -24,6 +24,7 @@ PixelBox PixelBox::Intersect(const PixelBox& o) const {
 void FrameSignature::Begin(int pixelWidth, int pixelHeight) {
   hash_ = 1469598103934665603ull;
   undecoded_.clear();
+  pictures_.clear();
   items_.clear();
   clips_.clear();
   inItem_ = false;
@@ -128,6 +129,7 @@ void FrameSignature::DrawTexture(const Texture& texture, const Affine2D& worldFr
                                  Color tint) {
   Mix(uint64_t(kTexture));
   if (!texture.PixelsResident() && texture.Backend().version != texture.Version()) undecoded_.push_back(&texture);
+  pictures_.push_back(texture.Id());
   Mix(texture.Id());
   Mix(texture.Version());
   Mix(worldFromLocal);

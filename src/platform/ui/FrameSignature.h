@@ -47,6 +47,8 @@ class FrameSignature : public Canvas {
   /// Pictures drawn this frame whose pixels are still to be decoded (none resident, no
   /// renderer copy yet), so the frame can decode them together before drawing.
   const std::vector<const Texture*>& Undecoded() const { return undecoded_; }
+  /// Every picture drawn this frame (texture Ids, repeats included).
+  const std::vector<uint64_t>& Pictures() const { return pictures_; }
 
   void Clear(Color color) override;
   void DrawTexture(const Texture& texture, const Affine2D& worldFromLocal, Rect localRect, Rect uv,
@@ -66,6 +68,7 @@ class FrameSignature : public Canvas {
   void Touch(const Affine2D& m, Rect local, bool exact);
   uint64_t hash_ = 0;
   std::vector<const Texture*> undecoded_;
+  std::vector<uint64_t> pictures_;
   std::vector<Item> items_;
   std::vector<PixelBox> clips_;
   uint64_t itemHash_ = 0;

@@ -28,6 +28,8 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     drawnSignature_ = signature_.Value();
     drawnItems_ = signature_.Items();
     drawnValid_ = true;
+    // Before anything new is decoded: what leaves the screen makes room for what comes on.
+    canvas_->ShowsOnly(signature_.Pictures());
     Texture::DecodeTogether(signature_.Undecoded());
     if (unchanged && canvas_->KeepsFrame()) return;  // the reader finds it as it was drawn
     if (partial) dirty = WholeOnlyGrown(dirty);
@@ -40,6 +42,7 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     }
   }
   DrawOrdered(*canvas_);
+  canvas_->WholeFrameDrawn();
   drewLast_ = true;
   ++framesDrawn_;
   pixelsDrawn_ = framePixels;
