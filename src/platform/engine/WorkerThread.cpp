@@ -25,11 +25,6 @@ void WorkerThread::WaitIdle() {
   idle_.wait(lock, [&] { return queue_.empty() && !running_; });
 }
 
-bool WorkerThread::Busy() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return running_ || !queue_.empty();
-}
-
 void WorkerThread::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {

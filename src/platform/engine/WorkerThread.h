@@ -32,8 +32,6 @@ class WorkerThread {
   std::shared_ptr<const WorkTicket> Post(std::function<void()> job);
   /// Blocks until every job posted so far has run.
   void WaitIdle();
-  /// True while a posted job has not finished.
-  bool Busy() const;
 
  private:
   struct Entry {
@@ -42,7 +40,7 @@ class WorkerThread {
   };
   void Run();
 
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<Entry> queue_;
   bool running_ = false;  // a job is in hand

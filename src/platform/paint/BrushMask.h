@@ -16,7 +16,6 @@ class BrushMask {
   static std::shared_ptr<const BrushMask> RoundBite();
 
   int Width() const { return width_; }
-  int Height() const { return height_; }
 
   // Callers keep u and v within 0..1 (the border cells cover the half cell beyond).
   /// One row of the grid at height v (0..1, up), for sampling along it.

@@ -20,7 +20,6 @@ TEST(WorkerThread, RunsJobsInOrderAndFinishesThemBeforeStopping) {
     for (int i = 1; i <= 3; ++i) last = worker.Post([i, &ran] { ran.push_back(i); });
     EXPECT_FALSE(first->Done());
     EXPECT_FALSE(last->Done());
-    EXPECT_TRUE(worker.Busy());
     release.set_value();
   }
   EXPECT_TRUE(first->Done());
