@@ -47,8 +47,15 @@ std::shared_ptr<Texture> Texture::RasterAt(int width, int height) const {
   raster->name_ = name_;
   raster->nativeWidth_ = NativeWidth();
   raster->nativeHeight_ = NativeHeight();
+  raster->keepBackendCopy_ = keepBackendCopy_;
   rasters_.push_back(raster);
   return raster;
+}
+
+void Texture::KeepBackendCopy() {
+  keepBackendCopy_ = true;
+  for (const auto& weak : rasters_)
+    if (auto raster = weak.lock()) raster->keepBackendCopy_ = true;
 }
 
 bool Texture::FillFromSource() const {

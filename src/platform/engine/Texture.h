@@ -93,7 +93,8 @@ class Texture {
   uint64_t Id() const { return id_; }
   /// Keeps the backend's copy while nothing shows the picture: for a card shown again and
   /// again over the game (the grown-ups' gate at every share), not made again each time.
-  void KeepBackendCopy() { keepBackendCopy_ = true; }
+  /// Its rasters at other sizes keep theirs too.
+  void KeepBackendCopy();
   bool KeepsBackendCopy() const { return keepBackendCopy_; }
 
   /// An independent copy with the same pixels and name.
