@@ -19,11 +19,4 @@ void Connect(bool headless) {
   NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
   LocalNotificationService::SetDelivery(std::make_unique<FreedesktopNotifier>());
 }
-
-void Disconnect() {
-  DesktopServices::SetCurrent(nullptr);
-  LinkHandler::SetCurrent(nullptr);
-  NotificationTimer::SetCurrent(nullptr);
-  LocalNotificationService::SetDelivery(nullptr);
-}
 }  // namespace DesktopConnection

@@ -17,6 +17,7 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/InstanceLock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Translation.h"
@@ -113,7 +114,8 @@ int ZestoraApp::Run(const AppOptions& options) {
     }
     Application::Shutdown(scene);
   }
-  DesktopConnection::Disconnect();
   platform.Shutdown();
+  // Nothing of this run is left for a later one in the same process.
+  ProcessState::Reset();
   return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program: opens the platform, builds the game (or the widget gallery), runs the frame
-// loop or an automation script, and shuts down in order (preferences saved, then SDL).
+// loop or an automation script, and shuts down in order (preferences saved, then SDL, then
+// everything the run put into the process state).
 #include "app/CommandLine.h"
 
 class ZestoraApp {

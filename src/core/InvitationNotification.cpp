@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/NotificationSettings.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Translation.h"
 
 std::vector<std::string> InvitationNotification::Messages() {
@@ -11,10 +12,14 @@ std::vector<std::string> InvitationNotification::Messages() {
           Tr("Select from range of colors. Play Play Zestora now!")};
 }
 
-std::mt19937& InvitationNotification::Random() {
-  static std::mt19937 generator(std::random_device{}());
-  return generator;
-}
+namespace {
+// Seeded afresh for every run; a test may seed it for a known order.
+struct MessageDraw {
+  std::mt19937 generator{std::random_device{}()};
+};
+}  // namespace
+
+std::mt19937& InvitationNotification::Random() { return ProcessState::Get<MessageDraw>().generator; }
 
 ScheduledNotification InvitationNotification::Make(const std::string& message, int64_t nowMs) {
   auto channel = [](float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };

@@ -1,5 +1,13 @@
 #include "core/NotificationSettings.h"
 
-std::string NotificationSettings::mainActivityClassName = "org.zestora.burgers.ZestoraActivity";
+#include "platform/engine/ProcessState.h"
+
+namespace {
+struct HostActivityName {
+  std::string name = "org.zestora.burgers.ZestoraActivity";
+};
+}  // namespace
+
+std::string& NotificationSettings::mainActivityClassName = ProcessState::Get<HostActivityName>().name;
 
 int32_t NotificationSettings::ToRgb(Color32 color) { return color.r * 65536 + color.g * 256 + color.b; }

@@ -11,8 +11,9 @@ class NotificationSettings {
  public:
   enum class NotificationExecuteMode : int32_t { Inexact = 0, Exact = 1, ExactAndAllowWhileIdle = 2 };
 
-  /// The host activity's class, passed along with every scheduling call.
-  static std::string mainActivityClassName;
+  /// The host activity's class, passed along with every scheduling call. A setting of the run,
+  /// kept in the process state: a new run starts from the default.
+  static std::string& mainActivityClassName;
 
   static constexpr const char* LARGE_ICON = "app_icon";
   static constexpr const char* SMALL_ICON = "notify_icon_small";

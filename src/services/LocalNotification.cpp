@@ -5,8 +5,15 @@
 #include "platform/device/DesktopNotificationBridge.h"
 #include "platform/device/NotificationBridge.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
-std::string LocalNotification::fullClassName = DesktopNotificationBridge::CLASS_NAME;
+namespace {
+struct BridgeClassName {
+  std::string name = DesktopNotificationBridge::CLASS_NAME;
+};
+}  // namespace
+
+std::string& LocalNotification::fullClassName = ProcessState::Get<BridgeClassName>().name;
 
 namespace {
 void Call(const std::string& method, std::vector<BoxedValue> args) {

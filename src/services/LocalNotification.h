@@ -11,8 +11,9 @@
 // The execute modes, icons, host activity and colour form come from NotificationSettings.
 class LocalNotification : public NotificationSettings {
  public:
-  /// The bridge class's name; the desktop's own bridge unless set otherwise.
-  static std::string fullClassName;
+  /// The bridge class's name; the desktop's own bridge unless set otherwise. A setting of the
+  /// run, kept in the process state: a new run starts from the default.
+  static std::string& fullClassName;
 
   /// White, with sound, vibration and lights, inexact; the delay's whole seconds are used.
   static void SendNotification(int32_t id, std::chrono::duration<double> delay, const std::string& title,

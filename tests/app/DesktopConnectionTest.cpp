@@ -10,6 +10,7 @@
 #include "platform/device/RecordingDesktopServices.h"
 #include "platform/device/RecordingLinkHandler.h"
 #include "platform/device/RecordingNotificationDelivery.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 bool AllStandIns() {
@@ -18,9 +19,9 @@ bool AllStandIns() {
          dynamic_cast<RecordingNotificationDelivery*>(&LocalNotificationService::Delivery());
 }
 
-// Only a windowed run's set-up swaps in the real desktop; headless keeps every stand-in.
+// Only a windowed run's set-up swaps in the real desktop; headless keeps every stand-in, and
+// the end of the run brings them back.
 TEST(DesktopConnection, HeadlessKeepsTheStandInsWindowedSwapsEachOne) {
-  DesktopConnection::Disconnect();
   ASSERT_TRUE(AllStandIns()) << "the engine starts without the desktop";
   DesktopConnection::Connect(true);
   EXPECT_TRUE(AllStandIns());
@@ -28,7 +29,7 @@ TEST(DesktopConnection, HeadlessKeepsTheStandInsWindowedSwapsEachOne) {
   EXPECT_EQ(dynamic_cast<RecordingDesktopServices*>(&DesktopServices::Current()), nullptr);
   EXPECT_EQ(dynamic_cast<RecordingLinkHandler*>(&LinkHandler::Current()), nullptr);
   EXPECT_EQ(dynamic_cast<RecordingNotificationDelivery*>(&LocalNotificationService::Delivery()), nullptr);
-  DesktopConnection::Disconnect();
+  ProcessState::Reset();
   EXPECT_TRUE(AllStandIns());
 }
 

@@ -65,7 +65,6 @@ TEST(ToolControllerTest, WithoutTheFlagItGlidesToTheStartTheSceneSet) {
 }
 
 TEST(EmitShineParticlesTest, OneSecondBurstWithItsSoundAndTheInstanceFoundBeforeStart) {
-  AudioBackend::SetCurrent(nullptr);
   Scene scene;
   GameObject* shine = scene.CreateObject("Shine");
   auto* emitter = shine->AddComponent<ParticleEmitter2D>();

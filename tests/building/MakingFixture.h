@@ -43,7 +43,6 @@ class MakingFixture : public uitest::UIFixture {
 
   void SetUp() override {
     UIFixture::SetUp();
-    AudioBackend::SetCurrent(nullptr);
     WriteStandInPictures();
 
     GameObject* soundObject = scene.CreateObject("SoundManager");

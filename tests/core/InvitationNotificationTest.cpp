@@ -21,15 +21,7 @@ class InvitationNotificationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = DataFolder::Path();
-    std::filesystem::remove(DataFolder::File("notifications.json"));
     NotificationClock::Set([this] { return nowMs; });
-    LocalNotificationService::Reload();
-  }
-  void TearDown() override {
-    NotificationClock::Set(nullptr);
-    DataFolder::SetOverride(folder);
-    std::filesystem::remove(DataFolder::File("notifications.json"));
-    LocalNotificationService::Reload();
   }
   // One start of the game: a fresh process reads the file, the scene's game manager wakes.
   void StartGame() {

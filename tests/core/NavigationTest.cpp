@@ -36,7 +36,6 @@ class NavigationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     events.clear();
-    Log::Clear();
     camera = scene.CreateObject("Camera");
     camera->tag = "Camera";
   }

@@ -11,7 +11,6 @@
 namespace {
 class SingletonTest : public ::testing::Test {
  protected:
-  void SetUp() override { Log::Clear(); }
   Scene scene;
 };
 
@@ -74,10 +73,6 @@ TEST_F(SingletonTest, ANewRunStartsWithoutTheQuittingFlag) {
 
 class GameManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Log::Clear();
-    PreferenceStore::Instance().DeleteAll();
-  }
   GameManager* Place(const std::string& name) {
     GameObject* o = scene.CreateObject(name);
     o->tag = "GameManager";

@@ -15,8 +15,6 @@ std::shared_ptr<AudioClip> Clip(const std::string& name, double length = 0.5) {
 class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AudioBackend::SetCurrent(nullptr);
-    AudioListener::SetVolume(1);
     object = scene.CreateObject("SoundManager");
     main = object->AddComponent<AudioSource>();
     main->loop = true;
@@ -25,7 +23,6 @@ class SoundManagerTest : public ::testing::Test {
     sound = object->AddComponent<SoundManager>();
     sound->inGameLoopAudioSource = Ref<AudioSource>(loopSource);
   }
-  void TearDown() override { AudioListener::SetVolume(1); }
   const std::vector<AudioBackend::Played>& Played() { return AudioBackend::Current().History(); }
 
   Scene scene;

@@ -42,7 +42,6 @@ class MenuGame : public ::testing::Test {
     std::filesystem::create_directories(folder);
     DataFolder::SetOverride(folder.string());
     PreferenceStore::Reload();
-    AudioListener::SetVolume(1);
     auto recording = std::make_unique<RecordingLinkHandler>();
     links = recording.get();
     LinkHandler::SetCurrent(std::move(recording));
@@ -51,10 +50,6 @@ class MenuGame : public ::testing::Test {
   void TearDown() override {
     if (scene) Application::Shutdown(*scene);
     scene.reset();
-    LinkHandler::SetCurrent(nullptr);
-    AudioListener::SetVolume(1);
-    DataFolder::ClearOverride();
-    PreferenceStore::Reload();
     std::filesystem::remove_all(folder);
   }
 
@@ -75,6 +70,7 @@ class MenuGame : public ::testing::Test {
     if (scene) Application::Shutdown(*scene);
     scene.reset();
     scene = std::make_unique<Scene>();
+    // A relaunch inside one test: its log and the sounds it plays are counted afresh.
     Log::Clear();
     AudioBackend::SetCurrent(nullptr);
     scene->AddSystem(std::make_unique<UIInputSystem>());

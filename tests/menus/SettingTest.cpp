@@ -30,7 +30,6 @@ TEST_F(SettingTest, SitsInTheTopRightCornerOfAnyScreenShape) {
     EXPECT_FLOAT_EQ(gear.x, shape.gearX) << shape.width << "x" << shape.height;
     EXPECT_FLOAT_EQ(gear.y, 360 - 58) << shape.width << "x" << shape.height;
   }
-  Screen::SetSize(1280, 720);
 }
 
 TEST_F(SettingTest, TheGearSlidesTheButtonsOutAndBackIn) {

@@ -10,7 +10,6 @@
 
 namespace {
 TEST(StartupTest, FirstFrameRegistersEveryPanelAndShowsTheConsentPopup) {
-  Log::Clear();
   Scene scene;
   BuildGameScene(scene);
   scene.Tick(1.0 / 60);

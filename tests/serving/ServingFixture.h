@@ -42,9 +42,6 @@ class ServingFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(platform.ok);
     Resources::SetAssetRoot(SdlPlatform::AssetFolder());
-    Log::Clear();
-    AudioBackend::SetCurrent(nullptr);
-    PreferenceStore::Instance().DeleteAll();
     auto recording = std::make_unique<RecordingDesktopServices>();
     desktop = recording.get();
     DesktopServices::SetCurrent(std::move(recording));
@@ -76,11 +73,6 @@ class ServingFixture : public ::testing::Test {
     BuildServingObjects(scene);
     scene.CreateObject("AdvertisementManager")->AddComponent<AdvertisementManager>();
     scene.Tick(kStep);
-  }
-
-  void TearDown() override {
-    DesktopServices::SetCurrent(nullptr);
-    GallerySave::ClearPicturesOverride();
   }
 
   GameNavigationController* Navigation() { return GameNavigationController::Instance(); }

@@ -7,21 +7,20 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
+#include "../platform/sdl/HeadlessPlatform.h"
 #include "app/AutomationTargets.h"
 #include "building/BurgurLayer.h"
 #include "building/BurgurMakingPanel.h"
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
-#include "platform/device/LinkHandler.h"
-#include "platform/device/LocalNotificationService.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -73,23 +72,21 @@ std::string StormEvent::ScriptLines() const {
   return "";
 }
 
-StormRun::StormRun(Canvas& canvas) {
+StormRun::StormRun() {
+  ProcessState::Reset();
+  platform_ = std::make_unique<HeadlessPlatform>(kWidth, kHeight);
+  if (!platform_->ok) throw std::runtime_error("the storm has no headless platform to draw on");
   static int counter = 0;
   folder_ = (std::filesystem::temp_directory_path() /
              ("zestora-storm-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
                 .string();
   std::filesystem::create_directories(folder_);
   DataFolder::SetOverride(folder_);
-  PreferenceStore::Reload();
-  LocalNotificationService::Reload();
   Resources::SetAssetRoot(SdlPlatform::AssetFolder());
-  AudioBackend::SetCurrent(nullptr);
-  LinkHandler::SetCurrent(nullptr);
-  AudioListener::SetVolume(1);
-  Log::Clear();
+  Log::Clear();  // the walk judges the game's lines, not the silent platform's note at its start
   scene_ = std::make_unique<Scene>();
   scene_->AddSystem(std::make_unique<UIInputSystem>());
-  scene_->AddSystem(std::make_unique<UIDrawSystem>(&canvas));
+  scene_->AddSystem(std::make_unique<UIDrawSystem>(&platform_->platform.FrameCanvas()));
   BuildGameScene(*scene_);
   Frame();
   Frame();
@@ -98,9 +95,8 @@ StormRun::StormRun(Canvas& canvas) {
 StormRun::~StormRun() {
   Application::Shutdown(*scene_);
   scene_.reset();
-  DataFolder::ClearOverride();
-  PreferenceStore::Reload();
-  LocalNotificationService::Reload();
+  platform_.reset();
+  ProcessState::Reset();
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
@@ -307,8 +303,8 @@ bool StormRun::ReturnToMainMenu() {
   return false;
 }
 
-int StormRun::Replay(Canvas& canvas, const std::vector<StormEvent>& events, std::string& failure) {
-  StormRun run(canvas);
+int StormRun::Replay(const std::vector<StormEvent>& events, std::string& failure) {
+  StormRun run;
   for (size_t i = 0; i < events.size(); ++i) {
     if (run.scene_->QuitRequested()) return -1;
     if (!run.Play(events[i])) {
@@ -319,9 +315,9 @@ int StormRun::Replay(Canvas& canvas, const std::vector<StormEvent>& events, std:
   return -1;
 }
 
-std::vector<StormEvent> StormRun::Minimise(Canvas& canvas, std::vector<StormEvent> events, int maxReplays) {
+std::vector<StormEvent> StormRun::Minimise(std::vector<StormEvent> events, int maxReplays) {
   std::string failure;
-  int failedAt = Replay(canvas, events, failure);
+  int failedAt = Replay(events, failure);
   if (failedAt < 0) return events;  // it failed only on the way home; keep the whole walk
   events.resize(size_t(failedAt) + 1);
   int replays = 1;
@@ -330,7 +326,7 @@ std::vector<StormEvent> StormRun::Minimise(Canvas& canvas, std::vector<StormEven
       std::vector<StormEvent> fewer(events.begin(), events.begin() + long(start));
       fewer.insert(fewer.end(), events.begin() + long(std::min(events.size(), start + chunk)), events.end());
       ++replays;
-      failedAt = fewer.empty() ? -1 : Replay(canvas, fewer, failure);
+      failedAt = fewer.empty() ? -1 : Replay(fewer, failure);
       if (failedAt >= 0)
         events.assign(fewer.begin(), fewer.begin() + failedAt + 1);
       else

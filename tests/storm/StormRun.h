@@ -13,7 +13,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
-class Canvas;
+class HeadlessPlatform;
 class Scene;
 
 struct StormEvent {
@@ -28,9 +28,12 @@ struct StormEvent {
 
 class StormRun {
  public:
-  /// Builds the game on a fresh data folder, drawing into `canvas` (the game reads its own
-  /// frames back for photos); the consent popup is up after two frames.
-  explicit StormRun(Canvas& canvas);
+  /// A small screen: the game reads its drawn frames back, and fewer pixels keep the walk quick.
+  static constexpr int kWidth = 480, kHeight = 270;
+
+  /// A run of its own: the process state fresh, a headless platform of kWidth × kHeight, the
+  /// game on a fresh data folder; the consent popup is up after two frames.
+  StormRun();
   ~StormRun();
   StormRun(const StormRun&) = delete;
   StormRun& operator=(const StormRun&) = delete;
@@ -47,9 +50,9 @@ class StormRun {
   const std::set<std::string>& Visited() const { return visited_; }
 
   /// Plays `events` on a fresh game; the index of the event that broke an invariant, or -1.
-  static int Replay(Canvas& canvas, const std::vector<StormEvent>& events, std::string& failure);
+  static int Replay(const std::vector<StormEvent>& events, std::string& failure);
   /// A shorter list that still fails, found by dropping pieces of `events`.
-  static std::vector<StormEvent> Minimise(Canvas& canvas, std::vector<StormEvent> events, int maxReplays);
+  static std::vector<StormEvent> Minimise(std::vector<StormEvent> events, int maxReplays);
   /// A script that starts the game the way StormRun does and plays `events`.
   static std::string ReplayScript(const std::vector<StormEvent>& events);
 
@@ -57,6 +60,7 @@ class StormRun {
   void Frame();
   void PointerFrame(Vector2 at, bool down, bool held, bool up);
   bool Check();
+  std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<Scene> scene_;
   std::string folder_;
   std::string failure_;

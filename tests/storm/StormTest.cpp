@@ -6,22 +6,18 @@
 #include <random>
 #include <set>
 
-#include "../platform/sdl/HeadlessPlatform.h"
 #include "StormRun.h"
 
 namespace {
-// A small screen: the game reads its drawn frames back, and fewer pixels keep the walk quick.
-constexpr int kWidth = 480, kHeight = 270;
-
 // Runs `events` random events from `seed`, ending at the main menu. On a failure it prints
 // the seed and writes a minimal replay script next to the working folder.
-std::set<std::string> RunStorm(Canvas& canvas, uint64_t seed, long events) {
+std::set<std::string> RunStorm(uint64_t seed, long events) {
   std::mt19937_64 random(seed);
   std::vector<StormEvent> played;
   std::string failure;
   std::set<std::string> visited;
   {
-    StormRun run(canvas);
+    StormRun run;
     for (long i = 0; i < events && failure.empty(); ++i) {
       played.push_back(run.Pick(random));
       if (!run.Play(played.back())) failure = run.Failure();
@@ -31,9 +27,9 @@ std::set<std::string> RunStorm(Canvas& canvas, uint64_t seed, long events) {
     visited = run.Visited();
   }
   if (failure.empty()) return visited;
-  std::vector<StormEvent> minimal = StormRun::Minimise(canvas, played, 300);
+  std::vector<StormEvent> minimal = StormRun::Minimise(played, 300);
   std::string replayed;
-  StormRun::Replay(canvas, minimal, replayed);
+  StormRun::Replay(minimal, replayed);
   std::string replay = "storm-replay-" + std::to_string(seed) + ".txt";
   std::ofstream(replay) << StormRun::ReplayScript(minimal);
   ADD_FAILURE() << "storm seed " << seed << " failed after " << played.size() << " events: " << failure
@@ -43,10 +39,8 @@ std::set<std::string> RunStorm(Canvas& canvas, uint64_t seed, long events) {
 
 // A short storm on every run of the tests: two seeds whose walks reach the eating screen.
 TEST(Storm, ShortRunsKeepEveryInvariant) {
-  HeadlessPlatform platform(kWidth, kHeight);
-  ASSERT_TRUE(platform.ok);
   std::set<std::string> visited;
-  for (uint64_t seed : {13u, 14u}) visited.merge(RunStorm(platform.platform.FrameCanvas(), seed, 200));
+  for (uint64_t seed : {13u, 14u}) visited.merge(RunStorm(seed, 200));
   // The walk must get past the menus to mean anything.
   for (const char* screen : {"MainMenu", "BurgurMakingPanel", "AddOnPanel", "BurgurEatingPanel"})
     EXPECT_TRUE(visited.count(screen)) << "the storms never reached " << screen;
@@ -57,9 +51,7 @@ TEST(Storm, LongRun) {
   const char* seed = std::getenv("ZESTORA_STORM_SEED");
   const char* events = std::getenv("ZESTORA_STORM_EVENTS");
   if (!seed || !events) GTEST_SKIP() << "set ZESTORA_STORM_SEED and ZESTORA_STORM_EVENTS (make storm)";
-  HeadlessPlatform platform(kWidth, kHeight);
-  ASSERT_TRUE(platform.ok);
-  std::set<std::string> visited = RunStorm(platform.platform.FrameCanvas(), std::strtoull(seed, nullptr, 10), std::strtol(events, nullptr, 10));
+  std::set<std::string> visited = RunStorm(std::strtoull(seed, nullptr, 10), std::strtol(events, nullptr, 10));
   std::string screens;
   for (const std::string& s : visited) screens += " " + s;
   std::cout << "screens reached:" << screens << "\n";

@@ -1,12 +1,13 @@
 #include "platform/device/Clipboard.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
-Clipboard::Writer& Installed() {
-  static Clipboard::Writer writer;
-  return writer;
-}
+struct InstalledClipboard {
+  Clipboard::Writer writer;
+};
+Clipboard::Writer& Installed() { return ProcessState::Get<InstalledClipboard>().writer; }
 }  // namespace
 
 namespace Clipboard {

@@ -1,12 +1,13 @@
 #include "platform/device/DesktopServices.h"
 
 #include "platform/device/RecordingDesktopServices.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
-std::unique_ptr<DesktopServices>& Installed() {
-  static std::unique_ptr<DesktopServices> services = std::make_unique<RecordingDesktopServices>();
-  return services;
-}
+struct InstalledDesktop {
+  std::unique_ptr<DesktopServices> services = std::make_unique<RecordingDesktopServices>();
+};
+std::unique_ptr<DesktopServices>& Installed() { return ProcessState::Get<InstalledDesktop>().services; }
 }  // namespace
 
 DesktopServices& DesktopServices::Current() { return *Installed(); }

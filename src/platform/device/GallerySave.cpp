@@ -10,37 +10,41 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SafeFile.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Texture.h"
 
 namespace {
-std::string picturesOverride;
+struct Gallery {
+  std::string picturesOverride;
+  std::string lastSaved;
+};
+Gallery& State() { return ProcessState::Get<Gallery>(); }
 // Listeners are handles into one scene's run; a new run (or the next test) starts without them.
 RunScoped<std::vector<Binding>> screenshotSaved;
 RunScoped<std::vector<Binding>> imageSaved;
-std::string lastSaved;
 
 void Raise(const std::vector<Binding>& handlers) {
   for (const Binding& handler : std::vector<Binding>(handlers)) handler.Invoke();
 }
 }  // namespace
 
-void GallerySave::SetPicturesOverride(const std::string& folder) { picturesOverride = folder; }
-void GallerySave::ClearPicturesOverride() { picturesOverride.clear(); }
+void GallerySave::SetPicturesOverride(const std::string& folder) { State().picturesOverride = folder; }
 void GallerySave::SubscribeScreenshotSaved(Binding handler) {
   screenshotSaved.Value().push_back(std::move(handler));
 }
 void GallerySave::SubscribeImageSaved(Binding handler) {
   imageSaved.Value().push_back(std::move(handler));
 }
-const std::string& GallerySave::LastSavedPath() { return lastSaved; }
+const std::string& GallerySave::LastSavedPath() { return State().lastSaved; }
 
 std::string GallerySave::AlbumFolder(const std::string& album) {
   // A phone puts the album under the data folder plus "/../../../../DCIM/"; on the desktop
   // that climbs out of the home folder, so the album goes into the pictures folder instead.
-  std::string root = picturesOverride.empty() ? DesktopServices::Current().PicturesFolder() : picturesOverride;
+  const std::string& chosen = State().picturesOverride;
+  std::string root = chosen.empty() ? DesktopServices::Current().PicturesFolder() : chosen;
   if (root.empty()) return "";
   return (std::filesystem::path(root) / album).string();
 }
@@ -91,7 +95,7 @@ Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, boo
   std::string path = (std::filesystem::path(folder) / FileName(baseName, number)).string();
   prefs.SetInt(PreferenceKeys::SCREENSHOT_NUMBER, number);  // the number of a photo that really exists
   prefs.Save();
-  lastSaved = path;
+  State().lastSaved = path;
   Log::Info("Gallery: saved " + path);
   // No media scanner to wait for on the desktop: the photo is in the album once written.
   if (raiseEvent) Raise(screenshotSaved.Value());

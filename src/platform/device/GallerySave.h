@@ -25,7 +25,6 @@ class GallerySave {
   /// "base_N_dd-MM-yy.png" for the given photo number and today's date.
   static std::string FileName(const std::string& baseName, int number);
   static void SetPicturesOverride(const std::string& folder);
-  static void ClearPicturesOverride();
 
   /// Listeners are bindings: one whose component is gone is skipped.
   static void SubscribeScreenshotSaved(Binding handler);

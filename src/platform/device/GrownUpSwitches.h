@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/engine/ProcessState.h"
+
 // What a grown-up lets the game do outside itself. All on unless the grown-ups' settings say
 // otherwise; a switched-off action is simply not offered (or quietly does nothing).
 struct GrownUpSwitches {
@@ -12,8 +14,5 @@ struct GrownUpSwitches {
   static void Set(const GrownUpSwitches& switches) { Current() = switches; }
 
  private:
-  static GrownUpSwitches& Current() {
-    static GrownUpSwitches switches;
-    return switches;
-  }
+  static GrownUpSwitches& Current() { return ProcessState::Get<GrownUpSwitches>(); }
 };

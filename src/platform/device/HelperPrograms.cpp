@@ -9,12 +9,14 @@
 #include <string_view>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
-std::set<std::string>& Warned() {
-  static std::set<std::string> warned;
-  return warned;
-}
+// Each missing program is named once a run.
+struct MissingProgramsNamed {
+  std::set<std::string> programs;
+};
+std::set<std::string>& Warned() { return ProcessState::Get<MissingProgramsNamed>().programs; }
 
 std::string PackageOf(const std::string& program) {
   static const std::map<std::string, std::string> packages = {
@@ -54,5 +56,4 @@ bool Available(const std::string& program) {
   return false;
 }
 
-void ResetWarnings() { Warned().clear(); }
 }  // namespace HelperPrograms

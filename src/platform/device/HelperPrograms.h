@@ -10,6 +10,4 @@ std::string Locate(const std::string& program);
 /// True when `program` is an executable file in a folder of PATH. The first miss of each
 /// program in a run logs one warning naming the Debian package that brings it.
 bool Available(const std::string& program);
-/// Forgets which misses were already logged (a new run, tests).
-void ResetWarnings();
 }  // namespace HelperPrograms

@@ -1,12 +1,13 @@
 #include "platform/device/LinkHandler.h"
 
 #include "platform/device/RecordingLinkHandler.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
-std::unique_ptr<LinkHandler>& Slot() {
-  static std::unique_ptr<LinkHandler> handler = std::make_unique<RecordingLinkHandler>();
-  return handler;
-}
+struct InstalledLinkHandler {
+  std::unique_ptr<LinkHandler> handler = std::make_unique<RecordingLinkHandler>();
+};
+std::unique_ptr<LinkHandler>& Slot() { return ProcessState::Get<InstalledLinkHandler>().handler; }
 }  // namespace
 
 LinkHandler& LinkHandler::Current() { return *Slot(); }

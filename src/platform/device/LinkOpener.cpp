@@ -7,16 +7,17 @@
 #include "platform/device/GrownUpTexts.h"
 #include "platform/device/LinkHandler.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 constexpr std::string_view kMarketDetails = "market://details?";
 constexpr std::string_view kHttps = "https://";
 constexpr std::string_view kMailto = "mailto:";
 
-std::string& StorePage() {
-  static std::string page;
-  return page;
-}
+struct ChosenStorePage {
+  std::string page;
+};
+std::string& StorePage() { return ProcessState::Get<ChosenStorePage>().page; }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;

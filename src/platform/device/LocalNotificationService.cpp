@@ -10,14 +10,18 @@
 #include "platform/device/RecordingNotificationDelivery.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SafeFile.h"
 
 namespace {
 constexpr const char* kFileName = "notifications.json";
 
-std::unique_ptr<LocalNotificationService> instance;
-std::unique_ptr<NotificationDelivery> installedDelivery;
-std::unique_ptr<NotificationDelivery> recordingDelivery;
+struct Notifications {
+  std::unique_ptr<LocalNotificationService> service;
+  std::unique_ptr<NotificationDelivery> installedDelivery;
+  std::unique_ptr<NotificationDelivery> recordingDelivery;
+};
+Notifications& State() { return ProcessState::Get<Notifications>(); }
 
 nlohmann::json ToJson(const ScheduledNotification& n) {
   return {{"id", n.id},         {"dueTimeMs", n.dueTimeMs}, {"repeatIntervalMs", n.repeatIntervalMs},
@@ -96,22 +100,23 @@ int64_t NextRepeatAfter(int64_t dueMs, int64_t intervalMs, int64_t nowMs) {
 }  // namespace
 
 LocalNotificationService& LocalNotificationService::Instance() {
-  if (!instance) instance = std::make_unique<LocalNotificationService>(DataFolder::File(kFileName));
-  return *instance;
+  if (!State().service) Reload();
+  return *State().service;
 }
 
 void LocalNotificationService::Reload() {
-  instance = std::make_unique<LocalNotificationService>(DataFolder::File(kFileName));
+  State().service = std::make_unique<LocalNotificationService>(DataFolder::File(kFileName));
 }
 
 NotificationDelivery& LocalNotificationService::Delivery() {
-  if (installedDelivery) return *installedDelivery;
-  if (!recordingDelivery) recordingDelivery = std::make_unique<RecordingNotificationDelivery>();
-  return *recordingDelivery;
+  Notifications& state = State();
+  if (state.installedDelivery) return *state.installedDelivery;
+  if (!state.recordingDelivery) state.recordingDelivery = std::make_unique<RecordingNotificationDelivery>();
+  return *state.recordingDelivery;
 }
 
 void LocalNotificationService::SetDelivery(std::unique_ptr<NotificationDelivery> delivery) {
-  installedDelivery = std::move(delivery);
+  State().installedDelivery = std::move(delivery);
 }
 
 LocalNotificationService::LocalNotificationService(std::string filePath)

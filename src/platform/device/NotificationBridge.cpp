@@ -3,12 +3,13 @@
 #include <map>
 
 #include "platform/device/DesktopNotificationBridge.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
-std::map<std::string, NotificationBridge*>& Registered() {
-  static std::map<std::string, NotificationBridge*> classes;
-  return classes;
-}
+struct RegisteredBridges {
+  std::map<std::string, NotificationBridge*> classes;
+};
+std::map<std::string, NotificationBridge*>& Registered() { return ProcessState::Get<RegisteredBridges>().classes; }
 }  // namespace
 
 NotificationBridge* NotificationBridge::FindClass(const std::string& fullClassName) {

@@ -2,14 +2,19 @@
 
 #include <chrono>
 
+#include "platform/engine/ProcessState.h"
+
 namespace {
-std::function<int64_t()> clockOverride;
-}
+struct ChosenNotificationClock {
+  std::function<int64_t()> clock;
+};
+std::function<int64_t()>& Chosen() { return ProcessState::Get<ChosenNotificationClock>().clock; }
+}  // namespace
 
 int64_t NotificationClock::NowMs() {
-  if (clockOverride) return clockOverride();
+  if (const auto& clock = Chosen()) return clock();
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void NotificationClock::Set(std::function<int64_t()> clock) { clockOverride = std::move(clock); }
+void NotificationClock::Set(std::function<int64_t()> clock) { Chosen() = std::move(clock); }

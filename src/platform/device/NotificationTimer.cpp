@@ -1,5 +1,7 @@
 #include "platform/device/NotificationTimer.h"
 
+#include "platform/engine/ProcessState.h"
+
 namespace {
 // No timer: every notification stays with the game.
 class NoTimer : public NotificationTimer {
@@ -7,10 +9,10 @@ class NoTimer : public NotificationTimer {
   bool Arm(const ScheduledNotification&, int64_t) override { return false; }
 };
 
-std::unique_ptr<NotificationTimer>& Installed() {
-  static std::unique_ptr<NotificationTimer> timer = std::make_unique<NoTimer>();
-  return timer;
-}
+struct InstalledTimer {
+  std::unique_ptr<NotificationTimer> timer = std::make_unique<NoTimer>();
+};
+std::unique_ptr<NotificationTimer>& Installed() { return ProcessState::Get<InstalledTimer>().timer; }
 }  // namespace
 
 NotificationTimer& NotificationTimer::Current() { return *Installed(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -36,8 +37,11 @@ class NullAudioBackend : public AudioBackend {
   int nextId_ = 0;
 };
 
-std::unique_ptr<AudioBackend> current = std::make_unique<NullAudioBackend>();
-float masterVolume = 1;
+struct Sound {
+  std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
+  float masterVolume = 1;
+};
+Sound& State() { return ProcessState::Get<Sound>(); }
 }  // namespace
 
 void AudioBackend::Record(const AudioClip& clip, bool loop, float gain) {
@@ -45,18 +49,19 @@ void AudioBackend::Record(const AudioClip& clip, bool loop, float gain) {
   history_.push_back({clip.name, loop, gain, Time::UnscaledNow()});
 }
 
-AudioBackend& AudioBackend::Current() { return *current; }
+AudioBackend& AudioBackend::Current() { return *State().backend; }
 
 void AudioBackend::SetCurrent(std::unique_ptr<AudioBackend> backend) {
-  current = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
-  current->SetMasterVolume(masterVolume);
+  Sound& sound = State();
+  sound.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+  sound.backend->SetMasterVolume(sound.masterVolume);
 }
 
-float AudioListener::Volume() { return masterVolume; }
+float AudioListener::Volume() { return State().masterVolume; }
 
 void AudioListener::SetVolume(float volume) {
-  masterVolume = std::clamp(volume, 0.0f, 1.0f);
-  AudioBackend::Current().SetMasterVolume(masterVolume);
+  State().masterVolume = std::clamp(volume, 0.0f, 1.0f);
+  AudioBackend::Current().SetMasterVolume(State().masterVolume);
 }
 
 AudioSource::AudioSource(const AudioSource& other)

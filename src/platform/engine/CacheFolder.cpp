@@ -3,12 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/engine/ProcessState.h"
+
 namespace {
-std::string overrideFolder;
-}
+struct ChosenCacheFolder {
+  std::string folder;
+};
+std::string& Override() { return ProcessState::Get<ChosenCacheFolder>().folder; }
+}  // namespace
 
 std::string CacheFolder::Path() {
-  if (!overrideFolder.empty()) return overrideFolder;
+  if (!Override().empty()) return Override();
   // A relative XDG value is invalid by the base-directory rules and is ignored.
   const char* xdg = std::getenv("XDG_CACHE_HOME");
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/zestora";
@@ -17,5 +22,5 @@ std::string CacheFolder::Path() {
   return std::filesystem::temp_directory_path().string() + "/zestora-cache";
 }
 
-void CacheFolder::SetOverride(const std::string& folder) { overrideFolder = folder; }
-void CacheFolder::ClearOverride() { overrideFolder.clear(); }
+void CacheFolder::SetOverride(const std::string& folder) { Override() = folder; }
+void CacheFolder::ClearOverride() { Override().clear(); }

@@ -1,8 +1,13 @@
 #include "platform/engine/Canvas.h"
 
-namespace {
-std::unique_ptr<TextRasterizer> rasterizer;
-}
+#include "platform/engine/ProcessState.h"
 
-TextRasterizer* TextRasterizer::Current() { return rasterizer.get(); }
-void TextRasterizer::SetCurrent(std::unique_ptr<TextRasterizer> r) { rasterizer = std::move(r); }
+namespace {
+struct InstalledRasterizer {
+  std::unique_ptr<TextRasterizer> rasterizer;
+};
+std::unique_ptr<TextRasterizer>& Installed() { return ProcessState::Get<InstalledRasterizer>().rasterizer; }
+}  // namespace
+
+TextRasterizer* TextRasterizer::Current() { return Installed().get(); }
+void TextRasterizer::SetCurrent(std::unique_ptr<TextRasterizer> r) { Installed() = std::move(r); }

@@ -5,13 +5,17 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
-std::string overrideFolder;
-}
+struct ChosenDataFolder {
+  std::string folder;
+};
+std::string& Override() { return ProcessState::Get<ChosenDataFolder>().folder; }
+}  // namespace
 
 std::string DataFolder::Path() {
-  std::string folder = overrideFolder;
+  std::string folder = Override();
   if (folder.empty()) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -28,6 +32,6 @@ std::string DataFolder::Path() {
   return folder;
 }
 
-void DataFolder::SetOverride(const std::string& folder) { overrideFolder = folder; }
-void DataFolder::ClearOverride() { overrideFolder.clear(); }
+void DataFolder::SetOverride(const std::string& folder) { Override() = folder; }
+void DataFolder::ClearOverride() { Override().clear(); }
 std::string DataFolder::File(const std::string& name) { return Path() + "/" + name; }

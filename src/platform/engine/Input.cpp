@@ -1,11 +1,16 @@
 #include "platform/engine/Input.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 
 namespace {
-InputState noInput;
-int screenWidth = 1280;
-int screenHeight = 720;
+const InputState noInput;
+// Set by the platform from its drawable; 1280 × 720 until one opens.
+struct ScreenSize {
+  int width = 1280;
+  int height = 720;
+};
+ScreenSize& Size() { return ProcessState::Get<ScreenSize>(); }
 }  // namespace
 
 const InputState& Input::State() {
@@ -13,13 +18,10 @@ const InputState& Input::State() {
   return s ? s->input : noInput;
 }
 
-int Screen::Width() { return screenWidth; }
-int Screen::Height() { return screenHeight; }
+int Screen::Width() { return Size().width; }
+int Screen::Height() { return Size().height; }
 void Screen::SetSize(int w, int h) {
-  if (w > 0 && h > 0) {
-    screenWidth = w;
-    screenHeight = h;
-  }
+  if (w > 0 && h > 0) Size() = {w, h};
 }
 Vector2 Screen::VirtualSizeFor(int widthPixels, int heightPixels) {
   if (widthPixels <= 0 || heightPixels <= 0) return {kMinStageWidth, kVirtualHeight};
@@ -27,5 +29,5 @@ Vector2 Screen::VirtualSizeFor(int widthPixels, int heightPixels) {
   if (kVirtualHeight * aspect >= kMinStageWidth) return {kVirtualHeight * aspect, kVirtualHeight};
   return {kMinStageWidth, kMinStageWidth / aspect};
 }
-float Screen::VirtualWidth() { return VirtualSizeFor(screenWidth, screenHeight).x; }
-float Screen::VirtualHeight() { return VirtualSizeFor(screenWidth, screenHeight).y; }
+float Screen::VirtualWidth() { return VirtualSizeFor(Width(), Height()).x; }
+float Screen::VirtualHeight() { return VirtualSizeFor(Width(), Height()).y; }

@@ -3,9 +3,20 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/engine/ProcessState.h"
+
 namespace {
 std::mutex logMutex;
-std::vector<LogLine> sink;
+// The lines of this run, for tests to read.
+struct Sink {
+  std::vector<LogLine> lines;
+  void Reset() {
+    std::lock_guard lock(logMutex);
+    lines.clear();
+  }
+};
+std::vector<LogLine>& Kept() { return ProcessState::Get<Sink>().lines; }
+// Where the process's own standard error goes: the process's choice, not a run's.
 bool echo = true;
 constexpr size_t kSinkLimit = 20000;  // a long session must not grow without bound
 
@@ -25,6 +36,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(logMutex);
+  std::vector<LogLine>& sink = Kept();
   if (sink.size() >= kSinkLimit) sink.erase(sink.begin(), sink.begin() + kSinkLimit / 2);
   sink.push_back({level, std::string(text)});
   if (echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
@@ -32,18 +44,18 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 std::vector<LogLine> Log::Lines() {
   std::lock_guard lock(logMutex);
-  return sink;
+  return Kept();
 }
 
 void Log::Clear() {
   std::lock_guard lock(logMutex);
-  sink.clear();
+  Kept().clear();
 }
 
 int Log::Count(std::string_view part, LogLevel level) {
   std::lock_guard lock(logMutex);
   int n = 0;
-  for (const auto& line : sink)
+  for (const auto& line : Kept())
     if (line.level == level && line.text.find(part) != std::string::npos) ++n;
   return n;
 }
@@ -51,7 +63,7 @@ int Log::Count(std::string_view part, LogLevel level) {
 int Log::Count(std::string_view part) {
   std::lock_guard lock(logMutex);
   int n = 0;
-  for (const auto& line : sink)
+  for (const auto& line : Kept())
     if (line.text.find(part) != std::string::npos) ++n;
   return n;
 }

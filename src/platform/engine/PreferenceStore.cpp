@@ -5,10 +5,14 @@
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SafeFile.h"
 
 namespace {
-std::unique_ptr<PreferenceStore> instance;
+struct GameStore {
+  std::unique_ptr<PreferenceStore> store;
+};
+std::unique_ptr<PreferenceStore>& Opened() { return ProcessState::Get<GameStore>().store; }
 
 bool FitsInt32(const nlohmann::json& v) {
   if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(INT32_MAX);
@@ -20,11 +24,11 @@ bool FitsInt32(const nlohmann::json& v) {
 }  // namespace
 
 PreferenceStore& PreferenceStore::Instance() {
-  if (!instance) instance = std::make_unique<PreferenceStore>(DataFolder::File("prefs.json"));
-  return *instance;
+  if (!Opened()) Reload();
+  return *Opened();
 }
 
-void PreferenceStore::Reload() { instance = std::make_unique<PreferenceStore>(DataFolder::File("prefs.json")); }
+void PreferenceStore::Reload() { Opened() = std::make_unique<PreferenceStore>(DataFolder::File("prefs.json")); }
 
 PreferenceStore::PreferenceStore(std::string filePath) : path_(std::move(filePath)) { Load(); }
 

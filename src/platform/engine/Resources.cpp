@@ -4,14 +4,18 @@
 #include <map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SafeFile.h"
 #include "platform/engine/WorkerThread.h"
 
 namespace {
-std::unique_ptr<ImageCodec> codec;
-std::string assetRoot = "assets";
-std::map<std::string, std::shared_ptr<Texture>> textureCache;
-std::map<std::string, std::shared_ptr<AudioClip>> clipCache;
+struct Loaded {
+  std::unique_ptr<ImageCodec> codec;
+  std::string assetRoot = "assets";
+  std::map<std::string, std::shared_ptr<Texture>> textureCache;
+  std::map<std::string, std::shared_ptr<AudioClip>> clipCache;
+};
+Loaded& State() { return ProcessState::Get<Loaded>(); }
 
 std::string BaseName(const std::string& path) {
   auto slash = path.find_last_of('/');
@@ -25,7 +29,7 @@ bool SafePath(const std::string& path) {
 
 std::string FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
   std::error_code ec;
-  std::string base = assetRoot + "/" + path;
+  std::string base = State().assetRoot + "/" + path;
   for (const char* ext : extensions) {
     std::string candidate = base + ext;
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
@@ -39,31 +43,32 @@ std::string WriteFailure(const std::string& file, const std::string& error) {
 }
 }  // namespace
 
-ImageCodec* ImageCodec::Current() { return codec.get(); }
+ImageCodec* ImageCodec::Current() { return State().codec.get(); }
 void ImageCodec::SetCurrent(std::unique_ptr<ImageCodec> c) {
   FileWriter().WaitIdle();  // its jobs encode with the codec: never replace it under them
-  codec = std::move(c);
+  State().codec = std::move(c);
 }
 
 void Resources::SetAssetRoot(const std::string& folder) {
-  assetRoot = folder;
+  State().assetRoot = folder;
   ClearCache();
 }
-const std::string& Resources::AssetRoot() { return assetRoot; }
+const std::string& Resources::AssetRoot() { return State().assetRoot; }
 
 void Resources::ClearCache() {
-  textureCache.clear();
-  clipCache.clear();
+  State().textureCache.clear();
+  State().clipCache.clear();
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
+  auto& textureCache = State().textureCache;
   auto cached = textureCache.find(path);
   if (cached != textureCache.end()) return cached->second;
   std::shared_ptr<Texture> texture;
   std::string file = SafePath(path) ? FindFile(path, {".svg", ".png"}) : std::string();
   if (file.empty()) {
-    Log::Warning("Picture \"" + path + "\" not found under " + assetRoot);
-  } else if (!codec) {
+    Log::Warning("Picture \"" + path + "\" not found under " + State().assetRoot);
+  } else if (ImageCodec* codec = ImageCodec::Current(); !codec) {
     Log::Warning("Picture \"" + path + "\" not loaded: no image codec");
   } else {
     texture = codec->DecodeLater(file);
@@ -77,12 +82,13 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
+  auto& clipCache = State().clipCache;
   auto cached = clipCache.find(path);
   if (cached != clipCache.end()) return cached->second;
   std::shared_ptr<AudioClip> clip;
   std::string file = SafePath(path) ? FindFile(path, {".wav", ".ogg"}) : std::string();
   if (file.empty()) {
-    Log::Warning("Sound \"" + path + "\" not found under " + assetRoot);
+    Log::Warning("Sound \"" + path + "\" not found under " + State().assetRoot);
   } else {
     clip = AudioBackend::Current().Load(file);
     if (!clip) {
@@ -104,6 +110,7 @@ bool WriteFileBytes(const std::string& file, const std::vector<uint8_t>& bytes) 
 
 std::string WritePngFile(const Texture& texture, const std::string& file) {
   std::vector<uint8_t> bytes;
+  ImageCodec* codec = ImageCodec::Current();
   if (!codec || !codec->EncodePng(texture, bytes)) return "Cannot encode a PNG for " + file;
   std::string error;
   if (SafeFile::WriteAtomically(file, bytes.data(), bytes.size(), &error)) return {};

@@ -8,9 +8,13 @@
 #include <thread>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
-FrameSource* currentFrameSource = nullptr;
+struct InstalledFrameSource {
+  FrameSource* source = nullptr;
+};
+// Process-wide on purpose: a new picture must never pass for an old one, in any run.
 std::atomic<uint64_t> nextTextureId{1};
 
 // Pixels come and go in blocks of megabytes (pictures, renderer copies, captures). Mapped
@@ -19,8 +23,8 @@ std::atomic<uint64_t> nextTextureId{1};
 [[maybe_unused]] const bool pixelBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
 }  // namespace
 
-FrameSource* FrameSource::Current() { return currentFrameSource; }
-void FrameSource::SetCurrent(FrameSource* source) { currentFrameSource = source; }
+FrameSource* FrameSource::Current() { return ProcessState::Get<InstalledFrameSource>().source; }
+void FrameSource::SetCurrent(FrameSource* source) { ProcessState::Get<InstalledFrameSource>().source = source; }
 
 Texture::Texture(int width, int height, TextureFormat format, bool allocate)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), resident_(allocate),

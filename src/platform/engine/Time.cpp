@@ -1,12 +1,16 @@
 #include "platform/engine/Time.h"
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Scene.h"
 
 namespace {
-FrameClock fallback;
+// The clock read while no scene runs.
+struct Sceneless {
+  FrameClock clock;
+};
 FrameClock& Clock() {
   Scene* s = Scene::Current();
-  return s ? s->clock : fallback;
+  return s ? s->clock : ProcessState::Get<Sceneless>().clock;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/MessageCatalogue.h"
+#include "platform/engine/ProcessState.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +17,7 @@ struct State {
   std::string localeFolder;
 };
 
-State& Current() {
-  static State state;
-  return state;
-}
+State& Current() { return ProcessState::Get<State>(); }
 
 std::string CataloguePath(const std::string& folder, const std::string& code) {
   return (fs::path(folder) / code / "LC_MESSAGES" / (std::string(Translation::kDomain) + ".mo")).string();

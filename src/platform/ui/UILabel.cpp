@@ -4,6 +4,14 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+
+namespace {
+// The missing backend is one fault of the run, not one per label.
+struct NoRasterizerWarned {
+  bool warned = false;
+};
+}  // namespace
 
 std::shared_ptr<Texture> UILabel::TextTexture() {
   float ppu = Screen::PixelsPerUnit();
@@ -18,7 +26,7 @@ std::shared_ptr<Texture> UILabel::TextTexture() {
   if (text.empty() || key.pixelHeight <= 0) return texture_;
   TextRasterizer* rasterizer = TextRasterizer::Current();
   if (!rasterizer) {
-    static bool warned = false;  // the missing backend is one fault, not one per label
+    bool& warned = ProcessState::Get<NoRasterizerWarned>().warned;
     if (!warned) Log::Warning("Labels show no text: no text rasterizer is installed");
     warned = true;
     return texture_;

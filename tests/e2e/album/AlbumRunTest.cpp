@@ -72,9 +72,8 @@ TEST(AlbumRun, CameraPhotosShowNewestFirstAndWholeInTheAlbum) {
   ZestoraFolder folder;
   folder.Write("play.txt", kScript);
   std::filesystem::create_directories(folder.path / "data");
-  setenv("XDG_CACHE_HOME", (folder.path / "cache").c_str(), 1);
+  folder.environment += " XDG_CACHE_HOME='" + (folder.path / "cache").string() + "'";
   ZestoraRun run = folder.Run("--headless --data-dir data --script play.txt");
-  unsetenv("XDG_CACHE_HOME");
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   std::vector<AlbumPhoto> photos = ListAlbum((folder.path / "data" / "Pictures" / "Zestora").string());

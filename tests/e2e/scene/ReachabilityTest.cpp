@@ -39,10 +39,6 @@ class Reachability : public MenuGame, public ::testing::WithParamInterface<Windo
     MenuGame::SetUp();
     Screen::SetSize(GetParam().width, GetParam().height);
   }
-  void TearDown() override {
-    MenuGame::TearDown();
-    Screen::SetSize(1280, 720);
-  }
 
   static std::string PathOf(const GameObject& object) {
     std::string path = object.name;

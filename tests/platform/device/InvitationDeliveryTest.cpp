@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "platform/device/GrownUpSwitches.h"
-#include "platform/device/HelperPrograms.h"
 #include "platform/device/LocalNotificationService.h"
 #include "platform/device/NotificationTimer.h"
 #include "platform/device/SystemdUserTimer.h"
@@ -38,13 +37,9 @@ class InvitationDeliveryTest : public ::testing::Test {
     fs::create_directories(dir / "bin");
     oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", ((dir / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
-    HelperPrograms::ResetWarnings();
     NotificationClock::Set([] { return kStart; });
-    Log::Clear();
   }
   void TearDown() override {
-    NotificationClock::Set(nullptr);
-    NotificationTimer::SetCurrent(nullptr);
     setenv("PATH", oldPath.c_str(), 1);
     fs::remove_all(dir);
   }

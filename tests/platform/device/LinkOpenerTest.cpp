@@ -24,16 +24,10 @@ class FailingHandler : public LinkHandler {
 class LinkOpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Log::Clear();
-    previousStore = LinkOpener::StoreWebPage();
     LinkOpener::SetStoreWebPage(kStore);
     auto recording = std::make_unique<RecordingLinkHandler>();
     links = recording.get();
     LinkHandler::SetCurrent(std::move(recording));
-  }
-  void TearDown() override {
-    LinkHandler::SetCurrent(nullptr);
-    if (!previousStore.empty()) LinkOpener::SetStoreWebPage(previousStore);
   }
   // Answers the gate through its keypad methods; false when no gate was asking.
   bool Answer(bool right) {
@@ -45,7 +39,6 @@ class LinkOpenerTest : public ::testing::Test {
     return true;
   }
   Scene scene;
-  std::string previousStore;
   RecordingLinkHandler* links = nullptr;
 };
 
@@ -149,10 +142,8 @@ TEST(LinkOpenerWithoutScene, NoScreenMeansNoGateAndNothingOpens) {
   auto recording = std::make_unique<RecordingLinkHandler>();
   RecordingLinkHandler* links = recording.get();
   LinkHandler::SetCurrent(std::move(recording));
-  Log::Clear();
   EXPECT_FALSE(LinkOpener::OpenURL("https://example.org"));
   EXPECT_TRUE(links->Opened().empty());
   EXPECT_EQ(Log::Count("nothing leaves the game", LogLevel::Warning), 1);
-  LinkHandler::SetCurrent(nullptr);
 }
 }  // namespace

@@ -35,7 +35,6 @@ class LocalNotificationServiceTest : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     file = (dir / "notifications.json").string();
-    Log::Clear();
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -182,19 +181,10 @@ class DesktopNotificationBridgeTest : public LocalNotificationServiceTest {
  protected:
   void SetUp() override {
     LocalNotificationServiceTest::SetUp();
-    previousFolder = DataFolder::Path();
     DataFolder::SetOverride(dir.string());
     NotificationClock::Set([] { return int64_t{1'000'000}; });
-    LocalNotificationService::Reload();
-  }
-  void TearDown() override {
-    NotificationClock::Set(nullptr);
-    DataFolder::SetOverride(previousFolder);
-    LocalNotificationService::Reload();
-    LocalNotificationServiceTest::TearDown();
   }
   NotificationBridge* Bridge() { return NotificationBridge::FindClass(DesktopNotificationBridge::CLASS_NAME); }
-  std::string previousFolder;
 };
 
 TEST_F(DesktopNotificationBridgeTest, TheThreeCallsMapOntoTheService) {

@@ -19,17 +19,13 @@ namespace fs = std::filesystem;
 class ShareSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Log::Clear();
     auto services = std::make_unique<RecordingDesktopServices>();
     desktop = services.get();
     DesktopServices::SetCurrent(std::move(services));
     file = fs::temp_directory_path() / ("zestora-share-" + std::to_string(::getpid()) + ".png");
     std::ofstream(file) << "png";
   }
-  void TearDown() override {
-    DesktopServices::SetCurrent(nullptr);
-    fs::remove(file);
-  }
+  void TearDown() override { fs::remove(file); }
   bool Solve() {
     GrownUpGate* gate = GrownUpGate::Instance();
     if (gate->Showing() != GrownUpGate::Page::Question) return false;

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/device/HelperPrograms.h"
 #include "platform/device/XdgDesktopServices.h"
 #include "platform/engine/Log.h"
 
@@ -25,7 +24,6 @@ class XdgDesktopServicesTest : public ::testing::Test {
     oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
     setenv("HOME", (bin / "home").c_str(), 1);
-    HelperPrograms::ResetWarnings();
   }
   void TearDown() override {
     setenv("PATH", oldPath.c_str(), 1);
@@ -72,7 +70,6 @@ TEST_F(XdgDesktopServicesTest, MailGetsSubjectBodyAndAttachmentAsSeparateArgumen
 // A helper that answers "cannot" (xdg-open exits 3 or 4 when nothing handles the link) is a
 // failure, not a success; a missing helper is named once in the log.
 TEST_F(XdgDesktopServicesTest, AFailingOrMissingHelperIsAFailure) {
-  Log::Clear();
   Script("xdg-open", "exit 3");
   XdgDesktopServices desktop;
   EXPECT_FALSE(desktop.Open("https://example.org"));

@@ -63,13 +63,11 @@ TEST(Translation, DamagedCataloguesAreRefused) {
   const auto folder = std::filesystem::temp_directory_path() / "zestora-damaged-locale";
   std::filesystem::create_directories(folder / "de" / "LC_MESSAGES");
   std::ofstream(folder / "de" / "LC_MESSAGES" / "zestora.mo", std::ios::binary) << good.substr(0, 30);
-  const std::string real = Translation::LocaleFolder();
   Translation::SetLocaleFolder(folder.string());
   Log::Clear();
   EXPECT_EQ(Translation::SetLanguage("de"), "");
   EXPECT_EQ(Tr("Privacy"), "Privacy");
   EXPECT_EQ(Log::Count("Cannot read the de translation", LogLevel::Warning), 1);
-  Translation::SetLocaleFolder(real);
   std::filesystem::remove_all(folder);
 }
 }  // namespace

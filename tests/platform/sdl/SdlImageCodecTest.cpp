@@ -17,18 +17,13 @@ class SdlImageCodecTest : public ::testing::Test {
   void SetUp() override {
     folder = fs::temp_directory_path() / ("zestora-codec-" + std::to_string(::getpid()));
     fs::create_directories(folder / "Pics");
-    previousRoot = Resources::AssetRoot();
     Resources::SetAssetRoot(folder.string());
   }
-  void TearDown() override {
-    Resources::SetAssetRoot(previousRoot);
-    fs::remove_all(folder);
-  }
+  void TearDown() override { fs::remove_all(folder); }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder / name, std::ios::binary) << bytes;
   }
   fs::path folder;
-  std::string previousRoot;
 };
 
 const char* kBadge =
@@ -173,5 +168,4 @@ TEST_F(SdlImageCodecTest, PicturesDecodeWhenFirstNeededAndKeepOneCopyAfterUpload
   Log::Clear();
   EXPECT_EQ(other->GetPixel(10, 20).a, 0);
   EXPECT_EQ(Log::Count("could not be decoded: drawn empty"), 1);
-  ImageCodec::SetCurrent(nullptr);
 }

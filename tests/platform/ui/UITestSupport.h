@@ -108,13 +108,10 @@ class UIFixture : public ::testing::Test {
   static constexpr double kStep = 1.0 / 60.0;
 
   void SetUp() override {
-    Screen::SetSize(1280, 720);
-    Log::Clear();
     assets = std::filesystem::temp_directory_path() /
              ("zestora-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets / "UI");
-    previousRoot = Resources::AssetRoot();
     Resources::SetAssetRoot(assets.string());
     ImageCodec::SetCurrent(std::make_unique<TextImageCodec>());
     TextRasterizer::SetCurrent(std::make_unique<CountingRasterizer>(&textRenders));
@@ -125,13 +122,7 @@ class UIFixture : public ::testing::Test {
     drawSystem = draw.get();
     scene.AddSystem(std::move(draw));
   }
-  void TearDown() override {
-    TextRasterizer::SetCurrent(nullptr);
-    ImageCodec::SetCurrent(nullptr);
-    Resources::SetAssetRoot(previousRoot);
-    std::filesystem::remove_all(assets);
-    Screen::SetSize(1280, 720);
-  }
+  void TearDown() override { std::filesystem::remove_all(assets); }
 
   void WritePicture(const std::string& path, int w, int h) {
     std::filesystem::create_directories((assets / path).parent_path());
@@ -145,7 +136,6 @@ class UIFixture : public ::testing::Test {
   UIDrawSystem* drawSystem = nullptr;
   int textRenders = 0;
   std::filesystem::path assets;
-  std::string previousRoot;
 };
 
 }  // namespace uitest

@@ -23,21 +23,15 @@ class RecordingBridge : public NotificationBridge {
 class LocalNotificationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousClass = LocalNotification::fullClassName;
     LocalNotification::fullClassName = "test.RecordingBridge";
     LocalNotification::mainActivityClassName = "test.Activity";
     NotificationBridge::RegisterClass("test.RecordingBridge", &bridge);
-  }
-  void TearDown() override {
-    NotificationBridge::RegisterClass("test.RecordingBridge", nullptr);
-    LocalNotification::fullClassName = previousClass;
   }
   const RecordingBridge::Call& Only() {
     EXPECT_EQ(bridge.calls.size(), 1u);
     return bridge.calls.back();
   }
   RecordingBridge bridge;
-  std::string previousClass;
 };
 
 TEST_F(LocalNotificationTest, ShortFormSendsWholeSecondsAsMillisecondsWithWhiteSoundAndInexact) {
@@ -104,7 +98,6 @@ TEST_F(LocalNotificationTest, CancelPassesTheIdAlone) {
 
 TEST_F(LocalNotificationTest, AMissingBridgeClassLogsOneLineAndNothingElseHappens) {
   LocalNotification::fullClassName = "test.NoSuchBridge";
-  Log::Clear();
   LocalNotification::SendNotification(1, 5s, "T", "M");
   EXPECT_TRUE(bridge.calls.empty());
   EXPECT_EQ(Log::Count("no bridge class test.NoSuchBridge", LogLevel::Warning), 1);
