@@ -5,6 +5,7 @@
 
 #include "platform/device/LinkOpener.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 // Schemes are case-insensitive: "HTTPS://" is a web link too.
@@ -16,13 +17,10 @@ bool Starts(std::string text, const char* prefix) {
 
 // What Resolve gives is what the grown-up gate hands to the platform once it is answered.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = [] {
-    Log::SetEcho(false);
-    LinkOpener::SetStoreWebPage("https://zestora.org/store/apps/details");
-    return true;
-  }();
-  (void)ready;
-  Log::Clear();
+  static bool quiet = (Log::SetEcho(false), true);
+  (void)quiet;
+  ProcessState::Reset();  // every input is a run of its own
+  LinkOpener::SetStoreWebPage("https://zestora.org/store/apps/details");
   std::string url(reinterpret_cast<const char*>(data), size);
   std::string resolved = LinkOpener::Resolve(url);
   if (resolved.empty()) return 0;

@@ -6,6 +6,7 @@
 #include "platform/device/LocalNotificationService.h"
 #include "platform/device/NotificationDelivery.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 class Shown : public NotificationDelivery {
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size -= sizeof now;
   }
   ClearFuzzFolder();
-  Log::Clear();
+  ProcessState::Reset();  // every input is a run of its own
   std::string path = FuzzFolder() + "/notifications.json";
   WriteFuzzFile(path, data, size);
   LocalNotificationService service(path);

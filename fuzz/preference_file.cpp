@@ -6,13 +6,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceKeys.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SafeFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = (Log::SetEcho(false), true);
   (void)quiet;
   ClearFuzzFolder();
-  Log::Clear();
+  ProcessState::Reset();  // every input is a run of its own
   std::string path = FuzzFolder() + "/prefs.json";
   WriteFuzzFile(path, data, size);
   PreferenceStore store(path);

@@ -24,7 +24,6 @@ class SceneSound : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(platform.ok);
     Resources::SetAssetRoot(SdlPlatform::AssetFolder());
-    Resources::ClearCache();
     scene = std::make_unique<Scene>();
     scene->AddSystem(std::make_unique<UIInputSystem>());
     scene->AddSystem(std::make_unique<UIDrawSystem>(&platform.platform.FrameCanvas()));

@@ -19,7 +19,6 @@ TEST(HighDpi, PicturesAndTextAreRasterisedAtThePixelScale) {
     HeadlessPlatform h(c.width, c.height);
     ASSERT_TRUE(h.ok);
     Resources::SetAssetRoot(SdlPlatform::AssetFolder());
-    Resources::ClearCache();
     EXPECT_FLOAT_EQ(Screen::VirtualWidth(), 1280) << c.width;
     EXPECT_FLOAT_EQ(Screen::PixelsPerUnit(), c.pixelScale) << c.width;
 
@@ -41,6 +40,5 @@ TEST(HighDpi, PicturesAndTextAreRasterisedAtThePixelScale) {
     EXPECT_NEAR(text->Height(), textHeightAt1x * c.pixelScale, 2) << c.width;
     EXPECT_NEAR(label->PrintedSize().y * c.pixelScale, text->Height(), 1) << c.width << ": drawn at its virtual size";
   }
-  Resources::ClearCache();
 }
 }  // namespace

@@ -15,7 +15,6 @@ using N = eAdsNetwork;
 class AdvertisementManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PreferenceStore::Instance().DeleteAll();
     managerObject = scene.CreateObject("AdvertisementManager");
     manager = managerObject->AddComponent<AdvertisementManager>();
   }

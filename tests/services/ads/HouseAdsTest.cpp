@@ -7,7 +7,6 @@
 #include "core/SoundManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/PreferenceStore.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
@@ -41,7 +40,6 @@ class HouseAdsTest : public uitest::UIFixture {
  protected:
   void SetUp() override {
     UIFixture::SetUp();
-    PreferenceStore::Instance().DeleteAll();
     for (const char* p : {"Ads/HouseAd1", "Ads/HouseAd2"}) WritePicture(p, 1000, 620);
     WritePicture("UI/Close", 128, 128);
     WritePicture("UI/Screen", 400, 400);
