@@ -24,6 +24,7 @@
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -147,8 +148,8 @@ void Album(benchmark::State& state, bool cached) {
     state.counters["busy_worst_ms"] = run.busyWorstMs;
     state.counters["busy_ratio"] = run.busyFrameMs / run.menuFrameMs;
   }
-  DataFolder::ClearOverride();
-  CacheFolder::ClearOverride();
+  platform.Shutdown();
+  ProcessState::Reset();  // the next benchmark starts as a fresh process would
   fs::remove_all(root);
 }
 

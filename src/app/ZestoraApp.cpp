@@ -28,7 +28,16 @@
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
 
+namespace {
+// Made first, so it goes last, after the platform: nothing of this run is left in the process
+// for a later one, whichever way the run ends.
+struct EndOfRun {
+  ~EndOfRun() { ProcessState::Reset(); }
+};
+}  // namespace
+
 int ZestoraApp::Run(const AppOptions& options) {
+  EndOfRun endOfRun;
   AutomationScript script;
   std::string why;
   if (!options.script.empty() && !AutomationScript::Load(options.script, script, why)) {
@@ -115,7 +124,5 @@ int ZestoraApp::Run(const AppOptions& options) {
     Application::Shutdown(scene);
   }
   platform.Shutdown();
-  // Nothing of this run is left for a later one in the same process.
-  ProcessState::Reset();
   return result;
 }

@@ -23,4 +23,3 @@ std::string CacheFolder::Path() {
 }
 
 void CacheFolder::SetOverride(const std::string& folder) { Override() = folder; }
-void CacheFolder::ClearOverride() { Override().clear(); }

@@ -8,5 +8,4 @@ class CacheFolder {
   /// The folder (not created here: a writer makes what it needs); an override set for tests wins.
   static std::string Path();
   static void SetOverride(const std::string& folder);
-  static void ClearOverride();
 };

@@ -33,5 +33,4 @@ std::string DataFolder::Path() {
 }
 
 void DataFolder::SetOverride(const std::string& folder) { Override() = folder; }
-void DataFolder::ClearOverride() { Override().clear(); }
 std::string DataFolder::File(const std::string& name) { return Path() + "/" + name; }

@@ -7,7 +7,6 @@ class DataFolder {
   /// The folder (created on first use); an override set for tests or --data-dir wins.
   static std::string Path();
   static void SetOverride(const std::string& folder);
-  static void ClearOverride();
   /// `name` inside the data folder.
   static std::string File(const std::string& name);
 };
