@@ -11,13 +11,13 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct State {
+struct ShownLanguage {
   std::string language;
   MessageCatalogue catalogue;
   std::string localeFolder;
 };
 
-State& Current() { return ProcessState::Get<State>(); }
+ShownLanguage& Current() { return ProcessState::Get<ShownLanguage>(); }
 
 std::string CataloguePath(const std::string& folder, const std::string& code) {
   return (fs::path(folder) / code / "LC_MESSAGES" / (std::string(Translation::kDomain) + ".mo")).string();
@@ -35,7 +35,7 @@ std::string FolderBesideExecutable() {
 }  // namespace
 
 std::string Translation::LocaleFolder() {
-  State& s = Current();
+  ShownLanguage& s = Current();
   if (s.localeFolder.empty()) s.localeFolder = FolderBesideExecutable();
   return s.localeFolder;
 }
@@ -62,7 +62,7 @@ std::string Translation::SetLanguage(const std::string& code) {
 }
 
 std::string Translation::Choose(const LanguageSources& sources) {
-  State& s = Current();
+  ShownLanguage& s = Current();
   const LanguageChoice choice = ChooseLanguage(sources, Available());
   s.language.clear();
   s.catalogue = MessageCatalogue();
