@@ -55,7 +55,7 @@ void FirstRun(const fs::path& folder, NamedBridge& bridge) {
   GallerySave::SetPicturesOverride((folder / "pictures").string());
   GrownUpSwitches::Set({.links = false, .share = false});
   Translation::SetLanguage("de");
-  LocalNotificationService::SetClock([] { return int64_t{42}; });
+  NotificationClock::Set([] { return int64_t{42}; });
   LocalNotification::fullClassName = "test.Bridge";
   LocalNotification::mainActivityClassName = "test.Activity";
   NotificationBridge::RegisterClass("test.Bridge", &bridge);
@@ -117,7 +117,7 @@ TEST(SecondRun, StartsWithNothingOfTheFirst) {
   EXPECT_EQ(NotificationBridge::FindClass("test.Bridge"), nullptr);
   EXPECT_EQ(LocalNotification::fullClassName, DesktopNotificationBridge::CLASS_NAME);
   EXPECT_EQ(LocalNotification::mainActivityClassName, "org.zestora.burgers.ZestoraActivity");
-  EXPECT_NE(LocalNotificationService::NowMs(), 42);
+  EXPECT_NE(NotificationClock::NowMs(), 42);
 
   // The second run, in a folder of its own: none of the first run's unsaved preferences or
   // kept notifications, and what warned once warns again.
