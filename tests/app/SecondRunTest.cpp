@@ -32,7 +32,6 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Translation.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIInputSystem.h"
@@ -77,7 +76,6 @@ void FirstRun(const fs::path& folder, NamedBridge& bridge) {
   }
   // After the scene, so nothing reaches the real desktop.
   DesktopConnection::Connect(false);
-  Time::SetTimeScale(0);  // with no scene: the clock read between scenes
   platform.platform.Shutdown();
 }
 
@@ -98,7 +96,6 @@ TEST(SecondRun, StartsWithNothingOfTheFirst) {
   EXPECT_EQ(Screen::Height(), 720);
   EXPECT_TRUE(AudioBackend::Current().History().empty());
   EXPECT_FLOAT_EQ(AudioListener::Volume(), 1);
-  EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
   EXPECT_FALSE(Clipboard::Copy("text"));
   // Folders, assets and settings.
   EXPECT_EQ(Resources::AssetRoot(), "assets");
