@@ -26,7 +26,6 @@ TEST(NotificationPump, ItsNextLookIsDueOnRealTimeEvenWithTheGamePaused) {
     scene.RunFrames(60);
     EXPECT_NEAR(scene.SecondsUntilDue(), 28, 0.05);
   }
-  DataFolder::ClearOverride();
   fs::remove_all(dir);
 }
 }  // namespace
