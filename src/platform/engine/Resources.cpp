@@ -14,6 +14,11 @@ struct Loaded {
   std::string assetRoot = "assets";
   std::map<std::string, std::shared_ptr<Texture>> textureCache;
   std::map<std::string, std::shared_ptr<AudioClip>> clipCache;
+  // A share still being written encodes with the codec: let it finish first.
+  void Reset() {
+    FileWriter().WaitIdle();
+    *this = Loaded{};
+  }
 };
 Loaded& State() { return ProcessState::Get<Loaded>(); }
 
