@@ -62,6 +62,15 @@ class ShareAndGalleryTest : public ServingFixture {
     FileWriter().WaitIdle();
     scene.Tick(kStep);
   }
+  // The photo is read in this frame and written on the worker; it counts in a frame after.
+  void TakePhoto(const std::string& baseName = "") {
+    CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
+    if (baseName.empty()) gallery->TakeScreenshot();
+    else gallery->StartRoutine(GallerySave::SaveScreenshot(baseName, CaptureGalleryScreenshot::ALBUM, true));
+    scene.Tick(kStep);
+    FileWriter().WaitIdle();
+    scene.Tick(kStep);
+  }
   fs::path album;
   UIColorRect* cover = nullptr;
 };
@@ -166,10 +175,12 @@ TEST_F(ShareAndGalleryTest, CameraButtonTimeline) {
     ++frames;
   }
   EXPECT_EQ(frames, 13) << "0.2 s after the tap";
-  EXPECT_EQ(Log::Count("Gallery: saved", LogLevel::Info), 1) << "the photo is written in the flash-off frame";
+  FileWriter().WaitIdle();  // the flash-off frame read the photo; the worker writes it
+  scene.Tick(kStep);
+  EXPECT_EQ(Log::Count("Gallery: saved", LogLevel::Info), 1) << "the photo is the flash-off frame's";
   EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 1);
   EXPECT_EQ(buttonsShown(), 0);
-  scene.RunFrames(8);
+  scene.RunFrames(7);
   EXPECT_EQ(buttonsShown(), 0);
   scene.Tick(kStep);
   EXPECT_EQ(buttonsShown(), 6) << "0.35 s after the tap";
@@ -185,14 +196,10 @@ TEST_F(ShareAndGalleryTest, CameraButtonTimeline) {
 
 // Two photos on one day carry different running numbers; the number survives a restart.
 TEST_F(ShareAndGalleryTest, GalleryNumbersRunOnAcrossARestart) {
-  CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
-  gallery->TakeScreenshot();
-  scene.Tick(kStep);
-  gallery->TakeScreenshot();
-  scene.Tick(kStep);
+  TakePhoto();
+  TakePhoto();
   PreferenceStore::Reload();
-  gallery->TakeScreenshot();
-  scene.Tick(kStep);
+  TakePhoto();
 
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(album / "Zestora")) names.push_back(entry.path().filename().string());
@@ -218,8 +225,7 @@ TEST_F(ShareAndGalleryTest, GalleryNumbersRunOnAcrossARestart) {
 TEST_F(ShareAndGalleryTest, UnwritableAlbumKeepsTheGameAndTheNumber) {
   fs::create_directories(album);
   std::ofstream(album / "Zestora") << "a file, not a folder";
-  CaptureGalleryScreenshot::Instance()->TakeScreenshot();
-  scene.Tick(kStep);
+  TakePhoto();
   EXPECT_EQ(Log::Count("Gallery: cannot create the album folder", LogLevel::Warning), 1);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 0);
   EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 0);
@@ -245,10 +251,7 @@ TEST_F(ShareAndGalleryTest, ASymlinkAtTheSharePictureIsNotWrittenThrough) {
 // number at the top of its range is one warning, not an overflow.
 TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
   // One base name for every photo, as when they are taken within one second.
-  CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
-  auto takePhoto = [&] { gallery->StartRoutine(GallerySave::SaveScreenshot("Zestora", CaptureGalleryScreenshot::ALBUM, true)); };
-  takePhoto();
-  scene.Tick(kStep);
+  TakePhoto("Zestora");
   ASSERT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 1);
   std::string first = GallerySave::LastSavedPath();
   std::string firstBytes;
@@ -259,8 +262,7 @@ TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
   // The preferences are lost; the next photo of the day would be number 1 again.
   PreferenceStore::Instance().DeleteAll();
   Paint({0, 1, 0, 1});
-  takePhoto();
-  scene.Tick(kStep);
+  TakePhoto("Zestora");
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 2);
   EXPECT_NE(GallerySave::LastSavedPath(), first);
   std::ifstream again(first, std::ios::binary);
@@ -269,8 +271,7 @@ TEST_F(ShareAndGalleryTest, APhotoTakesTheNextFreeNameAndNeverReplacesOne) {
 
   Log::Clear();
   PreferenceStore::Instance().SetInt("screenShotNumber", 2147483647);
-  takePhoto();
-  scene.Tick(kStep);
+  TakePhoto("Zestora");
   EXPECT_EQ(Log::Count("\"screenShotNumber\" is 2147483647", LogLevel::Warning), 1);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 3) << "1 and 2 are taken";
   EXPECT_EQ(FilesNamed(album / "Zestora", ".png"), 3);
@@ -297,8 +298,7 @@ TEST_F(ShareAndGalleryTest, AFullDiskKeepsTheEarlierPictureAndLeavesNoPartialPho
   Log::Clear();
   Paint({0, 1, 0, 1});
   Share();
-  CaptureGalleryScreenshot::Instance()->TakeScreenshot();
-  scene.Tick(kStep);
+  TakePhoto();
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -310,5 +310,39 @@ TEST_F(ShareAndGalleryTest, AFullDiskKeepsTheEarlierPictureAndLeavesNoPartialPho
   EXPECT_EQ(FilesNamed(DataFolder::Path(), ".tmp-"), 0);
   if (fs::exists(album / "Zestora")) {
     EXPECT_TRUE(fs::is_empty(album / "Zestora"));
+  }
+}
+
+// Frames go on while a photo is written; it counts only once its file is whole, and a second
+// photo taken meanwhile waits for that before it takes the next number.
+TEST_F(ShareAndGalleryTest, PhotosCountOnceTheirFilesAreWholeAndInTurn) {
+  std::promise<void> release;
+  FileWriter().Post([held = release.get_future().share()] { held.wait(); });  // a write ahead of ours
+  CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
+  Paint({1, 0, 0, 1});
+  gallery->StartRoutine(GallerySave::SaveScreenshot("First", CaptureGalleryScreenshot::ALBUM, true));
+  scene.Tick(kStep);
+  Paint({0, 0, 1, 1});
+  gallery->StartRoutine(GallerySave::SaveScreenshot("Second", CaptureGalleryScreenshot::ALBUM, true));
+  scene.RunFrames(10);
+  EXPECT_EQ(FilesNamed(album / "Zestora", ".png"), 0);
+  EXPECT_EQ(Log::Count("Gallery: saved", LogLevel::Info), 0) << "counted before its file was written";
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 0);
+  release.set_value();
+  for (int i = 0; i < 5 && Log::Count("Gallery: saved", LogLevel::Info) < 2; ++i) {
+    FileWriter().WaitIdle();
+    scene.Tick(kStep);
+  }
+  EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 2);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 2);
+  const std::pair<const char*, Color32> photos[] = {{"First_1_", {255, 0, 0, 255}}, {"Second_2_", {0, 0, 255, 255}}};
+  for (const auto& [name, colour] : photos) {
+    ASSERT_EQ(FilesNamed(album / "Zestora", name), 1) << name;
+    for (const auto& entry : fs::directory_iterator(album / "Zestora")) {
+      if (entry.path().filename().string().rfind(name, 0) != 0) continue;
+      auto picture = ImageCodec::Current()->Decode(entry.path().string());
+      ASSERT_NE(picture, nullptr) << name;
+      EXPECT_EQ(picture->GetPixel(10, 10), colour) << name;
+    }
   }
 }

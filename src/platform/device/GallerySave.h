@@ -16,8 +16,9 @@ class GallerySave {
   static constexpr int kMaxNameTries = 10000;
 
   /// Saves the screen as drawn at the end of this frame as album/"base_N_dd-MM-yy.png" (N: the
-  /// stored number + 1, or the next one whose name is free); with
-  /// `raiseEvent` the screenshot-finished listeners are called once the file is written.
+  /// stored number + 1, or the next one whose name is free). The pixels are read in that
+  /// frame and encoded and written on `FileWriter()`; the number, the "Gallery: saved" line
+  /// and, with `raiseEvent`, the screenshot-finished listeners follow once the file is complete.
   static Routine SaveScreenshot(std::string baseName, std::string album, bool raiseEvent);
 
   /// The album's folder: inside the override when one is set, else the pictures folder.
