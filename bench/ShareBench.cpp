@@ -1,8 +1,8 @@
 // Share on the real eating screen, headless at 1280×720, frames ticking as fast as they go:
 // the longest frame while the share runs (the frame it reads the screen in) against
 // IMG_SavePNG writing the same frame to a file, the longest frame against the 33 ms goal, and
-// how long until the file is complete and the sheet asks the grown-ups; and the frame a
-// gallery photo is taken in, which still encodes and writes there.
+// how long until the file is complete and the sheet asks the grown-ups; and the same for a
+// gallery photo, until it is counted.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -42,7 +42,7 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
   DataFolder::SetOverride(folder.string());
   GallerySave::SetPicturesOverride((folder / "pictures").string());
   PreferenceStore::Reload();
-  std::vector<double> longest, complete, savePng, photo;
+  std::vector<double> longest, complete, savePng, photo, photoComplete;
   {
     Scene scene;
     auto* timer = new bench::FrameTimer;
@@ -93,14 +93,28 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
       SDL_FreeSurface(surface);
     }
     FileWriter().WaitIdle();
-    // The photo still encodes and writes in its frame: how long that frame takes.
+    // A gallery photo the same way: the longest frame from the tap until the photo counts.
     CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 10; ++i) {
+      auto frame = [&] {
+        scene.Tick(1.0 / 60);
+        platform.Present();
+      };
+      frame();
+      timer->Restart();
       auto t0 = Clock::now();
+      std::string before = GallerySave::LastSavedPath();
       gallery->TakeScreenshot();
-      scene.Tick(1.0 / 60);
-      platform.Present();
-      photo.push_back(Ms(Clock::now() - t0));
+      int frames = 0;
+      do frame();
+      while (GallerySave::LastSavedPath() == before && ++frames < 100000);
+      if (frames >= 100000) {
+        state.SkipWithError("the photo was never saved");
+        break;
+      }
+      frame();
+      photoComplete.push_back(Ms(Clock::now() - t0));
+      photo.push_back(bench::Quantile(timer->samples, 1.0));
     }
   }
   double frameMs = bench::Quantile(longest, 0.5), saveMs = bench::Quantile(savePng, 0.5);
@@ -109,7 +123,9 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
   state.counters["ratio"] = frameMs / saveMs;
   state.counters["longest_of_33ms"] = bench::Quantile(longest, 1.0) / 33.0;
   state.counters["file_complete_ms"] = bench::Quantile(complete, 0.5);
-  state.counters["photo_frame_ms"] = bench::Quantile(photo, 0.5);
+  state.counters["photo_longest_frame_ms"] = bench::Quantile(photo, 0.5);
+  state.counters["photo_longest_of_33ms"] = bench::Quantile(photo, 1.0) / 33.0;
+  state.counters["photo_complete_ms"] = bench::Quantile(photoComplete, 0.5);
   std::filesystem::remove_all(folder);
   platform.Shutdown();
 }
