@@ -122,7 +122,7 @@ void AddOnPanel::callEating() {
   GameManager* manager = GameManager::Instance();
   if (manager) {
     manager->burgurImage.reset();
-    if (tex) manager->burgurImage = tex->Copy();
+    if (tex) manager->burgurImage = tex->OpaqueCopy();  // a read frame is opaque
     else Log::Warning("AddOnPanel: no picture was taken; the eating screen starts without one");
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();

@@ -169,3 +169,17 @@ std::shared_ptr<Texture> Texture::Copy() const {
   copy->nativeHeight_ = nativeHeight_;
   return copy;
 }
+
+std::shared_ptr<Texture> Texture::OpaqueCopy() const {
+  if (format_ == TextureFormat::RGB24) return Copy();
+  auto copy = Create(width_, height_, TextureFormat::RGB24);
+  EnsurePixels();
+  const uint8_t* src = pixels_.data();
+  uint8_t* dst = copy->pixels_.data();
+  for (size_t i = 0, n = static_cast<size_t>(width_) * height_; i < n; ++i)
+    std::memcpy(dst + i * 3, src + i * 4, 3);
+  copy->name_ = name_;
+  copy->nativeWidth_ = nativeWidth_;
+  copy->nativeHeight_ = nativeHeight_;
+  return copy;
+}

@@ -99,6 +99,9 @@ class Texture {
 
   /// An independent copy with the same pixels and name.
   std::shared_ptr<Texture> Copy() const;
+  /// A 24-bit copy for a picture known to be opaque (a read frame): its alpha is dropped, a
+  /// quarter less memory.
+  std::shared_ptr<Texture> OpaqueCopy() const;
 
   /// Slot for the drawing backend's own copy (a GPU texture); released with the texture.
   struct BackendData {
