@@ -7,14 +7,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/engine/DataFolder.h"
-#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/paint/PaintSurface.h"
-#include "platform/ui/UIInputSystem.h"
-#include "scene/GameScene.h"
 #include "support/FrameFloor.h"
-#include "support/FrameTimer.h"
+#include "support/GameScene.h"
 #include "support/PlayScripts.h"
 
 namespace {
@@ -28,20 +24,10 @@ void BM_BiteOnTheEatingScreen(benchmark::State& state) {
     return;
   }
   Resources::SetAssetRoot(SdlPlatform::AssetFolder());
-  auto folder = std::filesystem::temp_directory_path() / "zestora-bite-bench";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  DataFolder::SetOverride(folder.string());
-  PreferenceStore::Reload();
+  auto folder = bench::FreshDataFolder("zestora-bite-bench");
   {
     Scene scene;
-    auto* timer = new bench::FrameTimer;
-    scene.AddSystem(std::unique_ptr<FrameSystem>(timer));
-    scene.AddSystem(std::make_unique<UIInputSystem>());
-    auto* draw = new UIDrawSystem(&platform.FrameCanvas());
-    draw->skipUnchangedFrames = true;
-    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
-    BuildGameScene(scene);
+    bench::FrameTimer* timer = bench::BuildTimedGame(scene, platform);
     AutomationDriver driver(scene, platform, true);
     auto* surface = bench::PlayToEating(driver, scene, true) ? scene.FindObjectOfType<PaintSurface>() : nullptr;
     if (!surface || !surface->CanvasTexture()) {

@@ -13,16 +13,12 @@
 
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
-#include "platform/engine/DataFolder.h"
-#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/WorkerThread.h"
-#include "platform/ui/UIInputSystem.h"
-#include "scene/GameScene.h"
 #include "serving/CaptureGalleryScreenshot.h"
 #include "serving/NativeShareTest.h"
 #include "support/FrameFloor.h"
-#include "support/FrameTimer.h"
+#include "support/GameScene.h"
 #include "support/PlayScripts.h"
 
 namespace {
@@ -36,22 +32,12 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
     return;
   }
   Resources::SetAssetRoot(SdlPlatform::AssetFolder());
-  auto folder = std::filesystem::temp_directory_path() / "zestora-share-bench";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  DataFolder::SetOverride(folder.string());
+  auto folder = bench::FreshDataFolder("zestora-share-bench");
   GallerySave::SetPicturesOverride((folder / "pictures").string());
-  PreferenceStore::Reload();
   std::vector<double> longest, complete, savePng, photo, photoComplete;
   {
     Scene scene;
-    auto* timer = new bench::FrameTimer;
-    scene.AddSystem(std::unique_ptr<FrameSystem>(timer));
-    scene.AddSystem(std::make_unique<UIInputSystem>());
-    auto* draw = new UIDrawSystem(&platform.FrameCanvas());
-    draw->skipUnchangedFrames = true;
-    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
-    BuildGameScene(scene);
+    bench::FrameTimer* timer = bench::BuildTimedGame(scene, platform);
     AutomationDriver driver(scene, platform, true);
     if (!bench::PlayToEating(driver, scene, true)) {
       state.SkipWithError("the eating screen could not be reached");
@@ -59,11 +45,11 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
     }
     NativeShareTest* share = NativeShareTest::Instance();
     const std::string compared = (folder / "IMG_SavePNG.png").string();
+    auto frame = [&] {
+      scene.Tick(1.0 / 60);
+      platform.Present();
+    };
     for (auto _ : state) {
-      auto frame = [&] {
-        scene.Tick(1.0 / 60);
-        platform.Present();
-      };
       frame();
       timer->Restart();
       auto t0 = Clock::now();
@@ -96,10 +82,6 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
     // A gallery photo the same way: the longest frame from the tap until the photo counts.
     CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance();
     for (int i = 0; i < 10; ++i) {
-      auto frame = [&] {
-        scene.Tick(1.0 / 60);
-        platform.Present();
-      };
       frame();
       timer->Restart();
       auto t0 = Clock::now();
