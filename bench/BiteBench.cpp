@@ -9,6 +9,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/paint/PaintSurface.h"
+#include "platform/ui/UIDrawSystem.h"
 #include "support/FrameFloor.h"
 #include "support/GameScene.h"
 #include "support/PlayScripts.h"
@@ -17,9 +18,25 @@ namespace {
 using bench::Clock;
 using bench::Ms;
 
+// The pixels each drawn frame covered, read once the frame is drawn.
+class DrawnPixels : public FrameSystem {
+ public:
+  explicit DrawnPixels(const UIDrawSystem* draw) : draw_(draw) {}
+  void OnPresent(Scene&) override {
+    if (draw_->FramesDrawn() != seen_) samples.push_back(double(draw_->PixelsDrawnLastFrame()));
+    seen_ = draw_->FramesDrawn();
+  }
+  std::vector<double> samples;
+
+ private:
+  const UIDrawSystem* draw_;
+  int64_t seen_ = 0;
+};
+
 void BM_BiteOnTheEatingScreen(benchmark::State& state) {
   SdlPlatform platform;
-  if (!bench::OpenHeadless(platform)) {
+  const int width = int(state.range(0)), height = int(state.range(1));
+  if (!bench::OpenHeadless(platform, width, height)) {
     state.SkipWithError("no headless renderer");
     return;
   }
@@ -35,6 +52,8 @@ void BM_BiteOnTheEatingScreen(benchmark::State& state) {
       return;
     }
     // Taps as a child makes them, over the burger, each frame timed.
+    auto* drawn = new DrawnPixels(scene.GetSystem<UIDrawSystem>());
+    scene.AddSystem(std::unique_ptr<FrameSystem>(drawn));
     timer->Restart();
     for (int i = 0; i < 8; ++i)
       bench::RunScript(driver, "tap-at -30 -40\nwait 0.15\ntap-at 30 -20\nwait 0.15\n");
@@ -73,10 +92,14 @@ void BM_BiteOnTheEatingScreen(benchmark::State& state) {
     state.counters["frame_max_ms"] = longest;
     state.counters["frame_max_of_16ms"] = longest / 16.0;
     state.counters["marks"] = surface->MarksPainted();
+    // Of the frame: the largest share a drawn frame covered while biting (1: drawn whole).
+    double framePixels = double(width) * height;
+    state.counters["drawn_share_max"] = drawn->samples.empty() ? 0 : bench::Quantile(drawn->samples, 1.0) / framePixels;
+    state.counters["drawn_share_median"] = drawn->samples.empty() ? 0 : bench::Quantile(drawn->samples, 0.5) / framePixels;
   }
   std::filesystem::remove_all(folder);
   platform.Shutdown();
 }
 }  // namespace
 
-BENCHMARK(BM_BiteOnTheEatingScreen)->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(BM_BiteOnTheEatingScreen)->Args({1280, 720})->Args({1024, 768})->Unit(benchmark::kMillisecond)->Iterations(3000);

@@ -54,14 +54,36 @@ float LastBiteCelebration::LeftOver() const {
   return float(left_) / float(initial_);
 }
 
+bool LastBiteCelebration::LookDue() const {
+  PaintSurface* s = surface.Get();
+  const Texture* canvas = s ? s->CanvasTexture().get() : nullptr;
+  if (!canvas) return false;  // a canvas set later comes with a frame of its own
+  return initial_ < 0 || canvas != counted_ || canvas->Version() != countedVersion_;
+}
+
+// Looks every `checkEvery` seconds as before, but a look that could only count the same
+// pixels again is skipped, and the loop is woken only for a look that may see a bite.
 void LastBiteCelebration::Update() {
-  if (celebrated_ || Time::Now() < nextCheck_) return;
-  nextCheck_ = Time::Now() + checkEvery;
-  int count = CountLeft();
-  if (count < 0) return;
-  if (initial_ < 0) initial_ = count;  // the first look, before any bite
-  left_ = count;
-  if (initial_ > 0 && LeftOver() <= eatenBelow) Celebrate();
+  if (celebrated_) return;
+  if (Time::Now() >= nextCheck_) {
+    nextCheck_ = Time::Now() + checkEvery;
+    if (LookDue()) {
+      int count = CountLeft();
+      if (count >= 0) {
+        const std::shared_ptr<Texture>& canvas = surface->CanvasTexture();
+        counted_ = canvas.get();
+        countedVersion_ = canvas->Version();
+        if (initial_ < 0) initial_ = count;  // the first look, before any bite
+        left_ = count;
+        if (initial_ > 0 && LeftOver() <= eatenBelow) {
+          Celebrate();
+          return;
+        }
+      }
+    }
+  }
+  float scale = Time::TimeScale();
+  if (LookDue() && scale > 0) WakeWithin((nextCheck_ - Time::Now()) / scale);
 }
 
 void LastBiteCelebration::Celebrate() {

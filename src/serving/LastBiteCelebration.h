@@ -2,11 +2,14 @@
 // Watches how much of the burger is left on the eating screen's paint surface; when (almost)
 // nothing is, a short cheer: sparkles over the burger, a "hooray", and a halo starts to pulse
 // behind the Replay button to invite a new burger. Eating goes on as before.
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
 class PaintSurface;
+class Texture;
 
 class LastBiteCelebration : public Component {
   DECLARE_COMPONENT(LastBiteCelebration)
@@ -30,9 +33,15 @@ class LastBiteCelebration : public Component {
 
  private:
   int CountLeft() const;
+  /// Whether the next look could see something new: the first look, or the canvas changed
+  /// since the last one.
+  bool LookDue() const;
   void Celebrate();
   int initial_ = -1;
   int left_ = -1;
   double nextCheck_ = 0;
   bool celebrated_ = false;
+  // The canvas the last count looked at, and its version then.
+  const Texture* counted_ = nullptr;
+  uint64_t countedVersion_ = 0;
 };

@@ -1,9 +1,12 @@
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "ServingFixture.h"
 #include "core/Settings.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/ParticleEmitter2D.h"
+#include "platform/ui/UIDrawSystem.h"
 #include "serving/LastBiteCelebration.h"
 
 namespace {
@@ -208,4 +211,65 @@ TEST_F(BurgurEatingPanelTest, TheLastBiteCheersOnceAndPlayGoesOn) {
   EXPECT_EQ(Surface()->MarksPainted(), marks + 2) << "the child may go on biting";
   EXPECT_EQ(Played("Cheer"), 1) << "one cheer per burger";
   EXPECT_EQ(Top(), GameState::BurgurEatingPanel);
+}
+
+// A bite redraws only the pixels it reaches on the screen, whether the burger's picture is
+// drawn 1:1 or scaled (a picture from a window of another size), and leaves exactly the
+// frame a whole redraw would.
+TEST_F(BurgurEatingPanelTest, ABiteRedrawsItsRectangleAndMatchesAWholeRedraw) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{1280, 720}, {1000, 563}, {1600, 900}, {853, 480}};
+  auto* draw = scene.GetSystem<UIDrawSystem>();
+  draw->skipUnchangedFrames = true;
+  const int64_t area = int64_t(Screen::Width()) * Screen::Height();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    auto photo = Texture::Create(c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) photo->SetPixel(x, y, {uint8_t(x * 7), uint8_t(y * 3), uint8_t(x ^ y), 255});
+    OpenEating(photo);
+    finger.TapAt({kBurger.x - 200, kBurger.y});  // the gestures go with the first bite
+    scene.RunFrames(3);
+    for (Vector2 at : {kBurger, Vector2{kBurger.x + 37.3f, kBurger.y + 11.6f}}) {
+      finger.PressAt(at);
+      ASSERT_TRUE(draw->DrewLastFrame());
+      EXPECT_GT(draw->PixelsDrawnLastFrame(), 0);
+      EXPECT_LT(draw->PixelsDrawnLastFrame(), area / 20) << "a bite redraws its own rectangle";
+      finger.Release();
+      auto partial = GrabFrame(platform.Canvas());
+      draw->Invalidate();
+      scene.Tick(kStep);
+      ASSERT_EQ(draw->PixelsDrawnLastFrame(), area);
+      auto whole = GrabFrame(platform.Canvas());
+      EXPECT_EQ(0, std::memcmp(partial->Data(), whole->Data(), partial->Stride() * size_t(partial->Height())));
+    }
+    finger.Tap("HomeButton");
+    scene.RunFrames(2);
+  }
+}
+
+// The loop sleeps while nothing moves: the leftover check asks for no frame while nothing is
+// bitten, and wakes the loop once after a bite, so the last bite still cheers on time.
+TEST_F(BurgurEatingPanelTest, TheLeftoverCheckWakesTheLoopOnlyAfterABite) {
+  Manager()->burgurBounds = {kBurger.x - 120, kBurger.y - 80, 240, 160};
+  OpenEating(Photo());
+  auto* cheer = Eating()->gameObject()->GetComponent<LastBiteCelebration>();
+  ASSERT_NE(cheer, nullptr);
+  cheer->eatenBelow = 0.999f;  // one bite is the last
+  scene.RunFor(0.3);           // the first look
+  const double before = scene.SecondsUntilDue();
+  EXPECT_GT(before, cheer->checkEvery) << "nothing bitten, nothing due for the check";
+  finger.TapAt(kBurger);
+  EXPECT_FALSE(cheer->Celebrated());
+  // As the loop does: sleep until due, then one ordinary frame.
+  for (int wakes = 0; wakes < 3 && !cheer->Celebrated(); ++wakes) {
+    double due = scene.SecondsUntilDue();
+    ASSERT_LE(due, cheer->checkEvery) << "the bite must wake the loop";
+    scene.SkipTime(std::max(0.0, due - kStep));
+    scene.Tick(kStep);
+  }
+  EXPECT_TRUE(cheer->Celebrated());
+  EXPECT_EQ(Played("Cheer"), 1);
 }

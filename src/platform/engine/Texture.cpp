@@ -136,6 +136,9 @@ void Texture::Apply(int x0, int y0, int x1, int y1) {
   ++version_;
   x0 = std::clamp(x0, 0, width_), x1 = std::clamp(x1, 0, width_);
   int top = height_ - std::clamp(y1, 0, height_), bottom = height_ - std::clamp(y0, 0, height_);
+  constexpr size_t kRemembered = 16;
+  if (recent_.size() == kRemembered) recent_.erase(recent_.begin());
+  recent_.push_back({version_, x0, top, x1, bottom});
   if (x0 >= x1 || top >= bottom || changedWhole_) return;  // nothing, or already all of it
   bool none = changedX0_ >= changedX1_;
   changedX0_ = none ? x0 : std::min(changedX0_, x0);
@@ -148,6 +151,22 @@ Texture::ChangedRect Texture::TakeChanges() const {
   ChangedRect r{changedWhole_, changedX0_, changedTop_, changedX1_, changedBottom_};
   changedWhole_ = false;
   changedX0_ = changedX1_ = changedTop_ = changedBottom_ = 0;
+  return r;
+}
+
+Texture::ChangedRect Texture::ChangedSince(uint64_t version) const {
+  ChangedRect r{false, 0, 0, 0, 0};
+  if (version >= version_) return r;
+  r.whole = version < wholeAt_ || recent_.empty() || recent_.front().version > version + 1;
+  if (r.whole) return r;
+  for (const Change& c : recent_) {
+    if (c.version <= version || c.x0 >= c.x1 || c.top >= c.bottom) continue;
+    bool none = r.x0 >= r.x1;
+    r.x0 = none ? c.x0 : std::min(r.x0, c.x0);
+    r.x1 = none ? c.x1 : std::max(r.x1, c.x1);
+    r.top = none ? c.top : std::min(r.top, c.top);
+    r.bottom = none ? c.bottom : std::max(r.bottom, c.bottom);
+  }
   return r;
 }
 

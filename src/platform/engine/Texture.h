@@ -77,6 +77,8 @@ class Texture {
   void Apply() {
     ++version_;
     changedWhole_ = true;
+    recent_.clear();
+    wholeAt_ = version_;
   }
   /// Marks only the pixels in `x0..x1` × `y0..y1` (bottom-left origin, exclusive ends)
   /// changed: the backend may upload just that rectangle.
@@ -88,6 +90,9 @@ class Texture {
     int x0 = 0, top = 0, x1 = 0, bottom = 0;
   };
   ChangedRect TakeChanges() const;
+  /// What changed after `version` until now, for a drawer that kept that version: the
+  /// rectangle, or whole when that is not known (a whole change, or too many steps ago).
+  ChangedRect ChangedSince(uint64_t version) const;
   uint64_t Version() const { return version_; }
   /// Unique for the process: a new picture never passes for an old one at the same address.
   uint64_t Id() const { return id_; }
@@ -129,6 +134,13 @@ class Texture {
   uint64_t version_ = 1;
   uint64_t id_;
   bool keepBackendCopy_ = false;
+  // The last few partial changes, one per version since `wholeAt_`, oldest first.
+  struct Change {
+    uint64_t version;
+    int x0, top, x1, bottom;
+  };
+  std::vector<Change> recent_;
+  uint64_t wholeAt_ = 1;
   mutable bool changedWhole_ = true;
   mutable int changedX0_ = 0, changedTop_ = 0, changedX1_ = 0, changedBottom_ = 0;
   mutable BackendData backend_;

@@ -19,4 +19,5 @@ float Time::UnscaledDeltaTime() { return Clock().unscaledDeltaTime; }
 double Time::Now() { return Clock().time; }
 double Time::UnscaledNow() { return Clock().unscaledTime; }
 void Time::SetTimeScale(float scale) { Clock().timeScale = scale < 0 ? 0 : scale; }
+float Time::TimeScale() { return Clock().timeScale; }
 int64_t Time::FrameCount() { return Clock().frameCount; }

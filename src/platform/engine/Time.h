@@ -33,5 +33,6 @@ class Time {
   static double Now();
   static double UnscaledNow();
   static void SetTimeScale(float scale);
+  static float TimeScale();
   static int64_t FrameCount();
 };

@@ -42,6 +42,8 @@ void PaintSurface::SetMainTexture(std::shared_ptr<Texture> picture) {
     Log::Warning("PaintSurface: no image widget on " + gameObject()->name + " to carry the picture");
     return;
   }
+  // Drawn scaled, a bite still redraws only its own pixels.
+  material->Raster().FollowPaintAtDrawnSize();
   // The canvas is made at once, so the given picture is never drawn: its renderer copy would
   // be one more screen-sized picture in memory.
   canvas_ = picture && picture->Width() > 0 && picture->Height() > 0 ? CanvasFrom(*picture) : nullptr;
@@ -68,6 +70,7 @@ void PaintSurface::Start() {
   // The surface paints its own copy: the picture it was given stays as it was.
   canvas_ = CanvasFrom(*picture);
   Material()->mainTexture = canvas_;
+  Material()->Raster().FollowPaintAtDrawnSize();
 }
 
 bool PaintSurface::Raycast(Vector2 pointerPixel, Vector2& canvasPixel) const {

@@ -43,14 +43,23 @@ void FrameSignature::BeginItem() {
   hash_ = 1469598103934665603ull;
   itemBox_ = {};
   itemWholeOnly_ = false;
+  itemDraws_ = 0;
+  itemVersions_ = 0;
+  itemPicture_ = {};
 }
 
 void FrameSignature::EndItem() {
   inItem_ = false;
-  uint64_t item = hash_;
-  items_.push_back({item, itemBox_, itemWholeOnly_});
+  Item item = itemDraws_ == 1 && itemPicture_.picture ? itemPicture_ : Item{};
+  item.placement = hash_;
+  // The pictures' versions are summed last, so the same placement is seen without them.
+  Mix(itemVersions_);
+  item.hash = hash_;
+  item.box = itemBox_;
+  item.wholeOnly = itemWholeOnly_;
+  items_.push_back(item);
   hash_ = itemHash_;
-  Mix(item);
+  Mix(item.hash);
 }
 
 // Marks the pixels a draw may touch: its bounds, rounded out and widened by a pixel for
@@ -76,8 +85,16 @@ void FrameSignature::Touch(const Affine2D& m, Rect local, bool exact) {
 PixelBox FrameSignature::Difference(const std::vector<Item>& before, const std::vector<Item>& after) {
   PixelBox dirty;
   if (before.size() == after.size()) {
-    for (size_t i = 0; i < before.size(); ++i)
-      if (!(before[i] == after[i])) dirty = dirty.Union(before[i].box).Union(after[i].box);
+    for (size_t i = 0; i < before.size(); ++i) {
+      const Item &was = before[i], &is = after[i];
+      if (was == is) continue;
+      // Only some of a picture's pixels changed: only where they fall.
+      bool samePlace = is.picture && is.pictureId == was.pictureId && is.placement == was.placement &&
+                       is.pictureVersion != was.pictureVersion && is.box.x0 == was.box.x0 &&
+                       is.box.y0 == was.box.y0 && is.box.x1 == was.box.x1 && is.box.y1 == was.box.y1;
+      Texture::ChangedRect texels = samePlace ? is.picture->ChangedSince(was.pictureVersion) : Texture::ChangedRect{};
+      dirty = samePlace && !texels.whole ? dirty.Union(PixelsOfTexels(is, texels)) : dirty.Union(was.box).Union(is.box);
+    }
     return dirty;
   }
   // Widgets came or went: what lies between the common start and the common end changed.
@@ -90,6 +107,16 @@ PixelBox FrameSignature::Difference(const std::vector<Item>& before, const std::
   for (size_t i = prefix; i < before.size() - suffix; ++i) dirty = dirty.Union(before[i].box);
   for (size_t i = prefix; i < after.size() - suffix; ++i) dirty = dirty.Union(after[i].box);
   return dirty;
+}
+
+PixelBox FrameSignature::PixelsOfTexels(const Item& item, const Texture::ChangedRect& texels) {
+  // Rounded outwards, and a texel wider each side for a copy that is filtered.
+  int grow = item.wholeOnly ? 1 : 0;
+  float x0 = item.left + float(texels.x0 - grow) * item.perTexelX, x1 = item.left + float(texels.x1 + grow) * item.perTexelX;
+  float y0 = item.top + float(texels.top - grow) * item.perTexelY, y1 = item.top + float(texels.bottom + grow) * item.perTexelY;
+  PixelBox box{int(std::floor(std::min(x0, x1))) - 1, int(std::floor(std::min(y0, y1))) - 1,
+               int(std::ceil(std::max(x0, x1))) + 1, int(std::ceil(std::max(y0, y1))) + 1};
+  return box.Intersect(item.box);
 }
 
 Rect FrameSignature::WorldRectOf(const PixelBox& box) const {
@@ -131,7 +158,9 @@ void FrameSignature::DrawTexture(const Texture& texture, const Affine2D& worldFr
   if (!texture.PixelsResident() && texture.Backend().version != texture.Version()) undecoded_.push_back(&texture);
   pictures_.push_back(texture.Id());
   Mix(texture.Id());
-  Mix(texture.Version());
+  // An item sums its pictures' versions at its end.
+  if (inItem_) itemVersions_ = itemVersions_ * 1099511628211ull + texture.Version();
+  else Mix(texture.Version());
   Mix(worldFromLocal);
   Mix(localRect);
   Mix(uv);
@@ -142,10 +171,30 @@ void FrameSignature::DrawTexture(const Texture& texture, const Affine2D& worldFr
   bool oneToOne = upright && std::fabs(localRect.width * m.a * perUnit_ - uv.width * texture.Width()) < 0.5f &&
                   std::fabs(localRect.height * m.d * perUnit_ - uv.height * texture.Height()) < 0.5f;
   Touch(worldFromLocal, localRect, oneToOne);
+  if (!inItem_) return;
+  ++itemDraws_;
+  if (!upright || uv.width <= 0 || uv.height <= 0) {
+    itemPicture_.picture = nullptr;
+    return;
+  }
+  // Texel column c lies at local x = local.x + (c / tw - uv.x) / uv.width * local.width; rows
+  // count from the top while v runs up.
+  const float tw = float(texture.Width()), th = float(texture.Height());
+  const float unitsPerTexelX = localRect.width / (uv.width * tw), unitsPerTexelY = localRect.height / (uv.height * th);
+  const float localLeft = localRect.x - uv.x * tw * unitsPerTexelX;
+  const float localTop = localRect.y + (1.0f - uv.y) * th * unitsPerTexelY;
+  itemPicture_.picture = &texture;
+  itemPicture_.pictureId = texture.Id();
+  itemPicture_.pictureVersion = texture.Version();
+  itemPicture_.left = width_ * 0.5f + (m.a * localLeft + m.tx) * perUnit_;
+  itemPicture_.top = height_ * 0.5f - (m.d * localTop + m.ty) * perUnit_;
+  itemPicture_.perTexelX = m.a * unitsPerTexelX * perUnit_;
+  itemPicture_.perTexelY = m.d * unitsPerTexelY * perUnit_;
 }
 
 void FrameSignature::FillRect(const Affine2D& worldFromLocal, Rect localRect, Color color) {
   Mix(uint64_t(kFill));
+  if (inItem_) ++itemDraws_;
   Mix(worldFromLocal);
   Mix(localRect);
   Mix(color);

@@ -28,6 +28,12 @@ class FrameSignature : public Canvas {
     /// Drawn scaled or turned: such copies sample differently when a clip cuts them, so a
     /// partial redraw must take them whole.
     bool wholeOnly = false;
+    /// A widget that is one upright picture: which, at which version, and where its texels
+    /// fall (frame pixels of texel 0, 0 and per texel), so a change to part of its pixels
+    /// redraws only that part. `placement` is the item's sum without the version.
+    const Texture* picture = nullptr;
+    uint64_t pictureId = 0, pictureVersion = 0, placement = 0;
+    float left = 0, top = 0, perTexelX = 1, perTexelY = 1;
     bool operator==(const Item& o) const {
       return hash == o.hash && box.x0 == o.box.x0 && box.y0 == o.box.y0 && box.x1 == o.box.x1 && box.y1 == o.box.y1;
     }
@@ -66,6 +72,8 @@ class FrameSignature : public Canvas {
   void Mix(Rect r);
   void Mix(Color c);
   void Touch(const Affine2D& m, Rect local, bool exact);
+  /// The frame pixels a change to `texels` of an item's picture may touch.
+  static PixelBox PixelsOfTexels(const Item& item, const Texture::ChangedRect& texels);
   uint64_t hash_ = 0;
   std::vector<const Texture*> undecoded_;
   std::vector<uint64_t> pictures_;
@@ -74,6 +82,9 @@ class FrameSignature : public Canvas {
   uint64_t itemHash_ = 0;
   PixelBox itemBox_;
   bool itemWholeOnly_ = false;
+  int itemDraws_ = 0;
+  uint64_t itemVersions_ = 0;
+  Item itemPicture_;  // the picture fields of the open item
   bool inItem_ = false;
   int width_ = 0, height_ = 0;
   float perUnit_ = 1;

@@ -28,14 +28,21 @@ const Texture& SizedRaster::Pick(const std::shared_ptr<Texture>& picture, const 
   }
   bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
   bool upright = std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0;
+  float perUnit = canvas.PixelHeight() / Screen::VirtualSizeFor(canvas.PixelWidth(), canvas.PixelHeight()).y;
+  float w = local.width * m.a * perUnit, h = local.height * m.d * perUnit;
+  if (followPaint_ && whole && upright && !picture->RastersAtAnySize()) {
+    int width = static_cast<int>(std::lround(w)), height = static_cast<int>(std::lround(h));
+    bool scaled = std::fabs(w - picture->Width()) >= 0.5f || std::fabs(h - picture->Height()) >= 0.5f;
+    if (scaled && width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide)
+      return painted_.Follow(*picture, width, height);
+  }
+  painted_.Reset();
   if (!picture->RastersAtAnySize() || !whole) {
     raster_.reset();
     return *picture;
   }
   // Turned copies are sampled anyway: whatever raster there is serves.
   if (!upright) return raster_ ? *raster_ : *picture;
-  float perUnit = canvas.PixelHeight() / Screen::VirtualSizeFor(canvas.PixelWidth(), canvas.PixelHeight()).y;
-  float w = local.width * m.a * perUnit, h = local.height * m.d * perUnit;
   // Decided once a frame, so the frame's summing-up pass and its drawing pick the same.
   int64_t frame = Time::FrameCount();
   if (!decided_ || frame != lastFrame_) {

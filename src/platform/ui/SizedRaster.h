@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/engine/Canvas.h"
+#include "platform/ui/DrawnSizeCopy.h"
 
 class GameObject;
 
@@ -19,6 +20,10 @@ class SizedRaster {
                       const Canvas& canvas, const GameObject* object);
   /// The raster made for this widget, if any (tests).
   const Texture* Held() const { return raster_.get(); }
+  /// For a picture the game paints on: drawn scaled, it is drawn from a copy at the drawn
+  /// size that follows each change in part (see DrawnSizeCopy).
+  void FollowPaintAtDrawnSize() { followPaint_ = true; }
+  const Texture* PaintedCopy() const { return painted_.Held(); }
   /// Frames a new size must hold, after the first, before a raster is made for it.
   static constexpr int kSteadyFrames = 2;
 
@@ -30,4 +35,6 @@ class SizedRaster {
   int64_t lastFrame_ = -1;
   int steady_ = 0;
   bool decided_ = false;
+  bool followPaint_ = false;
+  DrawnSizeCopy painted_;
 };

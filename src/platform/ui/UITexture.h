@@ -21,6 +21,7 @@ class UITexture : public UIWidget {
   void MakePixelPerfect();
   void Draw(Canvas& canvas, float inheritedAlpha) override;
   const SizedRaster& Raster() const { return raster_; }
+  SizedRaster& Raster() { return raster_; }
 
  private:
   SizedRaster raster_;
