@@ -1,6 +1,8 @@
 // A bite on the real eating screen, headless at 1280×720: the surface's own work for one tap
 // (ray, undo step, stamp, upload mark) on the whole burger against a memcpy of its canvas, and the frames while
-// biting (taps as a child makes them), with the longest frame against the 16 ms of a frame.
+// biting (taps as a child makes them), with the longest frame against the 16 ms of a frame and
+// the share of the frame each drawn frame covered. The third figure: the picture's size in
+// percent of the window's (not 100: a picture taken at another window size, drawn scaled).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -52,6 +54,16 @@ void BM_BiteOnTheEatingScreen(benchmark::State& state) {
       return;
     }
     // Taps as a child makes them, over the burger, each frame timed.
+    if (state.range(2) != 100) {
+      // The picture of a window of another size: the burger is drawn scaled.
+      const Texture& captured = *surface->CanvasTexture();
+      int w = int(captured.Width() * state.range(2) / 100), h = int(captured.Height() * state.range(2) / 100);
+      auto picture = Texture::Create(w, h, captured.Format());
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) picture->SetPixel(x, y, captured.GetPixel(x * captured.Width() / w, y * captured.Height() / h));
+      surface->SetMainTexture(picture);
+      bench::RunScript(driver, "frames 3\n");
+    }
     auto* drawn = new DrawnPixels(scene.GetSystem<UIDrawSystem>());
     scene.AddSystem(std::unique_ptr<FrameSystem>(drawn));
     timer->Restart();
@@ -92,14 +104,18 @@ void BM_BiteOnTheEatingScreen(benchmark::State& state) {
     state.counters["frame_max_ms"] = longest;
     state.counters["frame_max_of_16ms"] = longest / 16.0;
     state.counters["marks"] = surface->MarksPainted();
-    // Of the frame: the largest share a drawn frame covered while biting (1: drawn whole).
+    // Shares of the frame the drawn frames covered while biting (1: drawn whole). The gestures
+    // leave with the first bite; the largest share is of the bites after it.
     double framePixels = double(width) * height;
-    state.counters["drawn_share_max"] = drawn->samples.empty() ? 0 : bench::Quantile(drawn->samples, 1.0) / framePixels;
-    state.counters["drawn_share_median"] = drawn->samples.empty() ? 0 : bench::Quantile(drawn->samples, 0.5) / framePixels;
+    std::vector<double> later(drawn->samples.size() > 1 ? drawn->samples.begin() + 1 : drawn->samples.end(),
+                              drawn->samples.end());
+    state.counters["first_bite_share"] = drawn->samples.empty() ? 0 : drawn->samples.front() / framePixels;
+    state.counters["bite_share_max"] = later.empty() ? 0 : bench::Quantile(later, 1.0) / framePixels;
+    state.counters["bite_share_median"] = later.empty() ? 0 : bench::Quantile(later, 0.5) / framePixels;
   }
   std::filesystem::remove_all(folder);
   platform.Shutdown();
 }
 }  // namespace
 
-BENCHMARK(BM_BiteOnTheEatingScreen)->Args({1280, 720})->Args({1024, 768})->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(BM_BiteOnTheEatingScreen)->Args({1280, 720, 100})->Args({1280, 720, 80})->Args({1024, 768, 100})->Unit(benchmark::kMillisecond)->Iterations(3000);

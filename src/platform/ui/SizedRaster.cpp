@@ -17,6 +17,22 @@ bool ScaleTweening(const GameObject* object) {
       if (tween->Enabled()) return true;
   return false;
 }
+
+// What the drawn size is multiplied by at rest: each running scale tween's scale swapped for
+// the one it rests at (a pulse's start, a pop's end). False where that is not known.
+bool RestFactor(const GameObject* object, float& fx, float& fy) {
+  fx = fy = 1;
+  for (const GameObject* o = object; o; o = o->ParentObject())
+    for (const TweenScale* tween : o->GetComponents<TweenScale>()) {
+      if (!tween->Enabled()) continue;
+      Vector3 rest = tween->style == UITweener::Style::Once ? tween->to : tween->from;
+      if (o->localScale.x == 0 || o->localScale.y == 0) return false;
+      fx *= rest.x / o->localScale.x;
+      fy *= rest.y / o->localScale.y;
+      break;  // the object's scale is the one tween's that runs
+    }
+  return fx > 0 && fy > 0;
+}
 }  // namespace
 
 const Texture& SizedRaster::Pick(const std::shared_ptr<Texture>& picture, const Affine2D& m, Rect local, Rect uv,
@@ -48,7 +64,7 @@ const Texture& SizedRaster::Pick(const std::shared_ptr<Texture>& picture, const 
   if (!decided_ || frame != lastFrame_) {
     int width = static_cast<int>(std::lround(w)), height = static_cast<int>(std::lround(h));
     steady_ = decided_ && width == lastWidth_ && height == lastHeight_ && frame == lastFrame_ + 1 ? steady_ + 1 : 0;
-    Decide(picture, width, height, object);
+    Decide(picture, width, height, w, h, object);
     lastWidth_ = width;
     lastHeight_ = height;
     lastFrame_ = frame;
@@ -57,11 +73,19 @@ const Texture& SizedRaster::Pick(const std::shared_ptr<Texture>& picture, const 
   return raster_ ? *raster_ : *picture;
 }
 
-void SizedRaster::Decide(const std::shared_ptr<Texture>& picture, int width, int height, const GameObject* object) {
+void SizedRaster::Decide(const std::shared_ptr<Texture>& picture, int width, int height, float w, float h,
+                         const GameObject* object) {
   const Texture& current = raster_ ? *raster_ : *picture;
   if (current.Width() == width && current.Height() == height) return;
   // Held through the whole tween, so its rest size is still there when it ends.
-  if (ScaleTweening(object)) return;
+  if (ScaleTweening(object)) {
+    // First seen mid-tween: the size it rests at, as if first seen at rest.
+    float fx, fy;
+    if (decided_ || !RestFactor(object, fx, fy)) return;
+    width = static_cast<int>(std::lround(w * fx));
+    height = static_cast<int>(std::lround(h * fy));
+    if (current.Width() == width && current.Height() == height) return;
+  }
   if (picture->Width() == width && picture->Height() == height) {
     raster_.reset();
     return;

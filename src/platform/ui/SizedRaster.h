@@ -28,7 +28,9 @@ class SizedRaster {
   static constexpr int kSteadyFrames = 2;
 
  private:
-  void Decide(const std::shared_ptr<Texture>& picture, int width, int height, const GameObject* object);
+  /// `width` × `height`: the drawn size rounded; `w`, `h` as drawn.
+  void Decide(const std::shared_ptr<Texture>& picture, int width, int height, float w, float h,
+              const GameObject* object);
   std::shared_ptr<Texture> raster_;
   uint64_t madeFrom_ = 0;  // the picture's Id: a new picture at the same address is another
   int lastWidth_ = 0, lastHeight_ = 0;

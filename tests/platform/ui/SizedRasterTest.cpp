@@ -96,4 +96,44 @@ TEST_F(SizedRasterTest, AScaleTweenDrawsTheRestSizeRasterScaledUntilANewSizeHold
   Decode({button});
   EXPECT_EQ((std::map<std::pair<int, int>, int>{{{80, 40}, 1}, {{120, 60}, 1}}), made);
 }
+// First seen mid-pulse (or mid-pop), a widget takes the raster of the size it rests at, the
+// one a widget first seen at rest draws through its pulse, and makes no other.
+TEST_F(SizedRasterTest, FirstSeenMidTweenTakesTheRasterOfItsRestSize) {
+  auto picture = Scalable();
+  UITexture* atRest = Widget(picture, 80, 40);
+  scene.RunFrames(2);
+  Decode({atRest});
+  struct Case {
+    UITweener::Style style;
+    Vector3 from, to;
+  };
+  const Case cases[] = {{UITweener::Style::PingPong, {1, 1, 1}, {1.25f, 1.25f, 1}},
+                        {UITweener::Style::Once, {0.5f, 0.5f, 1}, {1, 1, 1}}};
+  for (const Case& c : cases) {
+    UITexture* button = Widget(picture, 80, 40);
+    GameObject* parent = scene.CreateObject("Row");
+    parent->localScale = {1.5f, 1.5f, 1};  // a scaled layout: the rest is 120 × 60
+    button->gameObject()->SetParent(parent);
+    auto* tween = button->gameObject()->AddComponent<TweenScale>();
+    tween->from = c.from;
+    tween->to = c.to;
+    tween->duration = 0.5f;
+    tween->style = c.style;
+    tween->Sample(0.5f, false);  // mid-tween at first sight
+    scene.RunFrames(5);
+    ASSERT_TRUE(tween->Enabled());
+    Decode({button});
+    EXPECT_EQ(DrawnSize(button), (std::pair{120, 60}));
+  }
+  EXPECT_EQ((std::map<std::pair<int, int>, int>{{{80, 40}, 1}, {{120, 60}, 1}}), made);
+
+  // Without the scaled row, the pulse draws the very raster of the widget first seen at rest.
+  UITexture* pulsing = Widget(picture, 80, 40);
+  auto* pulse = pulsing->gameObject()->AddComponent<TweenScale>();
+  pulse->to = {1.25f, 1.25f, 1};
+  pulse->style = UITweener::Style::PingPong;
+  pulse->Sample(0.6f, false);
+  scene.RunFrames(3);
+  EXPECT_EQ(pulsing->Raster().Held(), atRest->Raster().Held());
+}
 }  // namespace
