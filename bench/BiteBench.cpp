@@ -23,7 +23,7 @@ using bench::Ms;
 // The pixels each drawn frame covered, read once the frame is drawn.
 class DrawnPixels : public FrameSystem {
  public:
-  explicit DrawnPixels(const UIDrawSystem* draw) : draw_(draw) {}
+  explicit DrawnPixels(const UIDrawSystem* draw) : draw_(draw), seen_(draw->FramesDrawn()) {}
   void OnPresent(Scene&) override {
     if (draw_->FramesDrawn() != seen_) samples.push_back(double(draw_->PixelsDrawnLastFrame()));
     seen_ = draw_->FramesDrawn();
@@ -32,7 +32,7 @@ class DrawnPixels : public FrameSystem {
 
  private:
   const UIDrawSystem* draw_;
-  int64_t seen_ = 0;
+  int64_t seen_;
 };
 
 void BM_BiteOnTheEatingScreen(benchmark::State& state) {
@@ -104,8 +104,9 @@ void BM_BiteOnTheEatingScreen(benchmark::State& state) {
     state.counters["frame_max_ms"] = longest;
     state.counters["frame_max_of_16ms"] = longest / 16.0;
     state.counters["marks"] = surface->MarksPainted();
-    // Shares of the frame the drawn frames covered while biting (1: drawn whole). The gestures
-    // leave with the first bite; the largest share is of the bites after it.
+    // Shares of the frame the bites' frames covered (1: drawn whole). The gestures leave with
+    // the first bite, over 40 % of the frame, so that one is drawn whole; the largest share is
+    // of the bites after it.
     double framePixels = double(width) * height;
     std::vector<double> later(drawn->samples.size() > 1 ? drawn->samples.begin() + 1 : drawn->samples.end(),
                               drawn->samples.end());
