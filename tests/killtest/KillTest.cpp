@@ -23,12 +23,13 @@ namespace {
 // Plays to the eating screen, then takes photos and shares pictures as fast as a script can:
 // every camera tap writes a photo and saves the preferences, every share writes Zestora.png.
 // With the rating done no popup is up, so the house card comes on this first game and is closed.
+// A share asks the grown-ups' question; closing it lets the next round photograph again.
 std::string BusyScript(int rounds) {
   std::string script =
       "wait 1.5\ntap Play\nwait 1\ntap PattyGrid/Patty1\nwait 0.5\n"
       "tap Bun\nwait 1\ntap BunGrid/0.0\nwait 1.5\ntap BurgurMakingPanel/Next\nwait 0.5\n"
       "tap AddOnPanel/Next\nwait 3.5\ntap HouseInterstitial/Close\nwait 0.5\nexpect-top BurgurEatingPanel\n";
-  for (int i = 0; i < rounds; ++i) script += "tap CameraButton\nwait 0.4\ntap ShareButton\nframes 2\ntap ShareButton\nframes 2\n";
+  for (int i = 0; i < rounds; ++i) script += "tap CameraButton\nwait 0.4\ntap ShareButton\nframes 2\ntap GrownUpGate/Overlay/Close\nwait 0.3\n";
   return script;
 }
 
@@ -77,7 +78,7 @@ struct Lane {
     fs::create_directories(root / "data");
     // Consent given and rating done, so every run takes the same way to the eating screen.
     std::ofstream(root / "data" / "prefs.json") << R"({"ADS_ENABLED": 1, "isRateDone": 1})";
-    std::ofstream(root / "busy.txt") << BusyScript(15);
+    std::ofstream(root / "busy.txt") << BusyScript(30);
     std::string command = "cd '" + root.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec '" +
                           ZESTORA_BINARY + "' --headless --size " + std::to_string(width) + "x" +
                           std::to_string(height) + " --data-dir data --script busy.txt > /dev/null 2> game.log";
