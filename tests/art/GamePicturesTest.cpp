@@ -93,7 +93,8 @@ TEST(GamePicturesTest, EveryPictureTheGameNamesLoadsAndDrawsSomething) {
     for (int i = 1; i <= n.count; ++i) paths.push_back(n.folder + std::to_string(i));
   for (const char* ui : {"button_sound", "button_mute", "app_icon", "notify_icon_small", "Bell", "Play", "Home",
                          "Replay", "Share", "Camera", "Next", "Prev", "Delete", "StarEmpty", "StarFull", "Close",
-                         "Title", "MenuBackground", "PopupPanel", "BiteBrush", "Gesture"})
+                         "Title", "MenuBackground", "MenuMascot", "MenuFries", "MenuDrink", "PopupPanel", "BiteBrush",
+                         "Gesture"})
     paths.push_back(std::string("UI/") + ui);
 
   for (const auto& path : paths) {

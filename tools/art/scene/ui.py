@@ -605,15 +605,22 @@ def menu_background():
     for x, y, c in ((80, 690, "#ff6b9a"), (300, 660, "#ffd23f"), (1320, 680, "#ffffff"), (1520, 670, "#b48cff"),
                     (640, 700, "#ffffff"), (980, 696, "#ff8a5b")):
         d.add(bgm.flower(x, y, c))
-    # playful food friends at the sides, inside the 1280 units a 16:9 screen shows
-    d.add(g(burger(), transform="translate(400,540) rotate(-8) scale(1.1)"))
+    d.save("UI/MenuBackground.svg")
+    # The food friends are pictures of their own: the menu places them whole on every window
+    # shape, where a backdrop grown to cover the screen would cut them off. Each picture is
+    # the friend's box on the 1600-wide backdrop it was drawn on, at even offsets and sizes, so
+    # at 16:9 (1x and 1.5x) it lands on the same pixels.
     import food
     fr = food.fries_box()
     dr = food.cola()
-    d.defs += fr.defs + dr.defs
-    d.add(g(fr.body, transform="translate(1030,410) rotate(8)"))
-    d.add(g(dr.body, transform="translate(1215,350) rotate(-6) scale(1.15)"))
-    d.save("UI/MenuBackground.svg")
+    for name, (x0, y0, w, h), body, defs, placed in (
+            ("MenuMascot", (276, 412, 262, 232), burger(), [], "translate(400,540) rotate(-8) scale(1.1)"),
+            ("MenuFries", (1018, 428, 184, 222), fr.body, fr.defs, "translate(1030,410) rotate(8)"),
+            ("MenuDrink", (1228, 334, 190, 298), dr.body, dr.defs, "translate(1215,350) rotate(-6) scale(1.15)")):
+        friend = Doc(w, h)
+        friend.defs += defs
+        friend.add(g(g(body, transform=placed), transform=f"translate({-x0},{-y0})"))
+        friend.save(f"UI/{name}.svg")
 
 
 def build():

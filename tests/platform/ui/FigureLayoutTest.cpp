@@ -1,0 +1,62 @@
+#include "platform/ui/FigureLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+// A 200 × 200 picture around its centre; its body is the middle 150 × 150.
+constexpr Rect kBox{-100, -100, 200, 200};
+
+FigureLayout Layout(std::vector<Vector2> designSpots) {
+  FigureLayout layout;
+  for (Vector2 spot : designSpots) layout.figures.push_back({{}, spot, {0, 20}});
+  return layout;
+}
+
+std::optional<Vector2> Centre(const std::optional<Rect>& r) {
+  if (!r) return std::nullopt;
+  return Vector2{r->x + r->width / 2, r->y + r->height / 2};
+}
+
+TEST(FigureLayoutTest, AFigureKeepsItsSpotSpreadsPullsInOrStandsInTheBand) {
+  const struct {
+    const char* what;
+    Vector2 screen;
+    std::vector<Rect> buttons;
+    std::optional<Vector2> centre;
+  } cases[] = {
+      {"16:9 is the design", {1280, 720}, {}, Vector2{500, 0}},
+      {"twice as wide spreads twice as far", {2560, 720}, {}, Vector2{1000, 0}},
+      {"4:3 pulls it in to stay whole", {960, 720}, {}, Vector2{480 - 8 - 100, 0}},
+      {"portrait: the middle of the band beneath the stage, plus its offset", {900, 1440}, {}, Vector2{0, -540 + 20}},
+      {"a band too low for it: back on the stage", {900, 900}, {}, Vector2{450 - 8 - 100, 0}},
+      {"rises over a button that reaches its body", {1280, 720}, {{400, -130, 100, 60}}, Vector2{500, -70 + 8 + 75}},
+      {"a button only its empty corner reaches is no bother", {1280, 720}, {{330, -180, 85, 85}}, Vector2{500, 0}},
+      {"a button it cannot rise over leaves it out", {1280, 720}, {{400, -60, 200, 120}}, std::nullopt},
+      {"no room at all leaves it out", {1280, 190}, {}, std::nullopt},
+  };
+  const FigureLayout layout = Layout({{500, 0}});
+  for (const auto& c : cases) {
+    const auto placed = layout.Place({kBox}, c.screen, c.buttons);
+    ASSERT_EQ(placed.size(), 1u) << c.what;
+    const auto centre = Centre(placed[0]);
+    ASSERT_EQ(centre.has_value(), c.centre.has_value()) << c.what;
+    if (!centre) continue;
+    EXPECT_FLOAT_EQ(centre->x, c.centre->x) << c.what;
+    EXPECT_FLOAT_EQ(centre->y, c.centre->y) << c.what;
+  }
+}
+
+TEST(FigureLayoutTest, ALaterFigureThatWouldCrowdAnEarlierOneIsLeftOut) {
+  // On the design they stand apart; pulled in from a narrow screen's edge, the second would
+  // stand on the first.
+  const FigureLayout layout = Layout({{250, 0}, {480, 0}});
+  const auto wide = layout.Place({kBox, kBox}, {1280, 720}, {});
+  ASSERT_TRUE(wide[0] && wide[1]);
+  const auto narrow = layout.Place({kBox, kBox}, {900, 720}, {});
+  EXPECT_TRUE(narrow[0]);
+  EXPECT_FALSE(narrow[1]);
+}
+}  // namespace
