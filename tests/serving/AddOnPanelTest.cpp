@@ -172,3 +172,22 @@ TEST_F(AddOnPanelTest, TheEatingScreensFirstFrameHasTheGearInItsCorner) {
     }
   EXPECT_EQ(differing, 0) << "the gear moved after the first frame";
 }
+
+// The burger stands on the table where the stage has it; on a portrait screen the table's front
+// reaches down to the floor rather than ending in mid-air over the wall.
+TEST_F(AddOnPanelTest, TheTableHoldsItsTopAndReachesTheBottomOfEveryShape) {
+  OpenAddOn();
+  const UIWidget* table = AddOn()->gameObject()->FindChild("Table")->GetComponent<UIWidget>();
+  for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}, {800, 1280}, {720, 1280}}) {
+    Screen::SetSize(width, height);
+    scene.Tick(kStep);
+    const std::string at = std::to_string(width) + "x" + std::to_string(height);
+    const Rect r = table->WorldBounds();
+    EXPECT_FLOAT_EQ(r.y + r.height, -60) << "the table top moved at " << at;
+    EXPECT_LE(r.y, -Screen::VirtualHeight() / 2 + 0.01f) << "the table ends above the floor at " << at;
+    EXPECT_LE(r.x, -Screen::VirtualWidth() / 2 + 0.01f) << at;
+    EXPECT_GE(r.x + r.width, Screen::VirtualWidth() / 2 - 0.01f) << at;
+    if (width == 1280) EXPECT_FLOAT_EQ(r.height, 300) << "16:9 shows the table as drawn";
+  }
+  Screen::SetSize(1280, 720);
+}

@@ -11,7 +11,9 @@ float ScreenCover::ScaleFor(Vector2 virtualSize, Vector2 offset) const {
   if (designSize.x <= 0 || designSize.y <= 0) return 1;
   // An off-centre picture must reach the far edge too.
   const float wide = virtualSize.x + 2 * std::fabs(offset.x);
-  const float high = fit == Fit::Screen ? virtualSize.y + 2 * std::fabs(offset.y) : 0;
+  float high = 0;
+  if (fit == Fit::Screen) high = virtualSize.y + 2 * std::fabs(offset.y);
+  if (fit == Fit::Down) high = virtualSize.y * 0.5f + offset.y;
   return std::max({1.0f, wide / designSize.x, high / designSize.y});
 }
 

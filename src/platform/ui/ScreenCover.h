@@ -7,10 +7,12 @@
 class ScreenCover : public Component {
   DECLARE_COMPONENT(ScreenCover)
  public:
-  enum class Fit { Screen, Width };
+  enum class Fit { Screen, Width, Down };
   /// The picture's size as designed; it is never drawn smaller than this.
   Vector2 designSize{1600, 720};
-  /// Screen: covers width and height (a backdrop). Width: spans the width only (a table top).
+  /// Screen: covers width and height (a backdrop). Width: spans the width only. Down: spans the
+  /// width and reaches from its top edge (the object's position: give the widget its pivot at
+  /// the top) down to the screen's bottom, so a table stands on the floor of a portrait screen.
   Fit fit = Fit::Screen;
 
   void OnEnable() override { Apply(); }

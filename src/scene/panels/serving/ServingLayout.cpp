@@ -17,9 +17,12 @@ DressedScene BuildDressedScene(GameObject* root) {
   DressedScene scene{};
   scene.backGround = kit::ScreenBackground(root, "BackGround", "BG/1", 0);
   scene.table = kit::Image(root, "Table", "Table/1", kTable, 1);
+  // Held by its top edge: on a portrait screen it grows down to the floor, never floats.
+  scene.table->pivot = {0.5f, 1};
+  scene.table->gameObject()->localPosition.y += scene.table->height * 0.5f;
   auto* tableCover = scene.table->gameObject()->AddComponent<ScreenCover>();
   tableCover->designSize = {scene.table->width, scene.table->height};
-  tableCover->fit = ScreenCover::Fit::Width;
+  tableCover->fit = ScreenCover::Fit::Down;
   scene.drink = kit::Image(root, "Drink", "Drinks/1", kDrink, 2);
   scene.fries = kit::Image(root, "Fries", "Fries/1", kFries, 2);
   for (UITexture* item : {scene.drink, scene.fries}) {
