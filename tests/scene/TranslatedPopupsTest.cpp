@@ -14,6 +14,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "scene/GameScene.h"
+#include "scene/parts/PopupCard.h"
 
 namespace {
 // A rect in the card's own space: the label, the card and the buttons share one parent.
@@ -49,7 +50,6 @@ const Popup kPopups[] = {{"GDPRConsentPopup", "Card"},
                          {"GDPRConsentWithdrawalPopup", "Card"},
                          {"PrivacyPolicy", "Panel"},
                          {"RateUsPopUp", "Card"}};
-constexpr float kCardBorder = 18;  // the card's painted rim
 
 // The inactive holder of every screen's template.
 GameObject* Templates(Scene& scene) {
@@ -66,9 +66,9 @@ void CheckPopup(GameObject* templates, const Popup& popup, const std::string& la
   GameObject* cardObject = root->FindChild(popup.card);
   ASSERT_NE(cardObject, nullptr);
   auto* cardSprite = cardObject->GetComponent<UISprite>();
-  Rect card = InParent(cardObject, cardSprite->LocalRect());
-  EXPECT_LE(card.width, 960) << "wider than a 4:3 screen";
-  card = {card.x + kCardBorder, card.y + kCardBorder, card.width - 2 * kCardBorder, card.height - 2 * kCardBorder};
+  EXPECT_LE(cardSprite->width, 960) << "wider than a 4:3 screen";
+  // Inside the painted inner frame, not merely the rim: a text on the frame line looks cut.
+  const Rect card = InParent(cardObject, parts::CardInside({cardSprite->width, cardSprite->height}));
 
   GameObject* parent = cardObject->ParentObject();
   std::vector<std::pair<std::string, Rect>> texts, buttons;

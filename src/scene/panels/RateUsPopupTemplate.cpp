@@ -44,10 +44,11 @@ GameObject* BuildRateUsPopupTemplate(Scene& scene, GameObject* templates) {
   kit::Button(container, "NotNow", "Cross", {-230, -140}, {Binding::Of(panel, &RateScript::btnNotNow)},
               parts::kOnCardDepth, {220, 100});
   // For the grown-ups: a note to the game's mailbox.
-  kit::Button(container, "Mail", "Feedback", {0, -128}, {Binding::Of(panel, &RateScript::SendEmail)},
+  kit::Button(container, "Mail", "Feedback", {0, -116}, {Binding::Of(panel, &RateScript::SendEmail)},
               parts::kOnCardDepth, {84, 84});
-  // As wide as the gap between the two pill buttons, for the longer translations.
-  kit::Label(container, "MailLabel", Tr("Write to us"), {0, -192}, 20, 230, kit::palette::kInk, parts::kOnCardDepth)
+  // As wide as the gap between the two pill buttons, for the longer translations; above the
+  // card's inner frame line.
+  kit::Label(container, "MailLabel", Tr("Write to us"), {0, -178}, 20, 230, kit::palette::kInk, parts::kOnCardDepth)
       ->maxHeight = 44;
   kit::Button(container, "Rate", "RateStar", {230, -140}, {Binding::Of(panel, &RateScript::btnRate)},
               parts::kOnCardDepth, {220, 100});

@@ -8,6 +8,18 @@
 
 namespace parts {
 
+namespace {
+// "UI/PopupPanel" is drawn 900 × 560; its inner frame's inside edge, in picture units.
+constexpr Vector2 kPicture{900, 560};
+constexpr float kFrameSide = 29.5f, kFrameTop = 29.5f, kFrameBottom = 43.5f;
+}  // namespace
+
+Rect CardInside(Vector2 size) {
+  const float sx = size.x / kPicture.x, sy = size.y / kPicture.y;
+  const float left = -size.x / 2 + kFrameSide * sx, bottom = -size.y / 2 + kFrameBottom * sy;
+  return {left, bottom, size.x - 2 * kFrameSide * sx, size.y - (kFrameTop + kFrameBottom) * sy};
+}
+
 GameObject* AddPopupCard(GameObject* root, Vector2 size, bool playOnWake) {
   GameObject* container = kit::Node(root, "PanelContainer");
   auto* tween = container->AddComponent<TweenScale>();

@@ -10,6 +10,11 @@ namespace parts {
 inline constexpr int kCardDepth = 2;
 inline constexpr int kOnCardDepth = 3;
 
+/// The area inside the painted inner frame of a card `size` big, in the card's own space
+/// (centred on it): what lies on the card stays in here. The frame is nearer the picture's
+/// edge at the top and sides than at the bottom, where the card's shadow lies.
+Rect CardInside(Vector2 size);
+
 /// A "PanelContainer" under `root` holding a card `size` big. Its scale tween is left off
 /// when `playOnWake` is false (a panel plays it), otherwise it plays when the copy wakes.
 GameObject* AddPopupCard(GameObject* root, Vector2 size, bool playOnWake);
