@@ -1,5 +1,5 @@
-// The food friends beside Play on the real main menu, at every window shape a family may have,
-// resized in one sitting: the burger mascot and the fries always show whole and off every
+// The food friends of the menus' backdrop, at every window shape a family may have, resized in
+// one sitting: on the main menu the burger mascot and the fries always show whole and off every
 // button; the drink shows whole and off them too, or not at all.
 #include <string>
 #include <vector>
@@ -20,12 +20,12 @@ class MainMenuFriendsTest : public MenuGame {
     MenuGame::TearDown();
   }
 
-  std::vector<Rect> Buttons() {
+  std::vector<Rect> Buttons(GameState screen) {
     std::vector<Rect> out;
     scene->Walk([&](GameObject* o) {
       const auto* collider = o->GetComponent<BoxCollider>();
       if (o->ActiveInHierarchy() && o->GetComponent<UIButton>() && collider && collider->Enabled() &&
-          o->IsDescendantOf(Live(S::MainMenu)->gameObject()))
+          o->IsDescendantOf(Live(screen)->gameObject()))
         out.push_back(TransformBounds(o->LocalToWorld(), collider->LocalBox()));
     });
     return out;
@@ -34,28 +34,19 @@ class MainMenuFriendsTest : public MenuGame {
   static bool Apart(const Rect& a, const Rect& b) {
     return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
   }
-};
 
-TEST_F(MainMenuFriendsTest, MascotAndFriesShowWholeAndOffTheButtonsAtEveryShape) {
-  StartAtMainMenu();
-  const struct {
-    int width, height;
-    bool drink;  // room for the drink too
-  } shapes[] = {
-      {1024, 768, false}, {800, 1280, true},  {720, 1280, true},  {2560, 1080, true},
-      {1280, 1024, false}, {1280, 800, true}, {1920, 1080, true}, {1280, 720, true},
-  };
-  for (const auto& shape : shapes) {
-    Screen::SetSize(shape.width, shape.height);
+  /// Resizes the window and checks every friend drawn on `screen` is whole and off its buttons;
+  /// returns which of them are drawn.
+  std::vector<bool> CheckAt(GameState screen, int width, int height) {
+    Screen::SetSize(width, height);
     Frames(1);
-    const std::string at = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    const std::string at = std::to_string(width) + "x" + std::to_string(height);
     const float halfW = Screen::VirtualWidth() / 2, halfH = Screen::VirtualHeight() / 2;
-    const std::vector<Rect> buttons = Buttons();
-    ASSERT_GE(buttons.size(), 6u) << at;
+    const std::vector<Rect> buttons = Buttons(screen);
+    std::vector<bool> drawn;
     for (const char* name : {"MenuMascot", "MenuFries", "MenuDrink"}) {
-      const UIWidget* figure = Find(S::MainMenu, std::string("Friends/") + name)->GetComponent<UIWidget>();
-      const bool wanted = std::string(name) != "MenuDrink" || shape.drink;
-      EXPECT_EQ(figure->Enabled(), wanted) << name << " at " << at;
+      const UIWidget* figure = Find(screen, std::string("Friends/") + name)->GetComponent<UIWidget>();
+      drawn.push_back(figure->Enabled());
       if (!figure->Enabled()) continue;
       const Rect r = figure->WorldBounds();
       EXPECT_TRUE(r.x >= -halfW && r.x + r.width <= halfW && r.y >= -halfH && r.y + r.height <= halfH)
@@ -64,6 +55,39 @@ TEST_F(MainMenuFriendsTest, MascotAndFriesShowWholeAndOffTheButtonsAtEveryShape)
         EXPECT_TRUE(Apart(FigureLayout::Body(r), button))
             << name << " covers the button at " << button.x << "," << button.y << " at " << at;
     }
+    return drawn;
+  }
+};
+
+struct Shape {
+  int width, height;
+  bool drink;  // room for the drink beside the fries on the main menu
+};
+constexpr Shape kShapes[] = {{1024, 768, false},  {800, 1280, true}, {720, 1280, true},  {2560, 1080, true},
+                             {1280, 1024, false}, {1280, 800, true}, {1920, 1080, true}, {1280, 720, true}};
+
+TEST_F(MainMenuFriendsTest, MascotAndFriesShowWholeAndOffTheButtonsAtEveryShape) {
+  StartAtMainMenu();
+  for (const Shape& shape : kShapes) {
+    const std::vector<bool> drawn = CheckAt(S::MainMenu, shape.width, shape.height);
+    const std::string at = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    EXPECT_TRUE(drawn[0]) << "no mascot at " << at;
+    EXPECT_TRUE(drawn[1]) << "no fries at " << at;
+    EXPECT_EQ(drawn[2], shape.drink) << "the drink at " << at;
+  }
+}
+
+// The empty album's picture is a big button in the middle of the screen: the friends stand
+// clear of it, and a narrow screen leaves them no room at all.
+TEST_F(MainMenuFriendsTest, TheAlbumsFriendsStandOffItsButtons) {
+  StartAtMainMenu();
+  Tap(S::MainMenu, "Album");
+  Frames(60);
+  ASSERT_EQ(Top(), S::PhotoAlbum);
+  for (const Shape& shape : kShapes) {
+    const std::vector<bool> drawn = CheckAt(S::PhotoAlbum, shape.width, shape.height);
+    // At 16:9 the fries would stand on the picture; the mascot and the drink have room.
+    if (shape.width == 1280 && shape.height == 720) EXPECT_EQ(drawn, (std::vector<bool>{true, false, true}));
   }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/parts/MenuBackdrop.h"
 #include "scene/parts/PopupCard.h"
 #include "scene/parts/ReadingDirection.h"
 #include "services/GDPRConsent.h"
@@ -24,7 +25,7 @@ GameObject* BuildConsentPopupTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<GDPRConsent>(scene, templates, GameState::GDPRConsentPopup, true);
   GameObject* root = panel->gameObject();
   // The bottom of the stack: nothing is drawn beneath it, so it brings its own scenery.
-  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
+  parts::AddMenuBackdrop(root);
   kit::Backdrop(root, kit::palette::kDim, 1);
 
   // Inside the narrowest (5:4, 900-unit) stage with a margin on both sides.

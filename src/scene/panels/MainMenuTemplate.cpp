@@ -1,16 +1,16 @@
 #include "menus/MainMenuPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/BoxCollider.h"
-#include "platform/ui/FigureLayout.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/parts/MenuBackdrop.h"
 
 namespace {
 constexpr Vector2 kRoundButton{104, 104};
-// A row between the burger mascot and the fries of the backdrop, off both of them.
+// A row between the burger mascot and the fries, off both of them.
 constexpr float kRowY = -290;
 constexpr float kRowCell = 120;
 
@@ -27,35 +27,12 @@ void BuildSoundButton(GameObject* root, MainMenuPanel* panel, Vector2 position) 
   panel->musicOn = on->Ref();
   panel->musicOff = off->Ref();
 }
-
-// The food friends beside Play, kept whole and off the buttons on every window shape. Their
-// spots are where the 16:9 backdrop was drawn with them; in a portrait band they stand on one
-// ground line, 120 below the band's middle (each picture has a few
-// empty units under its shadow).
-void BuildFoodFriends(GameObject* root) {
-  struct Friend {
-    const char* picture;
-    Vector2 size, designSpot, bandSpot;
-  };
-  constexpr Friend kFriends[] = {
-      {"MenuMascot", {262, 232}, {-393, -168}, {-260, -120 + 116 - 5}},
-      {"MenuFries", {184, 222}, {310, -179}, {40, -120 + 111 - 6}},
-      {"MenuDrink", {190, 298}, {523, -123}, {265, -120 + 148 - 6}},
-  };
-  GameObject* friends = kit::Node(root, "Friends");
-  auto* layout = friends->AddComponent<FigureLayout>();
-  for (const Friend& f : kFriends) {
-    GameObject* figure = kit::Sprite(friends, f.picture, f.picture, f.designSpot, 1, f.size)->gameObject();
-    layout->figures.push_back({figure->Ref(), f.designSpot, f.bandSpot});
-  }
-}
 }  // namespace
 
 GameObject* BuildMainMenuTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<MainMenuPanel>(scene, templates, GameState::MainMenu, false);
   GameObject* root = panel->gameObject();
-  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
-  BuildFoodFriends(root);
+  parts::AddMenuBackdrop(root);
   kit::Sprite(root, "Title", "Title", {0, 212}, 1, {680, 204});
 
   // Play breathes on a holder of its own, so the button's press bounce stays its own.

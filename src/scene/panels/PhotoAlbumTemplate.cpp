@@ -14,6 +14,7 @@
 #include "platform/ui/UITexture.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/parts/MenuBackdrop.h"
 #include "scene/parts/PopupCard.h"
 #include "serving/CaptureGalleryScreenshot.h"
 
@@ -143,7 +144,7 @@ GameObject* BuildPhotoAlbumTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<AlbumPanel>(scene, templates, GameState::PhotoAlbum, false);
   panel->album = CaptureGalleryScreenshot::ALBUM;
   GameObject* root = panel->gameObject();
-  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
+  parts::AddMenuBackdrop(root);
   kit::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)}, 2,
               kCornerButton);
   kit::Sprite(root, "Title", "Album", {0, kCorner.y}, 2, {110, 110});

@@ -3,6 +3,7 @@
 #include "platform/ui/UILabel.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/parts/MenuBackdrop.h"
 #include "scene/parts/PopupCard.h"
 #include "scene/parts/ReadingDirection.h"
 #include "platform/engine/Translation.h"
@@ -25,7 +26,7 @@ constexpr const char* kRest = TrNoop(
 GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<PrivacyPolicyPanel>(scene, templates, GameState::PrivacyPolicy, false);
   GameObject* root = panel->gameObject();
-  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
+  parts::AddMenuBackdrop(root);
   GameObject* card = kit::Node(root, "Card");
   // Narrow enough for a 5:4 screen; the OK button stands well inside the card's border.
   kit::Sprite(card, "Panel", "PopupPanel", {0, 0}, parts::kCardDepth, {870, 690});

@@ -6,6 +6,7 @@
 #include "platform/ui/UIButton.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/parts/MenuBackdrop.h"
 
 namespace {
 constexpr Vector2 kButton{104, 104};
@@ -39,7 +40,7 @@ GameObject* AddBarButton(GameObject* bar, const char* name, const char* sprite, 
 GameObject* BuildSelectionScreenTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<SelectionScreenPanel>(scene, templates, GameState::SelectionScene, false);
   GameObject* root = panel->gameObject();
-  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
+  parts::AddMenuBackdrop(root);
 
   GameObject* barObject = kit::Node(root, "ButtonsMenu");
   auto* bar = barObject->AddComponent<BaseButtonsMenu>();
