@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuGameFixture.h"
+#include "platform/device/GallerySave.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/FigureLayout.h"
 #include "platform/ui/UIButton.h"
@@ -17,6 +18,7 @@ class MainMenuFriendsTest : public MenuGame {
  protected:
   void TearDown() override {
     Screen::SetSize(1280, 720);
+    GallerySave::SetPicturesOverride("");
     MenuGame::TearDown();
   }
 
@@ -80,6 +82,7 @@ TEST_F(MainMenuFriendsTest, MascotAndFriesShowWholeAndOffTheButtonsAtEveryShape)
 // The empty album's picture is a big button in the middle of the screen: the friends stand
 // clear of it, and a narrow screen leaves them no room at all.
 TEST_F(MainMenuFriendsTest, TheAlbumsFriendsStandOffItsButtons) {
+  GallerySave::SetPicturesOverride((folder / "no-photos-yet").string());
   StartAtMainMenu();
   Tap(S::MainMenu, "Album");
   Frames(60);
