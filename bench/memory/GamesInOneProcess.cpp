@@ -4,7 +4,7 @@
 // resident size now (VmRSS) after games 1, 10, 50 and 100, against the goal of 48 MB and
 // against the floor: the process with the platform open and the scene built, before a game.
 //   zestora_memory_bench [GAMES] [--screens]
-// --screens also prints both figures after each screen of the first game.
+// --screens also prints both figures after each screen of the first and the last game.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +16,9 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Resources.h"
+#include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
@@ -69,12 +71,15 @@ int main(int argc, char** argv) {
     std::printf("floor (platform open, scene built): %.1f MB\n", floorMb);
     auto report = [&](const std::string& what) {
       double peak = StatusMb("VmHWM:");
-      std::printf("%-24s peak %6.1f MB (%.2f of the goal, %.2fx the floor)  now %6.1f MB\n", what.c_str(), peak,
-                  peak / kGoalMb, peak / floorMb, StatusMb("VmRSS:"));
+      const SdlTextureCache& copies = platform.BackendCanvas().Textures();
+      std::printf("%-24s peak %6.1f MB (%.2f of the goal, %.2fx the floor)  now %6.1f MB  renderer copies %d, %.1f MB"
+                  " (kept %.1f MB)\n",
+                  what.c_str(), peak, peak / kGoalMb, peak / floorMb, StatusMb("VmRSS:"), copies.LiveCopies(),
+                  copies.LiveBytes() / 1048576.0, copies.KeptBytes() / 1048576.0);
       std::fflush(stdout);
     };
     for (int game = 1; game <= games && status == 0; ++game) {
-      bool detail = screens && game == 1;
+      bool detail = screens && (game == 1 || game == games);
       auto step = [&](const char* screen, bool passed) {
         if (!passed) status = 1;
         if (detail) report(std::string("  ") + screen);

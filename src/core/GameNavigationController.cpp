@@ -176,8 +176,10 @@ void GameNavigationController::HideMenu(BasePanel* p) {
       BasePanel* copy = it->second.Get();
       createdPanels.erase(it);
       if (copy) {
-        copy->gameObject()->SetActive(false);
+        // Marked first, so what it switches off knows it is going and frees its memory
+        // before the next screen is drawn in this frame.
         copy->gameObject()->OwnerScene().Destroy(copy->gameObject());
+        copy->gameObject()->SetActive(false);
       }
       break;
     }

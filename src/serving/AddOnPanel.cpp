@@ -118,6 +118,10 @@ Routine AddOnPanel::captureScreen() {
   tex->Apply();
 }
 
+void AddOnPanel::OnDisable() {
+  if (gameObject()->IsPendingDestroy()) tex.reset();
+}
+
 void AddOnPanel::callEating() {
   GameManager* manager = GameManager::Instance();
   if (manager) {

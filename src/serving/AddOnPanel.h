@@ -22,6 +22,9 @@ class AddOnPanel : public BasePanel {
   std::vector<ObjectRef> itemsToTurnOff;
 
   void Start() override;
+  /// On its way out (the eating screen replaces it): the photo goes before that screen makes
+  /// its own pictures in the same frame.
+  void OnDisable() override;
 
   void OnCokeButtonClicked();
   void OnFriesButtonClicked();

@@ -10,6 +10,7 @@
 
 namespace {
 std::vector<std::string> events;
+bool recordSwitchOffs = false;
 
 // A panel that records its copy's creation and first frame.
 class ProbePanel : public BasePanel {
@@ -17,6 +18,10 @@ class ProbePanel : public BasePanel {
  public:
   void Awake() override { events.push_back("Awake " + GameStateName(state)); }
   void Start() override { events.push_back("Start " + GameStateName(state)); }
+  void OnDisable() override {
+    if (recordSwitchOffs)
+      events.push_back("Disable " + GameStateName(state) + (gameObject()->IsPendingDestroy() ? " (going)" : ""));
+  }
 };
 void ProbePanel::VisitHandles(HandleVisitor& visit) { BasePanel::VisitHandles(visit); }
 
@@ -36,6 +41,7 @@ class NavigationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     events.clear();
+    recordSwitchOffs = false;
     camera = scene.CreateObject("Camera");
     camera->tag = "Camera";
   }
@@ -99,6 +105,18 @@ TEST_F(NavigationTest, StartRegistersEveryPanelInOrderAndShowsOnlyTheInitialStat
   EXPECT_EQ(events, (std::vector<std::string>{"Awake GDPRConsentPopup"}));
   EXPECT_EQ(Shown(GameState::GDPRConsentPopup)->ParentObject(), camera);
   EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::GDPRConsentPopup}));
+}
+
+// The leaving copy is switched off already marked for destruction, before the next copy is
+// made: what it frees on its way out is gone before the new screen's pictures are.
+TEST_F(NavigationTest, ALeavingCopyIsSwitchedOffKnowingItGoesBeforeTheNextIsMade) {
+  Build(GameState::MainMenu);
+  events.clear();
+  recordSwitchOffs = true;
+  controller->PushPanel(GameState::BurgurMakingPanel);
+  controller->PopMenuToState(GameState::MainMenu);
+  EXPECT_EQ(events, (std::vector<std::string>{"Disable MainMenu (going)", "Awake BurgurMakingPanel",
+                                              "Disable BurgurMakingPanel (going)", "Awake MainMenu"}));
 }
 
 TEST_F(NavigationTest, PopupOverFullScreenKeepsTheScreenAndItsCopy) {

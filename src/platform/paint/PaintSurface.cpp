@@ -73,6 +73,14 @@ void PaintSurface::Start() {
   Material()->Raster().FollowPaintAtDrawnSize();
 }
 
+void PaintSurface::OnDisable() {
+  if (!gameObject()->IsPendingDestroy() || !canvas_) return;
+  if (UITexture* material = Material(); material && material->mainTexture == canvas_) material->mainTexture.reset();
+  canvas_.reset();
+  undo_.clear();
+  undo_.shrink_to_fit();
+}
+
 bool PaintSurface::Raycast(Vector2 pointerPixel, Vector2& canvasPixel) const {
   GameObject* o = gameObject();
   Camera* camera = paintCamera.Get();

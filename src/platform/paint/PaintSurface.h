@@ -55,6 +55,9 @@ class PaintSurface : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  /// Switched off on its way out (destroyed this frame): the canvas and its undo steps go now,
+  /// before the next screen's pictures are made in the same frame.
+  void OnDisable() override;
 
  private:
   UITexture* Material() const;

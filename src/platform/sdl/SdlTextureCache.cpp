@@ -27,6 +27,7 @@ struct CacheEntry {
   uint64_t lastDrawn = 0;  // the whole frame it was last drawn in (or in a part drawn after it)
   uint64_t textureId = 0;
   bool kept = false;  // Texture::KeepsBackendCopy
+  Texture::BackendData* slot = nullptr;  // the texture's, which owns this entry
 };
 
 namespace {
@@ -68,6 +69,19 @@ SdlTextureCache::~SdlTextureCache() {
 
 int SdlTextureCache::LiveCopies() const { return static_cast<int>(owner_->live.size()); }
 
+size_t SdlTextureCache::LiveBytes() const {
+  size_t bytes = 0;
+  for (const CacheEntry* entry : owner_->live) bytes += size_t(entry->width) * entry->height * 4;
+  return bytes;
+}
+
+size_t SdlTextureCache::KeptBytes() const {
+  size_t bytes = 0;
+  for (const CacheEntry* entry : owner_->live)
+    if (entry->kept) bytes += size_t(entry->width) * entry->height * 4;
+  return bytes;
+}
+
 void SdlTextureCache::BeginWholeFrame() { ++wholeFrame_; }
 
 void SdlTextureCache::ReleaseUndrawn() {
@@ -91,6 +105,8 @@ void SdlTextureCache::ReleaseWhere(const std::function<bool(const CacheEntry&)>&
     }
     SDL_DestroyTexture(entry->sdl);
     entry->sdl = nullptr;  // the texture's slot still holds the entry; its next draw uploads afresh
+    // No version is 0: a picture file shown again counts as undecoded, made before its frame.
+    entry->slot->version = 0;
     it = owner_->live.erase(it);
     ++released_;
     freed = true;
@@ -138,7 +154,7 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
     return nullptr;
   }
   entry = new CacheEntry{sdl,         owner_,       texture.Width(), texture.Height(), allOpaque,
-                         wholeFrame_, texture.Id(), texture.KeepsBackendCopy()};
+                         wholeFrame_, texture.Id(), texture.KeepsBackendCopy(), &slot};
   if (opaque) *opaque = allOpaque;
   owner_->live.insert(entry);
   slot.handle = entry;

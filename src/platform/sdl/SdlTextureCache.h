@@ -31,6 +31,9 @@ class SdlTextureCache {
   /// How many of them sent only a changed rectangle.
   int PartialUploads() const { return partialUploads_; }
   int LiveCopies() const;
+  /// Bytes the live copies hold, and those of them kept while unshown (KeepBackendCopy).
+  size_t LiveBytes() const;
+  size_t KeptBytes() const;
   /// A whole frame begins (the canvas was cleared).
   void BeginWholeFrame();
   /// The whole frame is drawn: copies it did not draw are freed, as nothing shows them, but

@@ -61,6 +61,29 @@ TEST_F(PaintSurfaceTest, StartWidensTheProvidedPictureIntoItsOwnCanvas) {
   EXPECT_EQ(surface->MainTexture(), canvas);
 }
 
+// Switched off on its way out, the surface lets its canvas and undo steps go in that frame;
+// switched off and kept (a screen under a popup), it keeps its bites.
+TEST_F(PaintSurfaceTest, OnlyASurfaceOnItsWayOutLetsItsCanvasGo) {
+  finger.PressAt({-150, 0});  // a bite
+  finger.Release();
+  ASSERT_EQ(AlphaAtWorld({-150, 0}), 0);
+  ASSERT_GT(surface->UndoBytes(), 0u);
+  surface->gameObject()->SetActive(false);
+  scene.Tick(kStep);
+  surface->gameObject()->SetActive(true);
+  ASSERT_NE(surface->CanvasTexture(), nullptr);
+  EXPECT_EQ(AlphaAtWorld({-150, 0}), 0) << "the bite went with a plain switch-off";
+  EXPECT_EQ(surface->UndoCount(), 1);
+
+  std::weak_ptr<Texture> canvas = surface->CanvasTexture();
+  scene.Destroy(surface->gameObject());
+  surface->gameObject()->SetActive(false);
+  EXPECT_TRUE(canvas.expired());
+  EXPECT_EQ(surface->MainTexture(), nullptr);
+  EXPECT_EQ(surface->UndoBytes(), 0u);
+  scene.Tick(kStep);
+}
+
 // The ray maps window pixels through the camera onto the picture, and misses outside it,
 // with the collider or camera off, or on a layer the surface does not paint.
 TEST_F(PaintSurfaceTest, RaycastFindsThePixelOnlyWhenEverythingIsOn) {

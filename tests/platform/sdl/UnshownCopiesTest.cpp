@@ -8,6 +8,7 @@
 
 #include "HeadlessPlatform.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/FrameSignature.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UITexture.h"
 
@@ -47,6 +48,13 @@ TEST(UnshownCopies, GoWithTheScreenAndComeBackTheSame) {
     EXPECT_EQ(cache.LiveCopies(), 1) << "the hidden card kept its copy";
     EXPECT_EQ(cache.ReleasedCopies(), 1);
     EXPECT_EQ(cache.Uploads(), uploads) << "the picture still shown was uploaded again";
+
+    // Shown again, it is made with the frame's other new pictures before drawing, not alone
+    // in the middle of the draw.
+    FrameSignature signature;
+    signature.Begin(320, 180);
+    signature.DrawTexture(*card->mainTexture, Affine2D{}, {0, 0, 1, 1}, {0, 0, 1, 1}, {1, 1, 1, 1});
+    EXPECT_EQ(signature.Undecoded().size(), 1u) << "a freed copy passed for an uploaded one";
 
     card->gameObject()->SetActive(true);
     scene.RunFrames(2);
