@@ -48,7 +48,9 @@ std::shared_ptr<Texture> ToTexture(SDL_Surface* surface) {
 // opaque picture opaque. Further off (a stretched picture) it fails.
 bool CopyClampedToEdge(SDL_Surface* surface, uint8_t* pixels, int width, int height) {
   if (std::abs(surface->w - width) > 2 || std::abs(surface->h - height) > 2) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  // SVG rasters come as RGBA32 already: converting them would be one more copy in memory.
+  const bool converted = surface->format->format != SDL_PIXELFORMAT_RGBA32;
+  SDL_Surface* rgba = converted ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : surface;
   if (!rgba) return false;
   SDL_LockSurface(rgba);
   const size_t rowBytes = static_cast<size_t>(width) * 4;
@@ -60,7 +62,7 @@ bool CopyClampedToEdge(SDL_Surface* surface, uint8_t* pixels, int width, int hei
     for (int x = shared; x < width; ++x) std::memcpy(to + x * 4, from + (shared - 1) * 4, 4);
   }
   SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (converted) SDL_FreeSurface(rgba);
   return true;
 }
 }  // namespace
