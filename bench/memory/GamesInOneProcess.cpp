@@ -5,12 +5,15 @@
 // against the floor: the process with the platform open and the scene built, before a game.
 //   zestora_memory_bench [GAMES] [--screens]
 // --screens also prints both figures after each screen of the first and the last game.
+// Each line also gives the renderer's copies and the longest frame since the line before (a
+// scene frame from input to the destruction flush: a screen change is one such frame).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/device/GallerySave.h"
 #include "platform/engine/DataFolder.h"
@@ -27,6 +30,18 @@
 
 namespace {
 constexpr double kGoalMb = 48;
+
+// The longest scene frame, input to flush, since the last Take.
+class LongestFrame : public FrameSystem {
+ public:
+  void OnInput(Scene&) override { start_ = bench::Clock::now(); }
+  void OnPresent(Scene&) override { longest_ = std::max(longest_, bench::Ms(bench::Clock::now() - start_)); }
+  double Take() { return std::exchange(longest_, 0.0); }
+
+ private:
+  bench::Clock::time_point start_;
+  double longest_ = 0;
+};
 
 // Kilobytes of a /proc/self/status line ("VmHWM:   1234 kB").
 double StatusMb(const char* key) {
@@ -64,18 +79,24 @@ int main(int argc, char** argv) {
     auto* draw = new UIDrawSystem(&platform.FrameCanvas());
     draw->skipUnchangedFrames = true;  // as the game's loop draws
     scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+    auto* frames = new LongestFrame;
+    scene.AddSystem(std::unique_ptr<FrameSystem>(frames));
     BuildGameScene(scene);
     AutomationDriver driver(scene, platform, true);
     bench::RunScript(driver, "frames 2\n");
     const double floorMb = StatusMb("VmRSS:");
     std::printf("floor (platform open, scene built): %.1f MB\n", floorMb);
+    frames->Take();
+    double longestOfAll = 0;
     auto report = [&](const std::string& what) {
       double peak = StatusMb("VmHWM:");
       const SdlTextureCache& copies = platform.BackendCanvas().Textures();
+      double longest = frames->Take();
+      longestOfAll = std::max(longestOfAll, longest);
       std::printf("%-24s peak %6.1f MB (%.2f of the goal, %.2fx the floor)  now %6.1f MB  renderer copies %d, %.1f MB"
-                  " (kept %.1f MB)\n",
+                  " (kept %.1f MB)  longest frame %.1f ms\n",
                   what.c_str(), peak, peak / kGoalMb, peak / floorMb, StatusMb("VmRSS:"), copies.LiveCopies(),
-                  copies.LiveBytes() / 1048576.0, copies.KeptBytes() / 1048576.0);
+                  copies.LiveBytes() / 1048576.0, copies.KeptBytes() / 1048576.0, longest);
       std::fflush(stdout);
     };
     for (int game = 1; game <= games && status == 0; ++game) {
@@ -98,6 +119,7 @@ int main(int argc, char** argv) {
       if (game == 1 || game == 10 || game == 50 || game == 100 || game == games)
         report("after game " + std::to_string(game));
     }
+    if (status == 0) std::printf("longest frame of all games: %.1f ms (%.2f of 33 ms)\n", longestOfAll, longestOfAll / 33);
   }
   if (status) std::fprintf(stderr, "a game's script failed (see above)\n");
   platform.Shutdown();
