@@ -33,6 +33,9 @@ class Canvas {
   /// The frame about to be drawn shows only these pictures (texture Ids): the backend may let
   /// go of what it keeps for any other before drawing.
   virtual void ShowsOnly(std::vector<uint64_t> /*pictureIds*/) {}
+  /// `texture` is about to be drawn: the backend may take its copy now (and a picture file
+  /// let go of its pixels), before the frame's next picture is made.
+  virtual void Prepare(const Texture& /*texture*/) {}
 };
 
 // Turns text into a picture; provided by the backend (a font found through fontconfig).

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "platform/engine/Log.h"
@@ -73,27 +75,52 @@ void Texture::EnsurePixels() const {
   if (!FillFromSource()) Log::Warning("Picture \"" + name_ + "\" could not be decoded: drawn empty");
 }
 
-void Texture::DecodeTogether(const std::vector<const Texture*>& textures) {
+void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
+                             const std::function<void(const Texture&)>& ready, size_t budgetBytes) {
   std::vector<const Texture*> waiting;
   for (const Texture* t : textures)
     if (t && !t->resident_ && std::find(waiting.begin(), waiting.end(), t) == waiting.end()) waiting.push_back(t);
-  if (waiting.size() < 2) {
-    for (const Texture* t : waiting) t->EnsurePixels();
-    return;
-  }
-  // Each picture is touched by one thread only; the log is written here, on the caller's.
+  if (waiting.empty()) return;
+  // Each picture is touched by one thread only until it is made; the log and `ready` run here,
+  // on the caller's.
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<size_t> made;  // made, not yet handed over
   std::vector<char> failed(waiting.size(), 0);
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next++) < waiting.size();) failed[i] = !waiting[i]->FillFromSource();
+  size_t next = 0, handed = 0, heldBytes = 0;
+  auto bytesOf = [&](size_t i) { return size_t(waiting[i]->width_) * waiting[i]->height_ * waiting[i]->BytesPerPixel(); };
+  auto mayStart = [&] { return next < waiting.size() && (heldBytes == 0 || heldBytes + bytesOf(next) <= budgetBytes); };
+  auto work = [&](bool caller) {
+    std::unique_lock<std::mutex> held(lock);
+    while (caller ? handed < waiting.size() : next < waiting.size()) {
+      if (caller && !made.empty()) {
+        size_t i = made.back();
+        made.pop_back();
+        held.unlock();
+        if (failed[i]) Log::Warning("Picture \"" + waiting[i]->name_ + "\" could not be decoded: drawn empty");
+        if (ready) ready(*waiting[i]);
+        held.lock();
+        heldBytes -= bytesOf(i);
+        ++handed;
+        changed.notify_all();
+      } else if (mayStart()) {
+        size_t i = next++;
+        heldBytes += bytesOf(i);
+        held.unlock();
+        failed[i] = !waiting[i]->FillFromSource();
+        held.lock();
+        made.push_back(i);
+        changed.notify_all();
+      } else {
+        changed.wait(held);
+      }
+    }
   };
   unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<std::thread> pool;
-  for (unsigned i = 1; i < threads && i < waiting.size(); ++i) pool.emplace_back(work);
-  work();
+  for (unsigned i = 1; i < threads && i < waiting.size(); ++i) pool.emplace_back(work, false);
+  work(true);
   for (auto& t : pool) t.join();
-  for (size_t i = 0; i < waiting.size(); ++i)
-    if (failed[i]) Log::Warning("Picture \"" + waiting[i]->name_ + "\" could not be decoded: drawn empty");
 }
 
 void Texture::Own() {

@@ -2,6 +2,7 @@
 // A picture in memory: 32-bit RGBA or 24-bit RGB pixels plus what the drawing backend keeps
 // for it. Pixel coordinates put (0, 0) at the bottom-left corner, as texture coordinates do;
 // rows are stored top row first, as image files and the screen store them.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,8 +67,13 @@ class Texture {
   /// asks for that size while anyone holds it; nullptr when its source cannot draw other sizes.
   std::shared_ptr<Texture> RasterAt(int width, int height) const;
   /// Makes the pixels of every picture in `textures` that still waits for them, several at a
-  /// time on worker threads (a screen's first frame needs them all at once).
-  static void DecodeTogether(const std::vector<const Texture*>& textures);
+  /// time on worker threads (a screen's first frame needs them all at once). `ready` runs on
+  /// the caller's thread for each as soon as it is made (the backend takes it, and its pixels
+  /// may go). A picture starts only while those being made or waiting for `ready` hold at
+  /// most `budgetBytes` with it; one alone always may.
+  static void DecodeTogether(const std::vector<const Texture*>& textures,
+                             const std::function<void(const Texture&)>& ready = {},
+                             size_t budgetBytes = SIZE_MAX);
   size_t Stride() const { return static_cast<size_t>(width_) * BytesPerPixel(); }
 
   /// Copies the drawn frame's pixels in `source` (window pixels, bottom-left origin) to

@@ -39,6 +39,7 @@ void SdlCanvas::Clear(Color color) {
 
 void SdlCanvas::WholeFrameDrawn() { textures_.ReleaseUndrawn(); }
 void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) { textures_.ReleaseAllBut(std::move(pictureIds)); }
+void SdlCanvas::Prepare(const Texture& texture) { textures_.Get(texture); }
 
 void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect local, Rect uv, Color tint) {
   if (tint.a <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return;

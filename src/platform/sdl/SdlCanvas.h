@@ -26,6 +26,7 @@ class SdlCanvas : public Canvas {
   bool KeepsFrame() const override { return software_; }
   void WholeFrameDrawn() override;
   void ShowsOnly(std::vector<uint64_t> pictureIds) override;
+  void Prepare(const Texture& texture) override;
 
   /// World position to renderer pixels (origin top-left, y down, as SDL counts).
   Vector2 ToPixels(Vector2 world) const;

@@ -35,6 +35,8 @@ class UIDrawSystem : public FrameSystem {
   int64_t PixelsDrawnLastFrame() const { return pixelsDrawn_; }
   /// A changed part larger than this share of the frame is drawn as a whole frame.
   static constexpr double kLargestPartialShare = 0.4;
+  /// Pixels of a frame's new pictures made at a time (one larger picture goes alone).
+  static constexpr size_t kDecodeBudgetBytes = 6u << 20;
 
   void OnDraw(Scene& scene) override;
   /// The widgets in the order they are drawn (also those a clip or zero alpha hides).
