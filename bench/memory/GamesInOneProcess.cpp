@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
       if (game == 1 || game == 10 || game == 50 || game == 100 || game == games)
         report("after game " + std::to_string(game));
     }
-    if (status == 0) std::printf("longest frame of all games: %.1f ms (%.2f of 33 ms)\n", longestOfAll, longestOfAll / 33);
+    if (status == 0)
+      std::printf("longest frame of all games: %.1f ms (%.2f of 33 ms)\n", longestOfAll, longestOfAll / 33);
   }
   if (status) std::fprintf(stderr, "a game's script failed (see above)\n");
   platform.Shutdown();

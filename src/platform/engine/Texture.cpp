@@ -88,7 +88,9 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
   std::vector<size_t> made;  // made, not yet handed over
   std::vector<char> failed(waiting.size(), 0);
   size_t next = 0, handed = 0, heldBytes = 0;
-  auto bytesOf = [&](size_t i) { return size_t(waiting[i]->width_) * waiting[i]->height_ * waiting[i]->BytesPerPixel(); };
+  auto bytesOf = [&](size_t i) {
+    return size_t(waiting[i]->width_) * waiting[i]->height_ * waiting[i]->BytesPerPixel();
+  };
   auto mayStart = [&] { return next < waiting.size() && (heldBytes == 0 || heldBytes + bytesOf(next) <= budgetBytes); };
   auto work = [&](bool caller) {
     std::unique_lock<std::mutex> held(lock);

@@ -56,6 +56,7 @@ TEST(DecodeTogether, HandsEachPictureOverOnTheCallersThreadWithinTheBudget) {
   EXPECT_FALSE(overBudget) << "most held at once: " << mostHeld << " bytes";
   EXPECT_GE(mostHeld, kLarge) << "the picture over the budget was not made";
   int warnings = 0;
-  for (const LogLine& line : Log::Lines()) warnings += line.text == "Picture \"broken\" could not be decoded: drawn empty";
+  for (const LogLine& line : Log::Lines())
+    warnings += line.text == "Picture \"broken\" could not be decoded: drawn empty";
   EXPECT_EQ(warnings, 1);
 }
