@@ -8,6 +8,7 @@
 #include "app/AutomationScript.h"
 #include "app/DesktopConnection.h"
 #include "app/LayoutReport.h"
+#include "app/OpeningColour.h"
 #include "app/StopSignals.h"
 #include "app/WakeWatcher.h"
 #include "app/WidgetGallery.h"
@@ -80,6 +81,7 @@ int ZestoraApp::Run(const AppOptions& options) {
   platformOptions.headless = options.headless;
   platformOptions.sound = options.sound;
   platformOptions.iconFile = assets.folder + "/UI/app_icon.svg";
+  if (!options.gallery) platformOptions.openingColour = OpeningColour::ForGame;
   SdlPlatform platform;
   if (!platform.Init(platformOptions)) {
     if (platform.NoDisplayReason().empty()) return 1;

@@ -81,7 +81,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   }
   SdlWindowOptions windowOptions;
   windowOptions.display = options.display;
-  windowOptions.iconFile = options.iconFile;
+  // Set once the window shows its opening colour: the icon is not what the child waits for.
+  if (!options.openingColour) windowOptions.iconFile = options.iconFile;
   windowOptions.width = std::max(1, options.width);
   windowOptions.height = std::max(1, options.height);
   windowOptions.fullscreen = options.fullscreen;
@@ -102,6 +103,10 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   float perUnit = Screen::PixelsPerUnit();
   float svgScale = window_.Software() ? std::clamp(perUnit, 1.0f, 3.0f) : std::clamp(perUnit, 2.0f, 3.0f);
   ImageCodec::SetCurrent(std::make_unique<SdlImageCodec>(svgScale));
+  if (options.openingColour && !options.headless) {
+    ShowOpeningColour(options.openingColour());
+    if (!options.iconFile.empty()) window_.SetIcon(options.iconFile);
+  }
 
   ttf_ = TTF_Init() == 0;
   if (ttf_)
@@ -178,7 +183,18 @@ bool SdlPlatform::WaitForEvent(double seconds) {
 }
 
 void SdlPlatform::Present() {
-  if (running_) window_.Present();
+  if (!running_) return;
+  window_.Present();
+  frameShown_ = true;
+}
+
+// Until the screen's pictures are made, the window holds the colour they will stand on
+// rather than whatever the desktop left in it.
+void SdlPlatform::ShowOpeningColour(Color colour) {
+  colour.a = 1;
+  canvas_->Clear(colour);
+  Present();
+  Log::Info("First frame shown: the opening colour");
 }
 
 void SdlPlatform::Shutdown() {
@@ -186,6 +202,7 @@ void SdlPlatform::Shutdown() {
   running_ = false;
   soundHeldForHidden_ = false;
   redrawNeeded_ = false;
+  frameShown_ = false;
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
   Resources::ClearCache();
   LoopWake::Install(nullptr);

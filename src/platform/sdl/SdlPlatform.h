@@ -2,6 +2,7 @@
 // The SDL backend as main() sees it: opens the window (or the headless frame), installs the
 // picture codec, text rasteriser, sound and frame reader into the engine, and runs the
 // per-frame input, drawing surface and present.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ struct SdlPlatformOptions {
   bool allowScreensaver = false;
   /// The window's icon picture (empty: none).
   std::string iconFile;
+  /// The colour the window shows the moment it opens, before the game's first frame is ready
+  /// (asked once the picture codec is in; unset: none). Headless frames never show it.
+  std::function<Color()> openingColour;
 };
 
 class SdlPlatform {
@@ -42,6 +46,8 @@ class SdlPlatform {
   /// This frame's events into `state` (call before the Tick; SdlInput::EndFrame after it).
   void PollInput(InputState& state);
   void Present();
+  /// Whether any frame reached the window yet (the opening colour counts).
+  bool FrameShown() const { return frameShown_; }
   /// Sleeps until an event arrives or `seconds` pass; true when an event is waiting.
   bool WaitForEvent(double seconds);
   /// The window is on the desktop (not hidden, not minimised); always true headless.
@@ -58,6 +64,7 @@ class SdlPlatform {
 
  private:
   void SizeChanged();
+  void ShowOpeningColour(Color colour);
   SdlWindow window_;
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlFrameSource> frameSource_;
@@ -68,4 +75,5 @@ class SdlPlatform {
   std::string noDisplay_;
   bool redrawNeeded_ = false;
   bool soundHeldForHidden_ = false;
+  bool frameShown_ = false;
 };

@@ -58,10 +58,10 @@ class SdlWindow {
   /// True once after the window's pixels were lost or it came back into view: draw afresh.
   bool TakeExposed();
   void Present();
+  void SetIcon(const std::string& file);
 
  private:
   bool RefreshSize();
-  void SetIcon(const std::string& file);
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

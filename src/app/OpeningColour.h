@@ -1,0 +1,15 @@
+#pragma once
+// The colour the window opens in, shown until the first screen's pictures are made: the
+// backdrop every first screen stands on, averaged, so what follows grows out of it.
+#include <optional>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace OpeningColour {
+/// The average of `picture` (black, with a warning, when it cannot be made) under `veil`.
+Color Of(const std::string& picture, std::optional<Color> veil);
+/// The game's: the menu backdrop, dimmed as the consent card's screen dims it while the
+/// grown-ups' answer is still to come.
+Color ForGame();
+}  // namespace OpeningColour
