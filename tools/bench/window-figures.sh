@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Real-window figures in Xvfb at 1280x720 with the software renderer, against a bare SDL2
-# window in the same run: exec -> first frame shown (median of 5), and the CPU share of a core
-# over 10 s on consent, menu and making, and with the window hidden.
+# window in the same run: exec -> first frame shown (median of 5), exec -> the game's first
+# screen drawn with its pictures, and the CPU share of a core over 10 s on consent, menu and
+# making, and with the window hidden. GAME names another build of the game (a packaged one).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-GAME=./build/dev/zestora
+GAME=${GAME:-./build/dev/zestora}
 BARE=./build/dev/zestora_bare_window
 SECONDS_PER_FIGURE=${SECONDS_PER_FIGURE:-10}
 RUNS=${RUNS:-5}
@@ -28,15 +29,16 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 clock_ticks=$(getconf CLK_TCK)
 
-# Milliseconds from exec until the program logs its first shown frame.
-first_frame_ms() {
-  local log="$work/first.log" start pid
+# Milliseconds from exec until the program logs the line $1 (the rest is the command).
+ms_until() {
+  local line=$1 log="$work/first.log" start pid
+  shift
   : >"$log"
   start=$(now_ms)
   "$@" 2>"$log" &
   pid=$!
   pids+=("$pid")
-  until grep -q "First frame shown" "$log"; do
+  until grep -q "$line" "$log"; do
     kill -0 "$pid" 2>/dev/null || { echo "program ended before its first frame" >&2; return 1; }
     sleep 0.002
   done
@@ -55,9 +57,13 @@ cpu_percent() {
   awk -v t=$((after - before)) -v hz="$clock_ticks" -v s="$SECONDS_PER_FIGURE" 'BEGIN {printf "%.1f", 100 * t / hz / s}'
 }
 
-bare_ms=$(for _ in $(seq "$RUNS"); do first_frame_ms "$BARE"; done | median)
-game_ms=$(for i in $(seq "$RUNS"); do first_frame_ms "$GAME" --data-dir "$work/first$i"; done | median)
-echo "exec -> first frame shown: bare window ${bare_ms} ms, Zestora ${game_ms} ms (ratio $(awk -v a="$game_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}'))"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+bare_ms=$(for _ in $(seq "$RUNS"); do ms_until "First frame shown" "$BARE"; done | median)
+game_ms=$(for i in $(seq "$RUNS"); do ms_until "First frame shown" "$GAME" --data-dir "$work/first$i"; done | median)
+# The game opens in its backdrop colour; its first screen, pictures and all, follows.
+screen_ms=$(for i in $(seq "$RUNS"); do ms_until "First screen drawn" "$GAME" --data-dir "$work/screen$i"; done | median)
+echo "exec -> first frame shown: bare window ${bare_ms} ms, Zestora ${game_ms} ms (ratio $(ratio "$game_ms" "$bare_ms"))"
+echo "exec -> first screen drawn: Zestora ${screen_ms} ms (ratio $(ratio "$screen_ms" "$bare_ms"))"
 
 "$BARE" 2>/dev/null &
 bare=$!

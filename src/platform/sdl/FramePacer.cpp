@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+// The first frame is due at once: nothing drawn yet has to be waited for.
 FramePacer::FramePacer(bool vsync, double framesPerSecond)
-    : vsync_(vsync), period_(1.0 / std::max(1.0, framesPerSecond)), last_(Now()) {}
+    : vsync_(vsync), period_(1.0 / std::max(1.0, framesPerSecond)), last_(Now() - period_) {}
 
 double FramePacer::Now() const {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());

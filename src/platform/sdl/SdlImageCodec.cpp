@@ -106,7 +106,7 @@ SDL_Surface* SdlImageCodec::Rasterise(const SvgFile& svg, int width, int height,
 // first frame waits for the slowest picture, and this is the one.
 bool SdlImageCodec::RasteriseInto(const SvgFile& svg, uint8_t* pixels, int width, int height) {
   constexpr int64_t kBandedFrom = 600 * 600;
-  constexpr int kBands = 4;
+  constexpr int kBands = 8;
   if (int64_t(width) * height < kBandedFrom || height < kBands * 32) {
     SDL_Surface* surface = Rasterise(svg, width, height, 0, height);
     if (!surface) return false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 #include "platform/device/Clipboard.h"
@@ -63,6 +64,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
       return false;
     }
   }
+  // Fontconfig's lookups take a while and need nothing of SDL: they run while SDL starts.
+  auto fonts = std::async(std::launch::async, SdlTextRasterizer::FindGameFonts);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     if (!options.headless)
       noDisplay_ = std::string("no video driver could start (") + SDL_GetError() + ")";
@@ -81,8 +84,9 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   }
   SdlWindowOptions windowOptions;
   windowOptions.display = options.display;
-  // Set once the window shows its opening colour: the icon is not what the child waits for.
-  if (!options.openingColour) windowOptions.iconFile = options.iconFile;
+  // With an opening colour the icon waits for the first screen: nobody waits for it.
+  bool opensInColour = options.openingColour && !options.headless;
+  if (!opensInColour) windowOptions.iconFile = options.iconFile;
   windowOptions.width = std::max(1, options.width);
   windowOptions.height = std::max(1, options.height);
   windowOptions.fullscreen = options.fullscreen;
@@ -103,14 +107,14 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   float perUnit = Screen::PixelsPerUnit();
   float svgScale = window_.Software() ? std::clamp(perUnit, 1.0f, 3.0f) : std::clamp(perUnit, 2.0f, 3.0f);
   ImageCodec::SetCurrent(std::make_unique<SdlImageCodec>(svgScale));
-  if (options.openingColour && !options.headless) {
+  if (opensInColour) {
     ShowOpeningColour(options.openingColour());
-    if (!options.iconFile.empty()) window_.SetIcon(options.iconFile);
+    iconLater_ = options.iconFile;
   }
 
   ttf_ = TTF_Init() == 0;
   if (ttf_)
-    TextRasterizer::SetCurrent(std::make_unique<SdlTextRasterizer>());
+    TextRasterizer::SetCurrent(std::make_unique<SdlTextRasterizer>(fonts.get()));
   else
     Log::Warning(std::string("Text cannot be drawn: ") + TTF_GetError());
 
@@ -184,8 +188,12 @@ bool SdlPlatform::WaitForEvent(double seconds) {
 
 void SdlPlatform::Present() {
   if (!running_) return;
+  if (framesShown_ >= 2 && !iconLater_.empty()) {
+    window_.SetIcon(iconLater_);
+    iconLater_.clear();
+  }
   window_.Present();
-  frameShown_ = true;
+  ++framesShown_;
 }
 
 // Until the screen's pictures are made, the window holds the colour they will stand on
@@ -202,7 +210,8 @@ void SdlPlatform::Shutdown() {
   running_ = false;
   soundHeldForHidden_ = false;
   redrawNeeded_ = false;
-  frameShown_ = false;
+  framesShown_ = 0;
+  iconLater_.clear();
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
   Resources::ClearCache();
   LoopWake::Install(nullptr);

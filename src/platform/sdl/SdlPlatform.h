@@ -47,7 +47,7 @@ class SdlPlatform {
   void PollInput(InputState& state);
   void Present();
   /// Whether any frame reached the window yet (the opening colour counts).
-  bool FrameShown() const { return frameShown_; }
+  bool FrameShown() const { return framesShown_ > 0; }
   /// Sleeps until an event arrives or `seconds` pass; true when an event is waiting.
   bool WaitForEvent(double seconds);
   /// The window is on the desktop (not hidden, not minimised); always true headless.
@@ -75,5 +75,6 @@ class SdlPlatform {
   std::string noDisplay_;
   bool redrawNeeded_ = false;
   bool soundHeldForHidden_ = false;
-  bool frameShown_ = false;
+  int framesShown_ = 0;
+  std::string iconLater_;  // set with the frame after the first screen
 };

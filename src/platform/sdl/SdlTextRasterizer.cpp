@@ -36,13 +36,16 @@ void Stamp(SDL_Surface* target, SDL_Surface* run, int left, int top) {
 }
 }  // namespace
 
-SdlTextRasterizer::SdlTextRasterizer() {
+std::vector<SdlTextRasterizer::FontFiles> SdlTextRasterizer::FindGameFonts() {
+  std::vector<FontFiles> chain;
   for (const char* family : {"Comfortaa", "Noto Sans Arabic", "DejaVu Sans"}) {
     FontFiles files{FontLocator::Find(family, false), FontLocator::Find(family, true)};
-    if (!files.regular.empty()) chain_.push_back(files);
+    if (!files.regular.empty()) chain.push_back(files);
   }
-  if (chain_.empty()) chain_.push_back({});
+  return chain;
 }
+
+SdlTextRasterizer::SdlTextRasterizer() : SdlTextRasterizer(FindGameFonts()) {}
 
 SdlTextRasterizer::SdlTextRasterizer(std::string regularFile, std::string boldFile)
     : chain_{{std::move(regularFile), std::move(boldFile)}} {}

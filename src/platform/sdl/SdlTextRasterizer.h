@@ -19,6 +19,9 @@ class SdlTextRasterizer : public TextRasterizer {
   };
   /// Looks the font files up (SDL_ttf must be initialised while this lives).
   SdlTextRasterizer();
+  /// The game's families, from fontconfig: the fallback chain the default constructor uses.
+  /// Needs no SDL, so it may run on another thread while SDL starts.
+  static std::vector<FontFiles> FindGameFonts();
   /// Uses the given files instead of asking fontconfig (tests, bundled fonts).
   SdlTextRasterizer(std::string regularFile, std::string boldFile);
   explicit SdlTextRasterizer(std::vector<FontFiles> chain);
