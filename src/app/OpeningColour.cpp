@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "scene/kit/SceneKit.h"
@@ -40,8 +39,4 @@ Color OpeningColour::Of(const std::string& picture, std::optional<Color> veil) {
   return average;
 }
 
-Color OpeningColour::ForGame() {
-  std::optional<Color> veil;
-  if (!GameManager::Ads_Enabled()) veil = kit::palette::kDim;
-  return Of("UI/MenuBackground", veil);
-}
+Color OpeningColour::ForGame() { return Of("UI/MenuBackground", kit::palette::kDim); }

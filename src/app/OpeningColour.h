@@ -9,7 +9,7 @@
 namespace OpeningColour {
 /// The average of `picture` (black, with a warning, when it cannot be made) under `veil`.
 Color Of(const std::string& picture, std::optional<Color> veil);
-/// The game's: the menu backdrop, dimmed as the consent card's screen dims it while the
-/// grown-ups' answer is still to come.
+/// The game's: the menu backdrop under the consent screen's dim. Every start draws that screen
+/// first; with the answer stored it hands over to the menu in the frame after.
 Color ForGame();
 }  // namespace OpeningColour

@@ -24,7 +24,7 @@ Color Average(const Texture& frame) {
   return {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), 1};
 }
 
-TEST(OpeningColour, MatchesTheFirstScreenWhetherTheConsentCardComesOrNot) {
+TEST(OpeningColour, MatchesTheFirstFrameDrawnWhetherTheConsentCardComesOrNot) {
   struct Case {
     bool consentStored;
     int width, height;
@@ -39,11 +39,9 @@ TEST(OpeningColour, MatchesTheFirstScreenWhetherTheConsentCardComesOrNot) {
       Scene scene;
       scene.AddSystem(std::make_unique<UIDrawSystem>(&h.Canvas()));
       BuildGameScene(scene);
-      // With the answer stored the consent screen hands over to the menu in its first frame,
-      // which the second one shows.
-      scene.RunFrames(2);
+      scene.RunFrames(1);
       Color frame = Average(*GrabFrame(h.Canvas()));
-      // The dimmed and the bright backdrop lie about 0.3 apart in every channel.
+      // The dimmed and the bright backdrop lie 0.3 to 0.4 apart in every channel.
       EXPECT_NEAR(opening.r, frame.r, 0.08f);
       EXPECT_NEAR(opening.g, frame.g, 0.08f);
       EXPECT_NEAR(opening.b, frame.b, 0.08f);

@@ -69,6 +69,11 @@ play() {
   [ -n "$window" ] || fail "no window for the game"
 
   wait_layout "^layout GDPRConsentPopup $size .*/Agree@"
+  # The window opens in its backdrop colour, then the screen with its pictures takes it over.
+  opened=$(grep -n -m 1 "First frame shown: the opening colour" "$work/err.txt" | cut -d: -f1)
+  drawn=$(grep -n -m 1 "First screen drawn" "$work/err.txt" | cut -d: -f1)
+  [ -n "$opened" ] && [ -n "$drawn" ] && [ "$opened" -lt "$drawn" ] ||
+    fail "the window did not open in its colour before the first screen"
   click Agree
   wait_layout "^layout MainMenu $size .*/Play@"
   click Play
