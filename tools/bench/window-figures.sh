@@ -39,7 +39,8 @@ ms_until() {
   pid=$!
   pids+=("$pid")
   until grep -q "$line" "$log"; do
-    kill -0 "$pid" 2>/dev/null || { echo "program ended before its first frame" >&2; return 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "program ended before logging \"$line\"" >&2; return 1; }
+    (( $(now_ms) - start < 10000 )) || { echo "no \"$line\" within 10 s" >&2; kill "$pid"; return 1; }
     sleep 0.002
   done
   echo $(( $(now_ms) - start ))
