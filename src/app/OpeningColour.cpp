@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "scene/kit/SceneKit.h"
 
 namespace {
-// Enough samples for an average; a raster this small costs well under a millisecond.
+// Enough samples for an average; what a raster this small costs is parsing the SVG (5 ms).
 constexpr int kSampleWidth = 64;
 }  // namespace
 
@@ -28,8 +27,6 @@ Color OpeningColour::Of(const std::string& picture, std::optional<Color> veil) {
         weight += 255.0 * p.a;
       }
     if (weight > 0) average = {float(sum[0] / weight), float(sum[1] / weight), float(sum[2] / weight), 1};
-  } else {
-    Log::Warning("The window opens in black: its backdrop picture " + picture + " cannot be read");
   }
   if (veil) {
     float a = veil->a;

@@ -7,7 +7,7 @@
 #include "platform/engine/Math.h"
 
 namespace OpeningColour {
-/// The average of `picture` (black, with a warning, when it cannot be made) under `veil`.
+/// The average of `picture` (black when it cannot be made: Resources says so) under `veil`.
 Color Of(const std::string& picture, std::optional<Color> veil);
 /// The game's: the menu backdrop under the consent screen's dim. Every start draws that screen
 /// first; with the answer stored it hands over to the menu in the frame after.

@@ -49,12 +49,12 @@ TEST(OpeningColour, MatchesTheFirstFrameDrawnWhetherTheConsentCardComesOrNot) {
   }
 }
 
-TEST(OpeningColour, AMissingPictureOpensInBlackUnderTheVeilAndSaysSo) {
+TEST(OpeningColour, AMissingPictureOpensInBlackUnderTheVeilSaidOnce) {
   HeadlessPlatform h;
   ASSERT_TRUE(h.ok);
   Color c = OpeningColour::Of("UI/NoSuchBackdrop", Color{1, 0, 0, 0.5f});
   EXPECT_NEAR(c.r, 0.5f, 1e-4f);
   EXPECT_NEAR(c.g, 0, 1e-4f);
-  EXPECT_EQ(Log::Count("The window opens in black", LogLevel::Warning), 1);
+  EXPECT_EQ(Log::Count("UI/NoSuchBackdrop", LogLevel::Warning), 1);
 }
 }  // namespace
