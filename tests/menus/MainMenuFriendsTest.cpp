@@ -1,10 +1,13 @@
 // The food friends of the menus' backdrop, at every window shape a family may have, resized in
 // one sitting: on the main menu the burger mascot and the fries always show whole and off every
 // button; the drink shows whole and off them too, or not at all.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MenuGameFixture.h"
+#include "album/AlbumPanel.h"
 #include "platform/device/GallerySave.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/FigureLayout.h"
@@ -85,8 +88,16 @@ TEST_F(MainMenuFriendsTest, TheAlbumsFriendsStandOffItsButtons) {
   GallerySave::SetPicturesOverride((folder / "no-photos-yet").string());
   StartAtMainMenu();
   Tap(S::MainMenu, "Album");
-  Frames(60);
+  Frames(2);
   ASSERT_EQ(Top(), S::PhotoAlbum);
+  // The album lists its folder on a worker; the empty album's picture comes once it has.
+  AlbumPanel* album = Live<AlbumPanel>(S::PhotoAlbum);
+  ASSERT_NE(album, nullptr);
+  for (int i = 0; i < 2000 && !album->Settled(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frames(1);
+  }
+  Frames(2);
   for (const Shape& shape : kShapes) {
     const std::vector<bool> drawn = CheckAt(S::PhotoAlbum, shape.width, shape.height);
     // At 16:9 the fries would stand on the picture; the mascot and the drink have room.
