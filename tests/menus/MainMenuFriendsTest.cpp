@@ -101,7 +101,9 @@ TEST_F(MainMenuFriendsTest, TheAlbumsFriendsStandOffItsButtons) {
   for (const Shape& shape : kShapes) {
     const std::vector<bool> drawn = CheckAt(S::PhotoAlbum, shape.width, shape.height);
     // At 16:9 the fries would stand on the picture; the mascot and the drink have room.
-    if (shape.width == 1280 && shape.height == 720) EXPECT_EQ(drawn, (std::vector<bool>{true, false, true}));
+    if (shape.width == 1280 && shape.height == 720) {
+      EXPECT_EQ(drawn, (std::vector<bool>{true, false, true}));
+    }
   }
 }
 }  // namespace

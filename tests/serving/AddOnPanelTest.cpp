@@ -187,7 +187,9 @@ TEST_F(AddOnPanelTest, TheTableHoldsItsTopAndReachesTheBottomOfEveryShape) {
     EXPECT_LE(r.y, -Screen::VirtualHeight() / 2 + 0.01f) << "the table ends above the floor at " << at;
     EXPECT_LE(r.x, -Screen::VirtualWidth() / 2 + 0.01f) << at;
     EXPECT_GE(r.x + r.width, Screen::VirtualWidth() / 2 - 0.01f) << at;
-    if (width == 1280) EXPECT_FLOAT_EQ(r.height, 300) << "16:9 shows the table as drawn";
+    if (width == 1280) {
+      EXPECT_FLOAT_EQ(r.height, 300) << "16:9 shows the table as drawn";
+    }
   }
   Screen::SetSize(1280, 720);
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/sdl/PngEncoder.h"
 #include "platform/sdl/SvgSize.h"
 
@@ -102,31 +104,47 @@ SDL_Surface* SdlImageCodec::Rasterise(const SvgFile& svg, int width, int height,
   return surface;
 }
 
-// A large picture (a screen's backdrop) is rasterised in bands on threads of their own: the
-// first frame waits for the slowest picture, and this is the one.
+namespace {
+// Every band parses the whole picture on a thread of its own, so bands cost memory: many
+// while the first screen waits for its backdrop and nothing else is held, fewer after it.
+constexpr int kFirstScreenBands = 8, kLaterBands = 4;
+struct LargePictureBands {
+  std::atomic<int> bands{kFirstScreenBands};
+  void Reset() { bands = kFirstScreenBands; }
+};
+int BandsNow() {
+  int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::min(ProcessState::Get<LargePictureBands>().bands.load(), cores);
+}
+}  // namespace
+
+void SdlImageCodec::FirstScreenShown() { ProcessState::Get<LargePictureBands>().bands = kLaterBands; }
+
+// A large picture (a screen's backdrop) is rasterised in bands on threads of their own: a
+// screen's first frame waits for its slowest picture, and this is the one.
 bool SdlImageCodec::RasteriseInto(const SvgFile& svg, uint8_t* pixels, int width, int height) {
   constexpr int64_t kBandedFrom = 600 * 600;
-  constexpr int kBands = 8;
-  if (int64_t(width) * height < kBandedFrom || height < kBands * 32) {
+  const int bands = BandsNow();
+  if (bands < 2 || int64_t(width) * height < kBandedFrom || height < bands * 32) {
     SDL_Surface* surface = Rasterise(svg, width, height, 0, height);
     if (!surface) return false;
     bool ok = CopyClampedToEdge(surface, pixels, width, height);
     SDL_FreeSurface(surface);
     return ok;
   }
-  bool ok[kBands] = {};
+  std::vector<char> ok(static_cast<size_t>(bands), 0);
   auto band = [&](int b) {
-    int top = height * b / kBands, bottom = height * (b + 1) / kBands;
+    int top = height * b / bands, bottom = height * (b + 1) / bands;
     SDL_Surface* surface = Rasterise(svg, width, height, top, bottom);
     if (!surface) return;
-    ok[b] = CopyClampedToEdge(surface, pixels + static_cast<size_t>(top) * width * 4, width, bottom - top);
+    ok[size_t(b)] = CopyClampedToEdge(surface, pixels + static_cast<size_t>(top) * width * 4, width, bottom - top);
     SDL_FreeSurface(surface);
   };
   std::vector<std::thread> threads;
-  for (int b = 1; b < kBands; ++b) threads.emplace_back(band, b);
+  for (int b = 1; b < bands; ++b) threads.emplace_back(band, b);
   band(0);
   for (auto& t : threads) t.join();
-  return std::all_of(ok, ok + kBands, [](bool b) { return b; });
+  return std::all_of(ok.begin(), ok.end(), [](char b) { return b != 0; });
 }
 
 std::shared_ptr<Texture> SdlImageCodec::DecodeSvg(const std::string& file) {

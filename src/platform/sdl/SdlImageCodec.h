@@ -22,6 +22,8 @@ class SdlImageCodec : public ImageCodec {
   bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) override;
 
   void SetSvgRasterScale(float scale);
+  /// Large pictures made after the first screen shows use fewer threads, and so less memory.
+  static void FirstScreenShown();
 
  private:
   struct SvgFile {

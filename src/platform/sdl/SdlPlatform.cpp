@@ -193,6 +193,7 @@ void SdlPlatform::Present() {
     iconLater_.clear();
   }
   window_.Present();
+  if (framesShown_ == (openedInColour_ ? 1 : 0)) SdlImageCodec::FirstScreenShown();
   ++framesShown_;
 }
 
@@ -201,7 +202,9 @@ void SdlPlatform::Present() {
 void SdlPlatform::ShowOpeningColour(Color colour) {
   colour.a = 1;
   canvas_->Clear(colour);
-  Present();
+  window_.Present();
+  ++framesShown_;
+  openedInColour_ = true;
   Log::Info("First frame shown: the opening colour");
 }
 
@@ -211,6 +214,7 @@ void SdlPlatform::Shutdown() {
   soundHeldForHidden_ = false;
   redrawNeeded_ = false;
   framesShown_ = 0;
+  openedInColour_ = false;
   iconLater_.clear();
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
   Resources::ClearCache();

@@ -76,5 +76,6 @@ class SdlPlatform {
   bool redrawNeeded_ = false;
   bool soundHeldForHidden_ = false;
   int framesShown_ = 0;
+  bool openedInColour_ = false;
   std::string iconLater_;  // set with the frame after the first screen
 };

@@ -79,8 +79,8 @@ TEST_F(SdlImageCodecTest, SvgRastersAtTheSizeAskedInItsShapeOrStretched) {
   struct Size {
     int width, height;
   };
-  // The last is large enough to be rasterised in bands: no row between them is lost.
-  for (Size size : {Size{80, 40}, Size{33, 17}, Size{200, 20}, Size{40, 60}, Size{700, 700}}) {
+  // The large ones are rasterised in bands, fewer after the first screen: no row between them is lost.
+  auto check = [&](Size size) {
     auto raster = picture->RasterAt(size.width, size.height);
     ASSERT_TRUE(raster) << size.width << "x" << size.height;
     EXPECT_EQ(raster->Width(), size.width);
@@ -97,7 +97,10 @@ TEST_F(SdlImageCodecTest, SvgRastersAtTheSizeAskedInItsShapeOrStretched) {
         ADD_FAILURE() << size.width << "x" << size.height << ": row " << y << " is not red on the left";
         break;
       }
-  }
+  };
+  for (Size size : {Size{80, 40}, Size{33, 17}, Size{200, 20}, Size{40, 60}, Size{700, 700}}) check(size);
+  SdlImageCodec::FirstScreenShown();
+  check(Size{720, 690});
   EXPECT_EQ(picture->RasterAt(80, 40), picture->RasterAt(80, 40)) << "one raster per size while held";
 }
 
