@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string_view>
 
@@ -12,11 +13,20 @@
 #include "platform/engine/ProcessState.h"
 
 namespace {
-// Each missing program is named once a run.
+// Each missing program is named once a run. The timer's arming looks helpers up on its own
+// thread, hence the lock.
+std::mutex namedMutex;
 struct MissingProgramsNamed {
   std::set<std::string> programs;
+  void Reset() {
+    std::lock_guard lock(namedMutex);
+    programs.clear();
+  }
 };
-std::set<std::string>& Warned() { return ProcessState::Get<MissingProgramsNamed>().programs; }
+bool FirstMiss(const std::string& program) {
+  std::lock_guard lock(namedMutex);
+  return ProcessState::Get<MissingProgramsNamed>().programs.insert(program).second;
+}
 
 std::string PackageOf(const std::string& program) {
   static const std::map<std::string, std::string> packages = {
@@ -48,7 +58,7 @@ std::string Locate(const std::string& program) {
 
 bool Available(const std::string& program) {
   if (!Locate(program).empty()) return true;
-  if (Warned().insert(program).second) {
+  if (FirstMiss(program)) {
     std::string package = PackageOf(program);
     Log::Warning("Desktop helper " + program + " is missing" +
                  (package.empty() ? "" : " (Debian package " + package + ")") + "; that action is unavailable");

@@ -124,6 +124,11 @@ LocalNotificationService::LocalNotificationService(std::string filePath)
   Load();
 }
 
+LocalNotificationService::~LocalNotificationService() {
+  arming_.Stop();
+  TakeTimerAnswers();
+}
+
 void LocalNotificationService::Load() {
   std::string text, error;
   SafeFile::ReadOutcome outcome = SafeFile::ReadStored(path_, kMaxFileBytes, text, error);
@@ -173,13 +178,7 @@ void LocalNotificationService::Schedule(const ScheduledNotification& notificatio
     return;
   }
   std::erase_if(pending_, [&](const ScheduledNotification& n) { return n.id == notification.id; });
-  if (notification.repeatIntervalMs == 0 && NotificationTimer::Current().Arm(notification, NotificationClock::NowMs())) {
-    // The desktop holds the newest invitation now and shows it on time; the older ones it
-    // replaced must not pop up at a later start as well.
-    std::erase_if(pending_, [](const ScheduledNotification& n) { return n.repeatIntervalMs == 0; });
-    Save();
-    return;
-  }
+  armingOf_.erase(notification.id);
   pending_.push_back(notification);
   // Kept within what Load accepts, so a saved file always reads back.
   pending_.back().dueTimeMs = std::clamp<int64_t>(notification.dueTimeMs, 0, kMaxTimeMs);
@@ -190,6 +189,30 @@ void LocalNotificationService::Schedule(const ScheduledNotification& notificatio
       return a.dueTimeMs < b.dueTimeMs;
     }));
   Save();
+  if (notification.repeatIntervalMs != 0) return;
+  if (std::shared_ptr<NotificationTimer> timer = NotificationTimer::Installed())
+    armingOf_[notification.id] = arming_.Post(std::move(timer), notification, NotificationClock::NowMs());
+}
+
+void LocalNotificationService::TakeTimerAnswers() {
+  bool changed = false;
+  for (const TimerArming::Answer& answer : arming_.Take()) {
+    if (!answer.armed) continue;  // kept, as it is already
+    // The desktop holds the newest invitation now and shows it on time; the older ones it
+    // replaced must not pop up at a later start as well.
+    std::erase_if(pending_, [&](const ScheduledNotification& n) {
+      auto it = armingOf_.find(n.id);
+      return n.repeatIntervalMs == 0 && (it == armingOf_.end() || it->second <= answer.number);
+    });
+    std::erase_if(armingOf_, [&](const auto& entry) { return entry.second <= answer.number; });
+    changed = true;
+  }
+  if (changed) Save();
+}
+
+void LocalNotificationService::FinishArming() {
+  arming_.WaitAll();
+  TakeTimerAnswers();
 }
 
 int32_t LocalNotificationService::ScheduleWithNewId(ScheduledNotification notification) {

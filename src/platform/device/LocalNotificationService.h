@@ -2,9 +2,11 @@
 // The desktop's local-notification service. A one-off notification goes to the session's
 // timer where there is one, so it arrives even when the game is closed; otherwise it is kept
 // in "notifications.json" in the data folder and shown by the running game once it is due
-// (at start-up and on periodic checks).
+// (at start-up and on periodic checks). The timer is armed off the frame thread: until it
+// answers, the notification is kept in the file as well, so a kill in between loses nothing.
 // The file is replaced atomically; a corrupt one is set aside with a warning.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/device/NotificationClock.h"
 #include "platform/device/NotificationDelivery.h"
 #include "platform/device/ScheduledNotification.h"
+#include "platform/device/TimerArming.h"
 
 class LocalNotificationService {
  public:
@@ -27,6 +30,9 @@ class LocalNotificationService {
   static void SetDelivery(std::unique_ptr<NotificationDelivery> delivery);
 
   explicit LocalNotificationService(std::string filePath);
+  /// Waits for the timer's answer under way and applies it; armings not started are given up
+  /// (their notifications stay in the file).
+  ~LocalNotificationService();
 
   /// The most notifications kept in the file.
   static constexpr size_t kMaxPending = 16;
@@ -35,11 +41,16 @@ class LocalNotificationService {
   static constexpr int64_t kMaxTimeMs = 253402300799999;
   static constexpr size_t kMaxFileBytes = 1 << 20;
 
-  /// Hands a one-off `notification` to the desktop's timer where there is one (it then replaces
-  /// every pending one-off); otherwise keeps it (replacing a pending one with the same id, at
-  /// most kMaxPending, the one due first going; times clamped into [0, kMaxTimeMs]) and saves.
+  /// Keeps `notification` (replacing a pending one with the same id, at most kMaxPending, the
+  /// one due first going; times clamped into [0, kMaxTimeMs]) and saves; a one-off also goes to
+  /// the desktop's timer where there is one, without waiting for it: once the timer has taken
+  /// it, it and the pending one-offs kept before it are dropped (TakeTimerAnswers).
   /// Nothing while the grown-ups have switched invitations off.
   void Schedule(const ScheduledNotification& notification);
+  /// Applies the timer's answers come in so far (on the frame thread, never waiting).
+  void TakeTimerAnswers();
+  /// Waits until the timer has answered every arming asked for so far, then applies them.
+  void FinishArming();
   /// Gives `notification` a random id in [0, 2147483647) not in use, keeps it; returns the id.
   int32_t ScheduleWithNewId(ScheduledNotification notification);
   void Cancel(int32_t id);
@@ -61,6 +72,10 @@ class LocalNotificationService {
   void Save();
   std::string path_;
   std::vector<ScheduledNotification> pending_;
+  // For each one-off handed to the timer, the number of its arming: an arming that succeeds
+  // stands for the one-offs kept before it, not for the ones scheduled after it.
+  std::map<int32_t, uint64_t> armingOf_;
+  TimerArming arming_;
   std::mt19937 random_;
   bool saved_ = false;
   bool warnedUnwritable_ = false;

@@ -6,6 +6,8 @@
 void NotificationPump::Start() { Check(); }
 
 void NotificationPump::Update() {
+  // The timer's answers wake the loop; cheap when none came.
+  LocalNotificationService::Instance().TakeTimerAnswers();
   if (Time::UnscaledNow() >= nextCheck_) Check();
   WakeWithin(nextCheck_ - Time::UnscaledNow());
 }

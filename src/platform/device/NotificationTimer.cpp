@@ -10,13 +10,16 @@ class NoTimer : public NotificationTimer {
 };
 
 struct InstalledTimer {
-  std::unique_ptr<NotificationTimer> timer = std::make_unique<NoTimer>();
+  std::shared_ptr<NotificationTimer> timer;
 };
-std::unique_ptr<NotificationTimer>& Installed() { return ProcessState::Get<InstalledTimer>().timer; }
+std::shared_ptr<NotificationTimer>& Slot() { return ProcessState::Get<InstalledTimer>().timer; }
 }  // namespace
 
-NotificationTimer& NotificationTimer::Current() { return *Installed(); }
-
-void NotificationTimer::SetCurrent(std::unique_ptr<NotificationTimer> timer) {
-  Installed() = timer ? std::move(timer) : std::make_unique<NoTimer>();
+NotificationTimer& NotificationTimer::Current() {
+  static NoTimer none;
+  return Slot() ? *Slot() : none;
 }
+
+std::shared_ptr<NotificationTimer> NotificationTimer::Installed() { return Slot(); }
+
+void NotificationTimer::SetCurrent(std::unique_ptr<NotificationTimer> timer) { Slot() = std::move(timer); }

@@ -12,10 +12,14 @@ class NotificationTimer {
   virtual ~NotificationTimer() = default;
   /// Arranges `notification` for its due time, replacing the one armed before (the desktop
   /// shows at most one invitation). False when the desktop cannot: the game then keeps it and
-  /// shows it at a later start.
+  /// shows it at a later start. Called off the frame thread, one call at a time, as it may
+  /// wait seconds for the desktop: it touches nothing of the game's.
   virtual bool Arm(const ScheduledNotification& notification, int64_t nowMs) = 0;
 
   static NotificationTimer& Current();
+  /// The installed timer, shared with an arming that may outlive its replacement; nullptr
+  /// when none is installed.
+  static std::shared_ptr<NotificationTimer> Installed();
   /// Installs the timer (nullptr: back to none).
   static void SetCurrent(std::unique_ptr<NotificationTimer> timer);
 };

@@ -2,16 +2,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/device/LocalNotificationService.h"
 #include "platform/device/NotificationTimer.h"
 #include "platform/device/SystemdUserTimer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,6 +31,42 @@ class CountingDelivery : public NotificationDelivery {
     return Outcome::Delivered;
   }
 };
+
+// A timer that answers only when the test lets it, and writes down what it armed in order.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  size_t answers = 0;  // let through so far
+  std::vector<int32_t> armed;
+  void Release(size_t count = 1) {
+    std::lock_guard lock(mutex);
+    answers += count;
+    opened.notify_all();
+  }
+  std::vector<int32_t> Armed() {
+    std::lock_guard lock(mutex);
+    return armed;
+  }
+};
+class GatedTimer : public NotificationTimer {
+ public:
+  explicit GatedTimer(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+  bool Arm(const ScheduledNotification& n, int64_t) override {
+    std::unique_lock lock(gate_->mutex);
+    gate_->opened.wait(lock, [&] { return gate_->answers > gate_->armed.size(); });
+    gate_->armed.push_back(n.id);
+    return true;
+  }
+
+ private:
+  std::shared_ptr<Gate> gate_;
+};
+
+std::vector<int32_t> Ids(const std::vector<ScheduledNotification>& list) {
+  std::vector<int32_t> ids;
+  for (const ScheduledNotification& n : list) ids.push_back(n.id);
+  return ids;
+}
 
 // Starts of the game against one data folder, with stand-in helper programs on PATH that
 // write down how they were called.
@@ -80,6 +121,7 @@ TEST_F(InvitationDeliveryTest, TheSessionTimerGetsTheDueTimeAndTheWholeNotifySen
   NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
   LocalNotificationService service(File());
   Start(service, kStart, 7);
+  service.FinishArming();
 
   std::vector<std::string> runs = Calls("systemd-run");
   ASSERT_EQ(runs.size(), 1u);
@@ -95,6 +137,7 @@ TEST_F(InvitationDeliveryTest, TheSessionTimerGetsTheDueTimeAndTheWholeNotifySen
 
   // The next start replaces the armed one: the older timer is stopped first.
   Start(service, kStart + kHour, 8);
+  service.FinishArming();
   EXPECT_EQ(Calls("systemctl").size(), 2u);
   EXPECT_EQ(Calls("systemd-run").size(), 2u);
   EXPECT_NE(Calls("systemd-run")[1].find("--on-calendar=2026-12-23 13:26:40 UTC"), std::string::npos);
@@ -113,11 +156,88 @@ TEST_F(InvitationDeliveryTest, WithoutASessionTimerTheGameKeepsIt) {
     NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
     LocalNotificationService service(File());
     Start(service, kStart, 7);
+    service.FinishArming();
     ASSERT_EQ(service.Pending().size(), 1u) << installed;
     EXPECT_EQ(service.Pending()[0].dueTimeMs, kStart + 8 * kHour);
   }
   EXPECT_EQ(Log::Count("systemd-run is missing (Debian package systemd)", LogLevel::Warning), 1);
   EXPECT_EQ(Log::Count("took no timer", LogLevel::Warning), 1);
+}
+
+// A session manager that takes its time (here: until the test opens the gate) does not hold
+// up the start; the invitation stays in the file until the answer, which is applied later.
+TEST_F(InvitationDeliveryTest, ASlowSessionTimerAnswersAfterTheStart) {
+  const std::string gate = (dir / "gate").string();
+  for (int exitCode : {0, 1}) {
+    SCOPED_TRACE(exitCode);
+    fs::remove(gate);
+    fs::remove(File());
+    Log::Clear();
+    RecordingHelper("systemctl");
+    RecordingHelper("notify-send");
+    Helper("systemd-run", "while [ ! -e \"" + gate + "\" ]; do sleep 0.01; done; exit " + std::to_string(exitCode));
+    NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
+    LocalNotificationService service(File());
+    Start(service, kStart, 7);
+    EXPECT_EQ(Ids(service.Pending()), std::vector<int32_t>{7});
+    EXPECT_EQ(Ids(LocalNotificationService(File()).Pending()), std::vector<int32_t>{7}) << "a kill now loses it";
+    service.TakeTimerAnswers();
+    EXPECT_EQ(service.Pending().size(), 1u) << "applied before the timer answered";
+
+    std::ofstream(gate).put('x');
+    service.FinishArming();
+    size_t kept = exitCode == 0 ? 0 : 1;
+    EXPECT_EQ(service.Pending().size(), kept);
+    EXPECT_EQ(LocalNotificationService(File()).Pending().size(), kept);
+    EXPECT_EQ(Log::Count("the desktop shows the invitation at 2026-12-23 12:26:40 UTC", LogLevel::Info), 1 - int(kept));
+    EXPECT_EQ(Log::Count("took no timer", LogLevel::Warning), int(kept));
+  }
+}
+
+// Two starts in quick succession: the timer arms them in order, and the first one's answer
+// drops only what it stands for, not the newer invitation still on its way.
+TEST_F(InvitationDeliveryTest, QuickSchedulesArmInOrderAndTheNewestWins) {
+  auto gate = std::make_shared<Gate>();
+  NotificationTimer::SetCurrent(std::make_unique<GatedTimer>(gate));
+  LocalNotificationService service(File());
+  Start(service, kStart, 1);
+  Start(service, kStart, 2);
+  EXPECT_EQ(Ids(service.Pending()), (std::vector<int32_t>{1, 2}));
+
+  gate->Release();
+  for (int i = 0; i < 1000 && service.Pending().size() == 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    service.TakeTimerAnswers();
+  }
+  EXPECT_EQ(gate->Armed(), std::vector<int32_t>{1});
+  EXPECT_EQ(Ids(service.Pending()), std::vector<int32_t>{2});
+  EXPECT_EQ(Ids(LocalNotificationService(File()).Pending()), std::vector<int32_t>{2});
+
+  gate->Release();
+  service.FinishArming();
+  EXPECT_EQ(gate->Armed(), (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(service.Pending().empty());
+  EXPECT_TRUE(LocalNotificationService(File()).Pending().empty());
+}
+
+// The run ends with an arming under way and one queued behind it: the first is finished and
+// applied, the second given up and kept for a later start, and no thread outlives the reset.
+TEST_F(InvitationDeliveryTest, TheEndOfARunFinishesTheArmingUnderWay) {
+  auto gate = std::make_shared<Gate>();
+  NotificationTimer::SetCurrent(std::make_unique<GatedTimer>(gate));
+  LocalNotificationService& service = LocalNotificationService::Instance();
+  const std::string file = service.FilePath();
+  Start(service, kStart, 1);
+  Start(service, kStart, 2);
+  std::thread answer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    gate->Release(2);
+  });
+  ProcessState::Reset();
+  answer.join();
+  EXPECT_EQ(gate->Armed(), std::vector<int32_t>{1});
+  EXPECT_EQ(Ids(LocalNotificationService(file).Pending()), std::vector<int32_t>{2});
+  fs::remove(file);
 }
 
 // Three starts within an hour, then a start the next day: one invitation shows, not three.
