@@ -113,8 +113,8 @@ int ZestoraApp::Run(const AppOptions& options) {
       FrameLoop::Run(
           scene, platform,
           [&] {
-            if ((watcher.TakeRaiseSeen() || !watcher.Watching()) && lock.TakeRaiseRequest())
-              platform.Window().Raise();
+            bool seen = watcher.TakeRaiseSeen();
+            if ((seen || !watcher.Watching()) && lock.TakeRaiseRequest(seen)) platform.Window().Raise();
             if (report) report->AfterFrame(scene, platform.Window().PointWidth(), platform.Window().PointHeight());
             return !StopSignals::Received();
           },

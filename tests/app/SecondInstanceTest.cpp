@@ -40,6 +40,10 @@ TEST(SecondInstance, StopsWhileTheFolderIsHeld) {
     EXPECT_FALSE(fs::exists(data / "prefs.json"));
     EXPECT_TRUE(running.TakeRaiseRequest());
     EXPECT_FALSE(running.TakeRaiseRequest()) << "one request, taken once";
+    // One that comes within the half second is taken at once when a watcher saw it: the
+    // loop may sleep long after that call.
+    ASSERT_TRUE(InstanceLock(data.string()).RequestRaise());
+    EXPECT_TRUE(running.TakeRaiseRequest(true));
   }
   // Once the first game is gone the folder is free again.
   EXPECT_EQ(folder.Run("--headless --script -", "frames 1\n").exitCode, 0);

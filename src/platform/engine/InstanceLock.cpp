@@ -43,10 +43,10 @@ bool InstanceLock::RequestRaise() const {
   return static_cast<bool>(out << "raise\n");
 }
 
-bool InstanceLock::TakeRaiseRequest() {
+bool InstanceLock::TakeRaiseRequest(bool seen) {
   if (state_ != State::Held) return false;
   auto now = std::chrono::steady_clock::now();
-  if (now < nextLook_) return false;
+  if (!seen && now < nextLook_) return false;
   nextLook_ = now + std::chrono::milliseconds(500);
   std::error_code ec;
   return std::filesystem::remove(raiseFile_, ec);

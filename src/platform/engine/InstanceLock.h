@@ -20,8 +20,9 @@ class InstanceLock {
   /// For a later launch: asks the running game to bring its window forward.
   bool RequestRaise() const;
   /// For the running game: whether a later launch asked since the last call (looks at the
-  /// folder at most twice a second, so it may be called every frame).
-  bool TakeRaiseRequest();
+  /// folder at most twice a second, so it may be called every frame; `seen`: a watcher saw
+  /// the request come, so it looks at once, as no later call may follow soon).
+  bool TakeRaiseRequest(bool seen = false);
 
  private:
   std::string lockFile_, raiseFile_;
