@@ -25,7 +25,6 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ProcessState.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/UIDrawSystem.h"
@@ -124,7 +123,6 @@ void Album(benchmark::State& state, bool cached) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   fs::path root = fs::temp_directory_path() / ("zestora-album-bench-" + std::to_string(::getpid()));
   fs::remove_all(root);
   DataFolder::SetOverride((root / "data").string());

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/engine/Resources.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "support/FrameFloor.h"
@@ -42,7 +41,6 @@ void BM_BiteOnTheEatingScreen(benchmark::State& state) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   auto folder = bench::FreshDataFolder("zestora-bite-bench");
   {
     Scene scene;

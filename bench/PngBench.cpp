@@ -24,7 +24,6 @@ void BM_PngEncodeFrame(benchmark::State& state) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   // A frame of the game's own flat cartoon art: a background and a few pictures on it.
   Canvas& canvas = platform.FrameCanvas();
   canvas.Clear({1, 1, 1, 1});

@@ -16,7 +16,6 @@
 #include "app/AutomationScript.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Resources.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
 #include "support/FrameFloor.h"
@@ -62,7 +61,6 @@ void ScreenFrame(benchmark::State& state, const std::string& reach, const std::s
     state.SkipWithError("no headless renderer");
     return;
   }
-  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   double floorMs = bench::FloorFrameMs(platform);
   if (floorMs <= 0) {
     state.SkipWithError("the floor frame does not show its picture");

@@ -13,7 +13,6 @@
 
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/WorkerThread.h"
 #include "serving/CaptureGalleryScreenshot.h"
 #include "serving/NativeShareTest.h"
@@ -31,7 +30,6 @@ void BM_ShareFromTheEatingScreen(benchmark::State& state) {
     state.SkipWithError("no headless renderer");
     return;
   }
-  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   auto folder = bench::FreshDataFolder("zestora-share-bench");
   GallerySave::SetPicturesOverride((folder / "pictures").string());
   std::vector<double> longest, complete, savePng, photo, photoComplete;

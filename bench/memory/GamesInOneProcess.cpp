@@ -18,7 +18,6 @@
 #include "platform/device/GallerySave.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Resources.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlTextureCache.h"
@@ -65,7 +64,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no headless renderer\n");
     return 1;
   }
-  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   auto folder = std::filesystem::temp_directory_path() / ("zestora-memory-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "data");

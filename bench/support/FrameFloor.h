@@ -10,6 +10,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/UIDrawSystem.h"
@@ -65,13 +66,16 @@ inline double FloorFrameMs(SdlPlatform& platform, int frames = 120) {
   return Quantile(samples, 0.5);
 }
 
-/// A headless platform at 1280×720 without sound; false (and a skipped benchmark) without one.
+/// A headless platform at 1280×720 without sound, reading the game's pictures; false (and a
+/// skipped benchmark) without one.
 inline bool OpenHeadless(SdlPlatform& platform, int width = 1280, int height = 720) {
   SdlPlatformOptions options;
   options.headless = true;
   options.sound = false;
   options.width = width;
   options.height = height;
-  return platform.Init(options);
+  if (!platform.Init(options)) return false;
+  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  return true;
 }
 }  // namespace bench
