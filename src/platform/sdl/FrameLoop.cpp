@@ -55,9 +55,8 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
     SdlInput::EndFrame(scene.input);
     presented = !draw || draw->DrewLastFrame();
     if (presented) {
-      bool openedInColour = platform.FrameShown();
       platform.Present();
-      if (!firstShown) Log::Info(openedInColour ? "First screen drawn" : "First frame shown");
+      if (!firstShown) Log::Info(platform.OpenedInColour() ? "First screen drawn" : "First frame shown");
       firstShown = true;
     }
     if (scene.QuitRequested()) break;

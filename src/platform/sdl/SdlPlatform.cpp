@@ -188,13 +188,13 @@ bool SdlPlatform::WaitForEvent(double seconds) {
 
 void SdlPlatform::Present() {
   if (!running_) return;
-  if (framesShown_ >= 2 && !iconLater_.empty()) {
+  if (screenFramesShown_ >= 1 && !iconLater_.empty()) {
     window_.SetIcon(iconLater_);
     iconLater_.clear();
   }
   window_.Present();
-  if (framesShown_ == (openedInColour_ ? 1 : 0)) SdlImageCodec::FirstScreenShown();
-  ++framesShown_;
+  if (screenFramesShown_ == 0) SdlImageCodec::FirstScreenShown();
+  ++screenFramesShown_;
 }
 
 // Until the screen's pictures are made, the window holds the colour they will stand on
@@ -203,7 +203,6 @@ void SdlPlatform::ShowOpeningColour(Color colour) {
   colour.a = 1;
   canvas_->Clear(colour);
   window_.Present();
-  ++framesShown_;
   openedInColour_ = true;
   Log::Info("First frame shown: the opening colour");
 }
@@ -213,7 +212,7 @@ void SdlPlatform::Shutdown() {
   running_ = false;
   soundHeldForHidden_ = false;
   redrawNeeded_ = false;
-  framesShown_ = 0;
+  screenFramesShown_ = 0;
   openedInColour_ = false;
   iconLater_.clear();
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.

@@ -46,8 +46,8 @@ class SdlPlatform {
   /// This frame's events into `state` (call before the Tick; SdlInput::EndFrame after it).
   void PollInput(InputState& state);
   void Present();
-  /// Whether any frame reached the window yet (the opening colour counts).
-  bool FrameShown() const { return framesShown_ > 0; }
+  /// Whether the window opened in its opening colour, before the game's first frame.
+  bool OpenedInColour() const { return openedInColour_; }
   /// Sleeps until an event arrives or `seconds` pass; true when an event is waiting.
   bool WaitForEvent(double seconds);
   /// The window is on the desktop (not hidden, not minimised); always true headless.
@@ -75,7 +75,7 @@ class SdlPlatform {
   std::string noDisplay_;
   bool redrawNeeded_ = false;
   bool soundHeldForHidden_ = false;
-  int framesShown_ = 0;
+  int screenFramesShown_ = 0;  // the game's own frames; the opening colour is not one
   bool openedInColour_ = false;
   std::string iconLater_;  // set with the frame after the first screen
 };
