@@ -58,7 +58,7 @@ bool LastBiteCelebration::LookDue() const {
   PaintSurface* s = surface.Get();
   const Texture* canvas = s ? s->CanvasTexture().get() : nullptr;
   if (!canvas) return false;  // a canvas set later comes with a frame of its own
-  return initial_ < 0 || canvas != counted_ || canvas->Version() != countedVersion_;
+  return initial_ < 0 || canvas->Id() != countedId_ || canvas->Version() != countedVersion_;
 }
 
 // Looks every `checkEvery` seconds as before, but a look that could only count the same
@@ -71,7 +71,7 @@ void LastBiteCelebration::Update() {
       int count = CountLeft();
       if (count >= 0) {
         const std::shared_ptr<Texture>& canvas = surface->CanvasTexture();
-        counted_ = canvas.get();
+        countedId_ = canvas->Id();
         countedVersion_ = canvas->Version();
         if (initial_ < 0) initial_ = count;  // the first look, before any bite
         left_ = count;

@@ -9,7 +9,6 @@
 #include "platform/engine/Math.h"
 
 class PaintSurface;
-class Texture;
 
 class LastBiteCelebration : public Component {
   DECLARE_COMPONENT(LastBiteCelebration)
@@ -42,6 +41,6 @@ class LastBiteCelebration : public Component {
   double nextCheck_ = 0;
   bool celebrated_ = false;
   // The canvas the last count looked at, and its version then.
-  const Texture* counted_ = nullptr;
+  uint64_t countedId_ = 0;
   uint64_t countedVersion_ = 0;
 };
