@@ -2,10 +2,10 @@
 // one full-screen opaque copy) measured in the same run. Each screen is reached by an
 // automation script from a fresh data folder, then measured twice:
 //   drawn:     every frame drawn, as before frames were skipped: median and p99 per frame;
-//   as played: unchanged frames skipped, as the game's loop does: frames drawn per second and
-//              milliseconds of CPU per second of play (undrawn frames still count their tick
-//              here; in a window the loop sleeps through them instead), also as a share of
-//              the floor drawn 60 times a second.
+//   as played: unchanged frames skipped and waits passed as the game's loop passes them (it
+//              sleeps while nothing moves, a pulse runs at 30 frames a second): frames drawn
+//              per second and milliseconds of CPU per second of play, also as a share of the
+//              floor drawn 60 times a second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -96,12 +96,14 @@ void ScreenFrame(benchmark::State& state, const std::string& reach, const std::s
 
     draw->skipUnchangedFrames = true;
     if (!RunScript(driver, "frames 2\n")) break;  // the first skipping frame draws
+    driver.sleepLikeTheLoop = true;
     timer->Restart();
     int64_t before = draw->FramesDrawn();
+    double start = scene.clock.unscaledTime;
     if (!RunScript(driver, measure)) break;
     framesDrawn += draw->FramesDrawn() - before;
     played.insert(played.end(), timer->samples.begin(), timer->samples.end());
-    playedSeconds += double(timer->samples.size() + 1) / 60.0;
+    playedSeconds += scene.clock.unscaledTime - start;
   }
   std::filesystem::remove_all(folder);
   double median = bench::Quantile(drawn, 0.5), p99 = bench::Quantile(drawn, 0.99);
@@ -111,6 +113,9 @@ void ScreenFrame(benchmark::State& state, const std::string& reach, const std::s
   state.counters["median_ms"] = median;
   state.counters["p99_ms"] = p99;
   state.counters["ratio"] = median / floorMs;
+  // The frames the loop runs as played, most of them drawn in part.
+  state.counters["played_median_ms"] = bench::Quantile(played, 0.5);
+  state.counters["played_p99_ms"] = bench::Quantile(played, 0.99);
   state.counters["drawn_per_s"] = playedSeconds > 0 ? double(framesDrawn) / playedSeconds : 0;
   state.counters["ms_per_s"] = playedSeconds > 0 ? playedMs / playedSeconds : 0;
   // Against the floor drawn 60 times a second: what a loop that always draws would cost.
@@ -118,7 +123,7 @@ void ScreenFrame(benchmark::State& state, const std::string& reach, const std::s
   platform.Shutdown();
 }
 
-const std::string kStill = "frames 120\n";
+const std::string kStill = "wait 2\n";
 
 void BM_ScreenConsent(benchmark::State& s) { ScreenFrame(s, "wait 1\nexpect-top GDPRConsentPopup\n", kStill); }
 void BM_ScreenMenu(benchmark::State& s) { ScreenFrame(s, kMenu, kStill); }

@@ -13,9 +13,11 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WorkerThread.h"
+#include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/UIDrawSystem.h"
 #include "scene/GameScene.h"
 
 AutomationDriver::AutomationDriver(Scene& scene, SdlPlatform& platform, bool fixedStep)
@@ -52,18 +54,38 @@ int AutomationDriver::Run(const AutomationScript& script) {
   return result;
 }
 
-void AutomationDriver::Frame(const std::function<void()>& afterDraw) {
+void AutomationDriver::Frame(const std::function<void()>& afterDraw, double step) {
   // Real events still count for quitting and window changes; the pointer is the script's.
   platform_.PollInput(polled_);
   scene_.input = scripted_;
   // Fixed steps take no time on the clock: a picture being written finishes within its
   // frame, so a script sees the same frames however fast the machine writes.
   if (!pacer_) FileWriter().WaitIdle();
-  scene_.Tick(pacer_ ? pacer_->NextFrame() : kStep);
+  scene_.Tick(pacer_ ? pacer_->NextFrame() : step);
   if (afterDraw) afterDraw();
   platform_.Present();
   SdlInput::EndFrame(scripted_);
   if (polled_.quitRequested || scene_.QuitRequested() || StopSignals::Received()) quit_ = true;
+}
+
+void AutomationDriver::WaitLikeTheLoop(double seconds) {
+  double until = scene_.clock.unscaledTime + seconds;
+  while (scene_.clock.unscaledTime + 1e-9 < until && !quit_) {
+    FrameLoop::Moment now;
+    now.frameRequested = scene_.FrameRequested() || scripted_.pointerHeld;
+    auto* draw = scene_.GetSystem<UIDrawSystem>();
+    now.drewLastFrame = !draw || draw->DrewLastFrame();
+    now.secondsUntilDue = scene_.SecondsUntilDue();
+    now.frameWithin = scene_.FrameWantedWithin();
+    double sleep = std::min(FrameLoop::SleepBefore(now), until - scene_.clock.unscaledTime);
+    double step = kStep;
+    if (sleep > 0) {
+      // As the loop wakes: a short sleep is one longer frame, a long one passes unseen.
+      step = sleep <= FramePacer::kMaxStep ? sleep : kStep;
+      scene_.SkipTime(sleep - step);
+    }
+    Frame({}, step);
+  }
 }
 
 void AutomationDriver::PointerTo(Vector2 position) {
@@ -144,6 +166,8 @@ bool AutomationDriver::Execute(const AutomationCommand& c, std::string& why) {
         double until = scene_.clock.unscaledTime + n[0];
         do Frame();
         while (scene_.clock.unscaledTime + 1e-9 < until && !quit_);
+      } else if (sleepLikeTheLoop) {
+        WaitLikeTheLoop(n[0]);
       } else {
         long frames = std::max(1L, std::lround(n[0] / kStep));
         for (long i = 0; i < frames && !quit_; ++i) Frame();

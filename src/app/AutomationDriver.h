@@ -20,11 +20,16 @@ class AutomationDriver {
   /// cut the script short.
   int Run(const AutomationScript& script);
   static constexpr double kStep = 1.0 / 60.0;
+  /// With fixed steps, a `wait` passes time as the window's loop does: where it would sleep
+  /// (nothing moves, a pulse asks for a frame only within 1/30 s), the clock jumps and no
+  /// frame runs. For measuring what a second of play costs.
+  bool sleepLikeTheLoop = false;
 
  private:
   bool Execute(const AutomationCommand& command, std::string& why);
   /// One frame with the scripted input; `afterDraw` sees the drawn frame before it is shown.
-  void Frame(const std::function<void()>& afterDraw = {});
+  void Frame(const std::function<void()>& afterDraw = {}, double step = kStep);
+  void WaitLikeTheLoop(double seconds);
   void PointerTo(Vector2 position);
   void Tap(Vector2 position);
   bool Screenshot(const std::string& file, std::string& why);
