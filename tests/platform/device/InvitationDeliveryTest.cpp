@@ -37,6 +37,7 @@ struct Gate {
   std::mutex mutex;
   std::condition_variable opened;
   size_t answers = 0;  // let through so far
+  size_t arriving = 0;  // armings that reached the gate
   std::vector<int32_t> armed;
   void Release(size_t count = 1) {
     std::lock_guard lock(mutex);
@@ -47,12 +48,18 @@ struct Gate {
     std::lock_guard lock(mutex);
     return armed;
   }
+  void WaitForArriving(size_t count) {
+    std::unique_lock lock(mutex);
+    opened.wait(lock, [&] { return arriving >= count; });
+  }
 };
 class GatedTimer : public NotificationTimer {
  public:
   explicit GatedTimer(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
   bool Arm(const ScheduledNotification& n, int64_t) override {
     std::unique_lock lock(gate_->mutex);
+    ++gate_->arriving;
+    gate_->opened.notify_all();
     gate_->opened.wait(lock, [&] { return gate_->answers > gate_->armed.size(); });
     gate_->armed.push_back(n.id);
     return true;
@@ -229,6 +236,7 @@ TEST_F(InvitationDeliveryTest, TheEndOfARunFinishesTheArmingUnderWay) {
   const std::string file = service.FilePath();
   Start(service, kStart, 1);
   Start(service, kStart, 2);
+  gate->WaitForArriving(1);  // on a loaded machine the worker may not have taken the first yet
   std::thread answer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     gate->Release(2);
