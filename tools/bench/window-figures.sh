@@ -2,7 +2,8 @@
 # Real-window figures in Xvfb at 1280x720 with the software renderer, against a bare SDL2
 # window in the same run: exec -> first frame shown (median of 5), exec -> the game's first
 # screen drawn with its pictures, and the CPU share of a core over 10 s on consent, menu and
-# making, and with the window hidden. GAME names another build of the game (a packaged one).
+# making, and with the window hidden (with the display server's share beside each). GAME names
+# another build of the game (a packaged one).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 GAME=${GAME:-./build/dev/zestora}
@@ -20,7 +21,8 @@ trap cleanup EXIT
 # A free display of our own: Xvfb picks it and writes its number to the pipe.
 exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb=$!
+pids+=("$xvfb")
 read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 export SDL_AUDIODRIVER=dummy
@@ -49,13 +51,17 @@ ms_until() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# Percent of one core used by $1 over the measuring time.
+# Percent of one core used by $1 over the measuring time, and beside it the display
+# server's: what the game sends it to show is the machine's work too.
 cpu_percent() {
-  local before after
+  local before after xbefore xafter
   before=$(cpu_ticks "$1")
+  xbefore=$(cpu_ticks "$xvfb")
   sleep "$SECONDS_PER_FIGURE"
   after=$(cpu_ticks "$1")
-  awk -v t=$((after - before)) -v hz="$clock_ticks" -v s="$SECONDS_PER_FIGURE" 'BEGIN {printf "%.1f", 100 * t / hz / s}'
+  xafter=$(cpu_ticks "$xvfb")
+  awk -v t=$((after - before)) -v x=$((xafter - xbefore)) -v hz="$clock_ticks" -v s="$SECONDS_PER_FIGURE" \
+    'BEGIN {printf "%.1f (display server %.1f)", 100 * t / hz / s, 100 * x / hz / s}'
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }

@@ -30,6 +30,9 @@ class Canvas {
   /// Everything on screen was just drawn, from a Clear on: the backend may let go of what it
   /// keeps for pictures that were not drawn (nothing shows them now).
   virtual void WholeFrameDrawn() {}
+  /// Since the frame was last shown, only this world rectangle was drawn (cleared and drawn
+  /// over, clipped to it): the backend may show just that part.
+  virtual void PartDrawn(Rect /*worldRect*/) {}
   /// The frame about to be drawn shows only these pictures (texture Ids): the backend may let
   /// go of what it keeps for any other before drawing.
   virtual void ShowsOnly(std::vector<uint64_t> /*pictureIds*/) {}

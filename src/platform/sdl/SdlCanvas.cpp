@@ -34,10 +34,32 @@ void SdlCanvas::Clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
   SDL_RenderClear(renderer_);
   hasFrame_ = true;
+  drawn_ = Drawn::Whole;
   textures_.BeginWholeFrame();
 }
 
 void SdlCanvas::WholeFrameDrawn() { textures_.ReleaseUndrawn(); }
+
+void SdlCanvas::PartDrawn(Rect world) {
+  PixelRect r = ToPixelRect(world);
+  int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+  int x1 = std::min(r.x + r.w, width_), y1 = std::min(r.y + r.h, height_);
+  if (x1 <= x0 || y1 <= y0 || drawn_ == Drawn::Whole) return;
+  if (drawn_ == Drawn::Part) {
+    x0 = std::min(x0, part_.x), y0 = std::min(y0, part_.y);
+    x1 = std::max(x1, part_.x + part_.w), y1 = std::max(y1, part_.y + part_.h);
+  }
+  part_ = {x0, y0, x1 - x0, y1 - y0};
+  drawn_ = Drawn::Part;
+}
+
+bool SdlCanvas::TakeShownPart(int& x, int& y, int& w, int& h) {
+  bool part = drawn_ == Drawn::Part;
+  if (part) x = part_.x, y = part_.y, w = part_.w, h = part_.h;
+  // Until told otherwise, whatever comes next is shown whole, as before the part was known.
+  drawn_ = Drawn::Nothing;
+  return part;
+}
 void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) { textures_.ReleaseAllBut(std::move(pictureIds)); }
 void SdlCanvas::Prepare(const Texture& texture) { textures_.Get(texture); }
 
@@ -155,12 +177,17 @@ void SdlCanvas::FillRect(const Affine2D& m, Rect local, Color color) {
   DrawQuad(nullptr, m, local, {0, 0, 0, 0}, SDL_Color{r, g, b, a});
 }
 
-void SdlCanvas::PushClip(Rect world) {
+SdlCanvas::PixelRect SdlCanvas::ToPixelRect(Rect world) const {
   Vector2 p0 = ToPixels({world.x, world.y + world.height});
   Vector2 p1 = ToPixels({world.x + world.width, world.y});
   PixelRect rect{static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), 0, 0};
   rect.w = static_cast<int>(std::lround(p1.x)) - rect.x;
   rect.h = static_cast<int>(std::lround(p1.y)) - rect.y;
+  return rect;
+}
+
+void SdlCanvas::PushClip(Rect world) {
+  PixelRect rect = ToPixelRect(world);
   if (!clips_.empty()) {
     const PixelRect& outer = clips_.back();
     int x0 = std::max(rect.x, outer.x), y0 = std::max(rect.y, outer.y);

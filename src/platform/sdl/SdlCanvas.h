@@ -25,6 +25,7 @@ class SdlCanvas : public Canvas {
   int PixelHeight() const override;
   bool KeepsFrame() const override { return software_; }
   void WholeFrameDrawn() override;
+  void PartDrawn(Rect worldRect) override;
   void ShowsOnly(std::vector<uint64_t> pictureIds) override;
   void Prepare(const Texture& texture) override;
 
@@ -35,6 +36,9 @@ class SdlCanvas : public Canvas {
   /// Re-reads the renderer's output size (after the window changed size).
   void RefreshSize();
   SdlTextureCache& Textures() { return textures_; }
+  /// Whether only a part of the frame was drawn since the last call, and which (renderer
+  /// pixels); false: show the whole frame. Each call starts the next frame's count.
+  bool TakeShownPart(int& x, int& y, int& w, int& h);
 
  private:
   /// Two triangles over `local` placed by `m`, sampling `uv` of `texture` (none: flat colour).
@@ -43,6 +47,10 @@ class SdlCanvas : public Canvas {
     int x = 0, y = 0, w = 0, h = 0;
   };
   void ApplyClip();
+  PixelRect ToPixelRect(Rect world) const;
+  enum class Drawn { Nothing, Part, Whole };
+  Drawn drawn_ = Drawn::Whole;
+  PixelRect part_;
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   bool software_;

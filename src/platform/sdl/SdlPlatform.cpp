@@ -192,9 +192,17 @@ void SdlPlatform::Present() {
     window_.SetIcon(iconLater_);
     iconLater_.clear();
   }
-  window_.Present();
+  ShowFrame();
   if (screenFramesShown_ == 0) SdlImageCodec::FirstScreenShown();
   ++screenFramesShown_;
+}
+
+void SdlPlatform::ShowFrame() {
+  int x = 0, y = 0, w = 0, h = 0;
+  if (canvas_ && canvas_->TakeShownPart(x, y, w, h))
+    window_.PresentPart(x, y, w, h);
+  else
+    window_.Present();
 }
 
 // Until the screen's pictures are made, the window holds the colour they will stand on
@@ -202,7 +210,7 @@ void SdlPlatform::Present() {
 void SdlPlatform::ShowOpeningColour(Color colour) {
   colour.a = 1;
   canvas_->Clear(colour);
-  window_.Present();
+  ShowFrame();
   openedInColour_ = true;
   Log::Info("First frame shown: the opening colour");
 }

@@ -65,6 +65,8 @@ class SdlPlatform {
  private:
   void SizeChanged();
   void ShowOpeningColour(Color colour);
+  /// Shows the drawn frame: only the part drawn since the last, where that is known.
+  void ShowFrame();
   SdlWindow window_;
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlFrameSource> frameSource_;

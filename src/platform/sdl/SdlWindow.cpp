@@ -168,3 +168,20 @@ void SdlWindow::Raise() {
 void SdlWindow::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
 }
+
+void SdlWindow::PresentPart(int x, int y, int w, int h) {
+  if (!renderer_) return;
+  if (headless_ || !software_ || !window_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer draws into the window's own surface: copying only the changed
+  // rectangle to the display spares sending the whole frame (3.7 MB at 1280x720) each time.
+  SDL_RenderFlush(renderer_);
+  SDL_Rect part{x, y, w, h};
+  if (SDL_UpdateWindowSurfaceRects(window_, &part, 1) != 0) {
+    if (!partFailed_) Log::Warning(std::string("Cannot show part of the frame, showing it whole: ") + SDL_GetError());
+    partFailed_ = true;
+    SDL_RenderPresent(renderer_);
+  }
+}

@@ -58,6 +58,10 @@ class SdlWindow {
   /// True once after the window's pixels were lost or it came back into view: draw afresh.
   bool TakeExposed();
   void Present();
+  /// Shows only that rectangle of the frame (renderer pixels), where the window's pixels are
+  /// the software renderer's own (the rest of the window keeps what it shows); elsewhere the
+  /// whole frame.
+  void PresentPart(int x, int y, int w, int h);
   void SetIcon(const std::string& file);
 
  private:
@@ -66,6 +70,7 @@ class SdlWindow {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool headless_ = false;
+  bool partFailed_ = false;  // said once
   bool software_ = false;
   bool vsync_ = false;
   bool fullscreen_ = false;

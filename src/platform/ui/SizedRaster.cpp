@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/TweenScale.h"
 
@@ -92,6 +93,11 @@ void SizedRaster::Decide(const std::shared_ptr<Texture>& picture, int width, int
   }
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return;
   // The first sight of a widget takes its size at once (nothing to rasterise twice).
-  if (decided_ && steady_ < kSteadyFrames) return;
+  if (decided_ && steady_ < kSteadyFrames) {
+    // The frames that show the size holding: a loop that sleeps on an unchanged frame would
+    // otherwise leave the old raster drawn scaled until something else moved.
+    if (object) object->OwnerScene().RequestFrame();
+    return;
+  }
   raster_ = picture->RasterAt(width, height);
 }

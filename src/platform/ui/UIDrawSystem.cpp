@@ -75,6 +75,7 @@ void UIDrawSystem::DrawPart(Canvas& canvas, const PixelBox& box) {
   canvas.FillRect(Affine2D{}, world, {background.r, background.g, background.b, 1});
   DrawEntries(canvas, false, &box);
   canvas.PopClip();
+  canvas.PartDrawn(world);
 }
 
 void UIDrawSystem::DrawOrdered(Canvas& canvas, bool items) {

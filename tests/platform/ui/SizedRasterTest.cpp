@@ -89,10 +89,11 @@ TEST_F(SizedRasterTest, AScaleTweenDrawsTheRestSizeRasterScaledUntilANewSizeHold
   scene.RunFrames(20);
   EXPECT_TRUE(pulse->Enabled());
   EXPECT_EQ(button->Raster().Held(), rest) << "no raster per frame of a pulse";
-  scene.RunFrames(20);  // the tween ended at 1.5
+  for (int i = 0; i < 20 && pulse->Enabled(); ++i) scene.RunFrames(1);  // the tween ends at 1.5
   ASSERT_FALSE(pulse->Enabled());
-  scene.RunFrames(SizedRaster::kSteadyFrames + 1);
-  EXPECT_EQ(DrawnSize(button), (std::pair{120, 60}));
+  // As the game's loop runs: a frame only while one is asked for.
+  for (int i = 0; i < 10 && scene.FrameRequested(); ++i) scene.RunFrames(1);
+  EXPECT_EQ(DrawnSize(button), (std::pair{120, 60})) << "the loop slept before the new size was taken";
   Decode({button});
   EXPECT_EQ((std::map<std::pair<int, int>, int>{{{80, 40}, 1}, {{120, 60}, 1}}), made);
 }
