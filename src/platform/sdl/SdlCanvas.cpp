@@ -45,21 +45,27 @@ void SdlCanvas::PartDrawn(Rect world) {
   int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
   int x1 = std::min(r.x + r.w, width_), y1 = std::min(r.y + r.h, height_);
   if (x1 <= x0 || y1 <= y0 || drawn_ == Drawn::Whole) return;
-  if (drawn_ == Drawn::Part) {
-    x0 = std::min(x0, part_.x), y0 = std::min(y0, part_.y);
-    x1 = std::max(x1, part_.x + part_.w), y1 = std::max(y1, part_.y + part_.h);
-  }
-  part_ = {x0, y0, x1 - x0, y1 - y0};
+  if (drawn_ == Drawn::Nothing) parts_.clear();
   drawn_ = Drawn::Part;
+  if (parts_.size() < kMostParts) {
+    parts_.push_back({x0, y0, x1 - x0, y1 - y0});
+    return;
+  }
+  for (const WindowRect& p : parts_) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x + p.w), y1 = std::max(y1, p.y + p.h);
+  }
+  parts_.assign(1, {x0, y0, x1 - x0, y1 - y0});
 }
 
-bool SdlCanvas::TakeShownPart(int& x, int& y, int& w, int& h) {
+bool SdlCanvas::TakeShownParts(std::vector<WindowRect>& parts) {
   bool part = drawn_ == Drawn::Part;
-  if (part) x = part_.x, y = part_.y, w = part_.w, h = part_.h;
+  if (part) parts = parts_;
   // Until told otherwise, whatever comes next is shown whole, as before the part was known.
   drawn_ = Drawn::Nothing;
   return part;
 }
+
 void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) { textures_.ReleaseAllBut(std::move(pictureIds)); }
 void SdlCanvas::Prepare(const Texture& texture) { textures_.Get(texture); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Canvas.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
@@ -36,9 +37,11 @@ class SdlCanvas : public Canvas {
   /// Re-reads the renderer's output size (after the window changed size).
   void RefreshSize();
   SdlTextureCache& Textures() { return textures_; }
-  /// Whether only a part of the frame was drawn since the last call, and which (renderer
+  /// Whether only parts of the frame were drawn since the last call, and which (renderer
   /// pixels); false: show the whole frame. Each call starts the next frame's count.
-  bool TakeShownPart(int& x, int& y, int& w, int& h);
+  bool TakeShownParts(std::vector<WindowRect>& parts);
+  /// Parts kept apart at most; more are shown as the one rectangle around them.
+  static constexpr size_t kMostParts = 8;
 
  private:
   /// Two triangles over `local` placed by `m`, sampling `uv` of `texture` (none: flat colour).
@@ -50,7 +53,7 @@ class SdlCanvas : public Canvas {
   PixelRect ToPixelRect(Rect world) const;
   enum class Drawn { Nothing, Part, Whole };
   Drawn drawn_ = Drawn::Whole;
-  PixelRect part_;
+  std::vector<WindowRect> parts_;
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   bool software_;

@@ -198,9 +198,8 @@ void SdlPlatform::Present() {
 }
 
 void SdlPlatform::ShowFrame() {
-  int x = 0, y = 0, w = 0, h = 0;
-  if (canvas_ && canvas_->TakeShownPart(x, y, w, h))
-    window_.PresentPart(x, y, w, h);
+  if (canvas_ && canvas_->TakeShownParts(shownParts_))
+    window_.PresentParts(shownParts_);
   else
     window_.Present();
 }

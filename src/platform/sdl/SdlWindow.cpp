@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -169,7 +170,7 @@ void SdlWindow::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
 }
 
-void SdlWindow::PresentPart(int x, int y, int w, int h) {
+void SdlWindow::PresentParts(const std::vector<WindowRect>& parts) {
   if (!renderer_) return;
   if (headless_ || !software_ || !window_) {
     SDL_RenderPresent(renderer_);
@@ -178,8 +179,9 @@ void SdlWindow::PresentPart(int x, int y, int w, int h) {
   // The software renderer draws into the window's own surface: copying only the changed
   // rectangle to the display spares sending the whole frame (3.7 MB at 1280x720) each time.
   SDL_RenderFlush(renderer_);
-  SDL_Rect part{x, y, w, h};
-  if (SDL_UpdateWindowSurfaceRects(window_, &part, 1) != 0) {
+  std::vector<SDL_Rect> rects;
+  for (const WindowRect& p : parts) rects.push_back({p.x, p.y, p.w, p.h});
+  if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
     if (!partFailed_) Log::Warning(std::string("Cannot show part of the frame, showing it whole: ") + SDL_GetError());
     partFailed_ = true;
     SDL_RenderPresent(renderer_);

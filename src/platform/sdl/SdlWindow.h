@@ -2,11 +2,17 @@
 // The window and its renderer, or in headless mode an offscreen surface with SDL's software
 // renderer, so tests and automation draw exactly what a player sees without a display.
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
+
+/// A rectangle of the window's pixels (origin top-left).
+struct WindowRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
 
 struct SdlWindowOptions {
   int width = 1280;
@@ -58,10 +64,10 @@ class SdlWindow {
   /// True once after the window's pixels were lost or it came back into view: draw afresh.
   bool TakeExposed();
   void Present();
-  /// Shows only that rectangle of the frame (renderer pixels), where the window's pixels are
+  /// Shows only those rectangles of the frame (renderer pixels), where the window's pixels are
   /// the software renderer's own (the rest of the window keeps what it shows); elsewhere the
   /// whole frame.
-  void PresentPart(int x, int y, int w, int h);
+  void PresentParts(const std::vector<WindowRect>& parts);
   void SetIcon(const std::string& file);
 
  private:

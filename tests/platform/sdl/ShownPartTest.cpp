@@ -2,6 +2,8 @@
 // shown whole, as before the part was known.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "HeadlessPlatform.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UIColorRect.h"
@@ -21,35 +23,46 @@ TEST(ShownPart, APartialRedrawShowsItsRectangleAndEverythingElseTheWholeFrame) {
   b->gameObject()->localPosition = {300, 0, 0};
   b->width = b->height = 50;
   b->color = {0, 0, 1, 1};
-  int x = 0, y = 0, w = 0, hgt = 0;
+  std::vector<WindowRect> parts;
+  auto around = [&] {
+    SDL_Rect r{parts.at(0).x, parts.at(0).y, parts.at(0).w, parts.at(0).h};
+    for (const WindowRect& p : parts) {
+      SDL_Rect q{p.x, p.y, p.w, p.h};
+      SDL_UnionRect(&r, &q, &r);
+    }
+    return r;
+  };
   scene.RunFrames(1);
-  EXPECT_FALSE(h.Canvas().TakeShownPart(x, y, w, hgt)) << "the first frame is drawn and shown whole";
+  EXPECT_FALSE(h.Canvas().TakeShownParts(parts)) << "the first frame is drawn and shown whole";
 
   a->color = {0, 1, 0, 1};
   scene.RunFrames(1);
-  ASSERT_TRUE(h.Canvas().TakeShownPart(x, y, w, hgt));
+  ASSERT_TRUE(h.Canvas().TakeShownParts(parts));
   // 100 units square at the centre of a 1280 × 720 frame (one unit a pixel).
-  EXPECT_LE(x, 590);
-  EXPECT_LE(y, 310);
-  EXPECT_GE(x + w, 690);
-  EXPECT_GE(y + hgt, 410);
-  EXPECT_LT(w, 120);
-  EXPECT_LT(hgt, 120);
-  EXPECT_FALSE(h.Canvas().TakeShownPart(x, y, w, hgt)) << "taken: nothing known since, so whole";
+  SDL_Rect r = around();
+  EXPECT_LE(r.x, 590);
+  EXPECT_LE(r.y, 310);
+  EXPECT_GE(r.x + r.w, 690);
+  EXPECT_GE(r.y + r.h, 410);
+  EXPECT_LT(r.w, 120);
+  EXPECT_LT(r.h, 120);
+  EXPECT_FALSE(h.Canvas().TakeShownParts(parts)) << "taken: nothing known since, so whole";
 
   // Two partial frames before one show: both parts.
   a->color = {1, 1, 0, 1};
   scene.RunFrames(1);
   b->color = {1, 0, 1, 1};
   scene.RunFrames(1);
-  ASSERT_TRUE(h.Canvas().TakeShownPart(x, y, w, hgt));
-  EXPECT_LE(x, 590);
-  EXPECT_GE(x + w, 965);
+  ASSERT_TRUE(h.Canvas().TakeShownParts(parts));
+  EXPECT_EQ(parts.size(), 2u) << "kept apart";
+  r = around();
+  EXPECT_LE(r.x, 590);
+  EXPECT_GE(r.x + r.w, 965);
 
   // A part, then a whole redraw before the show: whole.
   a->color = {0, 0, 0, 1};
   scene.RunFrames(1);
   draw->Invalidate();
   scene.RunFrames(1);
-  EXPECT_FALSE(h.Canvas().TakeShownPart(x, y, w, hgt));
+  EXPECT_FALSE(h.Canvas().TakeShownParts(parts));
 }
