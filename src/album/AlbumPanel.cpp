@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
+#include "album/PhotoFit.h"
 #include "album/ThumbnailWorker.h"
 #include "album/Thumbnails.h"
-#include "building/PagedScrollView.h"
+#include "building/MyScrollView.h"
 #include "core/GameNavigationController.h"
 #include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"
@@ -14,13 +16,18 @@
 #include "platform/device/Trash.h"
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/SpringPanel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 
 namespace {
@@ -47,6 +54,34 @@ void Fit(UITexture* widget, std::shared_ptr<Texture> picture, Vector2 box) {
   widget->height = picture->Height() * scale;
 }
 
+void MoveTo(GameObject* object, Vector2 world) {
+  if (!object) return;
+  const Vector3 at = object->WorldPosition();
+  if (at.x != world.x || at.y != world.y) object->SetWorldPosition({world.x, world.y, at.z});
+}
+
+void MoveToX(const ObjectRef& object, float x) {
+  if (GameObject* o = object.Get()) MoveTo(o, {x, o->WorldPosition().y});
+}
+
+Vector2 ScreenUnits() { return {Screen::VirtualWidth(), Screen::VirtualHeight()}; }
+
+// Where the buttons on `view` take taps, shown or not and at rest: an arrow hidden at the
+// last photo, or a hover's bounce, never moves the photo.
+std::vector<Rect> ButtonBoxes(const GameObject* view) {
+  std::vector<Rect> boxes;
+  if (!view) return boxes;
+  for (const ObjectRef& child : view->Children()) {
+    const GameObject* o = child.Get();
+    const auto* collider = o ? o->GetComponent<BoxCollider>() : nullptr;
+    if (!collider || !o->GetComponent<UIButton>()) continue;
+    const Rect box = collider->LocalBox();
+    const Vector3 at = o->WorldPosition();
+    boxes.push_back({box.x + at.x, box.y + at.y, box.width, box.height});
+  }
+  return boxes;
+}
+
 // Gone at the end of the frame, but out of sight and out of its parent's count at once.
 void Discard(GameObject* object) {
   if (!object) return;
@@ -55,6 +90,8 @@ void Discard(GameObject* object) {
   object->OwnerScene().Destroy(object);
 }
 }  // namespace
+
+void AlbumPanel::OnEnable() { LayOut(); }  // drawn right on its first frame, whenever it opens
 
 void AlbumPanel::Start() {
   folder_ = GallerySave::AlbumFolder(album);
@@ -67,6 +104,7 @@ void AlbumPanel::Start() {
 void AlbumPanel::OnDestroy() { worker_.reset(); }  // stops the thread after the job in hand
 
 void AlbumPanel::Update() {
+  LayOut();
   if (!worker_) return;
   if (auto listing = worker_->TakeListing()) ApplyListing(std::move(*listing));
   if (!listed_) return;
@@ -90,7 +128,7 @@ int AlbumPanel::PageCount() const {
 int AlbumPanel::CurrentPage() const {
   PagedScrollView* paged = pager.Get();
   UIScrollView* view = paged ? paged->scrollView.Get() : nullptr;
-  float pageWidth = cellSpacing.x * columns;
+  const float pageWidth = PageWidth();
   if (!view || pageWidth <= 0) return 0;
   float offset = paged->startingScrollPosition.x - view->gameObject()->localPosition.x;
   int page = int(std::lround(offset / pageWidth));
@@ -146,7 +184,7 @@ void AlbumPanel::Rebuild() {
     int last = std::max(0, PageCount() - 1);
     if (paged->currentScrolledElements > last || CurrentPage() > last) {
       paged->currentScrolledElements = last;
-      paged->MoveBy(Vector3{cellSpacing.x * columns * last, 0, 0});
+      paged->MoveBy(Vector3{PageWidth() * float(last), 0, 0});
     }
   }
 }
@@ -161,7 +199,7 @@ void AlbumPanel::ArrangePages() {
   for (int k = int(existing.size()); k < wanted; ++k)
     holder->OwnerScene().CreateObject("Page" + std::to_string(k), holder);
   for (int k = wanted; k < int(existing.size()); ++k) Discard(existing[size_t(k)]);
-  const float pageWidth = cellSpacing.x * columns;
+  const float pageWidth = PageWidth();
   if (auto* grid = holder->GetComponent<UIGrid>()) {
     grid->cellWidth = pageWidth;
     grid->Reposition();
@@ -171,7 +209,7 @@ void AlbumPanel::ArrangePages() {
     if (auto* rect = extent->GetComponent<UIColorRect>()) {
       const int count = std::max(1, wanted);
       rect->width = pageWidth * count;
-      rect->height = cellSpacing.y * rows;
+      rect->height = gridShape.cell.y * float(gridShape.rows);
       extent->localPosition.x = holder->localPosition.x + pageWidth * (count - 1) * 0.5f;
     }
 }
@@ -196,11 +234,12 @@ void AlbumPanel::BuildPage(int page) {
   const int last = std::min(int(photos_.size()), first + PhotosPerPage());
   for (int i = first; i < last; ++i) {
     const int slot = i - first;
+    const int columns = gridShape.columns, rows = gridShape.rows;
     const int column = slot % columns, row = slot / columns;
     GameObject* cell = pageObject->OwnerScene().Instantiate(original, pageObject);
     cell->name = "Photo" + std::to_string(i);
-    cell->localPosition = Vector3{(column - (columns - 1) * 0.5f) * cellSpacing.x,
-                                  ((rows - 1) * 0.5f - row) * cellSpacing.y, 0};
+    cell->localPosition = Vector3{(column - (columns - 1) * 0.5f) * gridShape.cell.x,
+                                  ((rows - 1) * 0.5f - row) * gridShape.cell.y, 0};
     if (auto* button = cell->GetComponent<UIButton>())
       button->onClick = {Binding::Of(this, &AlbumPanel::OpenPhoto, i)};
     GameObject* picture = cell->FindChild("Picture");
@@ -341,11 +380,84 @@ void AlbumPanel::ShowFull(int index) {
 
 void AlbumPanel::ShowWhole(std::shared_ptr<Texture> picture) {
   UITexture* widget = fullPicture.Get();
-  Fit(widget, picture, fullBox);
+  if (!widget) return;
+  widget->SetTexture(picture);
+  const Vector2 screen = ScreenUnits();
+  // Until the photo is read, its mat waits in the shape of a photo taken in this window.
+  const Vector2 shape = picture ? Vector2{float(picture->Width()), float(picture->Height())} : screen;
+  const Rect at = album::FitPhoto(shape, screen, ButtonBoxes(fullView.Get()), album::kMatBorder,
+                                  album::kPhotoMargin, {0, album::kGridY});
+  const Vector2 centre{at.x + at.width * 0.5f, at.y + at.height * 0.5f};
+  widget->width = at.width;
+  widget->height = at.height;
+  MoveTo(widget->gameObject(), centre);
   if (UIColorRect* mat = fullMat.Get()) {
-    mat->width = (picture && widget ? widget->width : fullBox.x) + 24;
-    mat->height = (picture && widget ? widget->height : fullBox.y) + 24;
+    mat->width = at.width + 2 * album::kMatBorder;
+    mat->height = at.height + 2 * album::kMatBorder;
+    MoveTo(mat->gameObject(), centre);
   }
+}
+
+void AlbumPanel::LayOut() {
+  const Vector2 screen = ScreenUnits();
+  if (screen == laidOutFor_) return;
+  laidOutFor_ = screen;
+  const float corner = album::CornerXFor(screen);
+  MoveToX(home, -corner);
+  MoveToX(gridButton, -corner);
+  MoveToX(deleteButton, corner);
+  const float arrow = album::PhotoArrowXFor(screen);
+  MoveToX(fullPrevious, -arrow);
+  MoveToX(fullNext, arrow);
+  LayOutGrid(album::GridShapeFor(screen));
+  if (UITexture* photo = fullPicture.Get()) ShowWhole(photo->mainTexture);
+}
+
+void AlbumPanel::LayOutGrid(const album::GridShape& shape) {
+  const int firstShown = CurrentPage() * PhotosPerPage();  // read before the shape changes
+  gridShape = shape;
+  if (GameObject* b = board.Get()) {
+    if (auto* sprite = b->GetComponent<UISprite>()) {
+      if (sprite->spriteName != shape.boardPicture) sprite->SetSpriteName(shape.boardPicture);
+      sprite->width = shape.board.x;
+      sprite->height = shape.board.y;
+    }
+    MoveTo(b, {0, shape.y});
+  }
+  MyScrollView* paged = pager.Get();
+  GameObject* view = scroll.Get();
+  if (!paged || !view) return;
+  // The arrows show while pages lie beyond the place they were seen at.
+  for (auto [arrow, x, seen] : {std::tuple{paged->previousArrow.Get(), -shape.arrowX, &paged->previousArrowPosition},
+                                std::tuple{paged->nextArrow.Get(), shape.arrowX, &paged->nextArrowPosition}}) {
+    MoveTo(arrow, {x, shape.y});
+    *seen = Vector3{x, shape.y, 0};
+  }
+  // The pages go back to the first without a slide, and then to the one that holds the
+  // photo the old page began with.
+  if (auto* spring = view->GetComponent<SpringPanel>()) spring->SetEnabled(false);
+  if (auto* clip = view->GetComponent<UIPanel>()) {
+    clip->clipCenter = {};
+    clip->clipSize = {PageWidth(), shape.cell.y * float(shape.rows) + 20};
+  }
+  view->localPosition = {0, shape.y, view->localPosition.z};
+  paged->startingScrollPosition = view->localPosition;
+  paged->currentScrolledElements = 0;
+  if (listed_)
+    Rebuild();
+  else
+    ArrangePages();
+  ShowPage(PhotosPerPage() > 0 ? firstShown / PhotosPerPage() : 0);
+}
+
+void AlbumPanel::ShowPage(int page) {
+  MyScrollView* paged = pager.Get();
+  GameObject* view = scroll.Get();
+  auto* clip = view ? view->GetComponent<UIPanel>() : nullptr;
+  if (!paged || !clip) return;
+  page = std::clamp(page, 0, std::max(0, PageCount() - 1));
+  paged->currentScrolledElements = page;
+  clip->MoveContentTo(paged->startingScrollPosition - Vector3{PageWidth() * float(page), 0, 0});
 }
 
 void AlbumPanel::ShowGrid() {
@@ -431,6 +543,6 @@ void AlbumPanel::OnConfirmDelete() {
 
 void AlbumPanel::VisitHandles(HandleVisitor& visit) {
   BasePanel::VisitHandles(visit);
-  visit(pager, pages, contentExtent, cellTemplate, gridView, emptyView, fullView, confirmView,
+  visit(pager, scroll, board, home, gridButton, deleteButton, pages, contentExtent, cellTemplate, gridView, emptyView, fullView, confirmView,
         fullPicture, fullMat, confirmPicture, fullPrevious, fullNext, cells_);
 }

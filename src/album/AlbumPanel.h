@@ -3,20 +3,21 @@
 // that follow a finger; a tap shows a photo whole, with arrows and swipes to its neighbours.
 // Thumbnails are made on a worker thread and only for the pages around the one on screen, so
 // an album of thousands opens at once. Deleting needs a grown-up, and moves the photo to the
-// desktop's trash.
+// desktop's trash. The grid and the whole photo follow the window's shape (AlbumLayout).
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "album/AlbumLayout.h"
 #include "album/AlbumPhotos.h"
 #include "core/BasePanel.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/BackKeyReceiver.h"
 
-class PagedScrollView;
+class MyScrollView;
 class Texture;
 class ThumbnailWorker;
 class UIColorRect;
@@ -28,7 +29,10 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   /// The camera's album (a folder inside the pictures folder).
   std::string album;
   /// Pages the grid's children by one (its grid's cell is one page wide).
-  Ref<PagedScrollView> pager;
+  Ref<MyScrollView> pager;
+  ObjectRef scroll;        // the clipping scroll view the pages move in
+  ObjectRef board;         // the picture the pages lie on
+  ObjectRef home, gridButton, deleteButton;  // the buttons in the stage's top corners
   ObjectRef pages;         // the grid whose children are the pages
   ObjectRef contentExtent; // a clear rect over every page, so a drag can reach the last one
   ObjectRef cellTemplate;  // one thumbnail cell (switched off), copied onto the pages
@@ -37,15 +41,14 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   Ref<UIColorRect> fullMat;  // the white border around the whole photo, fitted to it
   Ref<UITexture> confirmPicture;
   ObjectRef fullPrevious, fullNext;
-  int columns = 3;
-  int rows = 2;
-  Vector2 cellSpacing{270, 190};
+  /// The grid's shape on the screen it was last laid out for.
+  album::GridShape gridShape;
   Vector2 thumbnailBox{236, 148};
-  Vector2 fullBox{820, 520};
   Vector2 confirmBox{300, 190};
   /// How often the folder is looked at again for photos changed outside the game.
   float rescanSeconds = 2;
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -77,9 +80,15 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   /// True once the folder is listed, the pages around the one on screen were asked for, and
   /// the worker has nothing left to do or to hand over.
   bool Settled() const;
+  /// Lays the grid, the buttons and the whole photo out for the screen's size, if it changed
+  /// since the last time; the page on screen keeps the first photo it showed.
+  void LayOut();
 
  private:
-  int PhotosPerPage() const { return columns * rows; }
+  int PhotosPerPage() const { return gridShape.PerPage(); }
+  float PageWidth() const { return gridShape.cell.x * float(gridShape.columns); }
+  void LayOutGrid(const album::GridShape& shape);
+  void ShowPage(int page);
   void ApplyListing(std::vector<AlbumPhoto> now);
   void Rebuild();
   void ArrangePages();
@@ -108,4 +117,5 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   std::string fullPath_;
   double nextRescan_ = 0;
   bool listed_ = false;  // the first listing arrived: until then no view shows
+  Vector2 laidOutFor_;   // the screen's size in units at the last layout
 };

@@ -7,6 +7,7 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIWidget.h"
 
 namespace {
@@ -24,12 +25,29 @@ bool Overlap(const Rect& a, const Rect& b, float gap) {
   return OverlapWidth(a, b) > -gap && OverlapHeight(a, b) > -gap;
 }
 
-void CollectButtons(const GameObject* object, std::vector<Rect>& out) {
+std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
+  const float w = OverlapWidth(a, b), h = OverlapHeight(a, b);
+  if (w <= 0 || h <= 0) return std::nullopt;
+  return Rect{std::max(a.x, b.x), std::max(a.y, b.y), w, h};
+}
+
+// A button counts only as far as the clip windows above it show it: the cells of a page slid
+// out of sight take no room.
+void CollectButtons(const GameObject* object, std::vector<Rect>& out, std::optional<Rect> clip = std::nullopt) {
   if (!object || !object->ActiveSelf()) return;
+  if (const auto* panel = object->GetComponent<UIPanel>(); panel && panel->Clips()) {
+    clip = clip ? Intersection(*clip, panel->WorldClipRect()) : panel->WorldClipRect();
+    if (!clip) return;
+  }
   const auto* collider = object->GetComponent<BoxCollider>();
-  if (collider && collider->Enabled() && object->GetComponent<UIButton>())
-    out.push_back(TransformBounds(object->LocalToWorld(), collider->LocalBox()));
-  for (const ObjectRef& child : object->Children()) CollectButtons(child.Get(), out);
+  if (collider && collider->Enabled() && object->GetComponent<UIButton>()) {
+    const Rect box = TransformBounds(object->LocalToWorld(), collider->LocalBox());
+    if (!clip)
+      out.push_back(box);
+    else if (auto shown = Intersection(box, *clip))
+      out.push_back(*shown);
+  }
+  for (const ObjectRef& child : object->Children()) CollectButtons(child.Get(), out, clip);
 }
 }  // namespace
 
@@ -101,6 +119,11 @@ void FigureLayout::Apply() {
   }
   std::vector<Rect> buttons;
   CollectButtons(self->ParentObject() ? self->ParentObject() : self, buttons);
+  for (const ObjectRef& ref : keepClearOf) {
+    const GameObject* object = ref.Get();
+    const auto* widget = object && object->ActiveInHierarchy() ? object->GetComponent<UIWidget>() : nullptr;
+    if (widget && widget->Enabled()) buttons.push_back(TransformBounds(object->LocalToWorld(), widget->LocalRect()));
+  }
   const auto spots = Place(boxes, {Screen::VirtualWidth(), Screen::VirtualHeight()}, buttons);
   for (size_t i = 0; i < widgets.size(); ++i) {
     UIWidget* widget = widgets[i];
@@ -116,4 +139,4 @@ void FigureLayout::Apply() {
   }
 }
 
-void FigureLayout::VisitHandles(HandleVisitor& visit) { visit(figures); }
+void FigureLayout::VisitHandles(HandleVisitor& visit) { visit(figures, keepClearOf); }

@@ -29,6 +29,9 @@ class FigureLayout : public Component {
   std::vector<Figure> figures;
   /// Room kept to the screen's edges and around every button.
   float margin = 8;
+  /// Pictures that are no buttons but are kept clear of all the same while shown (a board
+  /// the buttons lie on).
+  std::vector<ObjectRef> keepClearOf;
 
   void OnEnable() override { Apply(); }
   void LateUpdate() override { Apply(); }

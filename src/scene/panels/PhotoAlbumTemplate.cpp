@@ -1,8 +1,10 @@
+#include "album/AlbumLayout.h"
 #include "album/AlbumPanel.h"
 #include "building/MyScrollView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Translation.h"
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/FigureLayout.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UIGrid.h"
@@ -19,15 +21,14 @@
 #include "serving/CaptureGalleryScreenshot.h"
 
 namespace {
-// Everything sits within 960 units across, so a 4:3 window shows it whole.
-constexpr Vector2 kCell{270, 190};
-constexpr int kColumns = 3, kRows = 2;
-constexpr Vector2 kFrame{256, 168};
-constexpr float kGridY = -20;
-constexpr Vector2 kCornerButton{100, 100};
-constexpr Vector2 kCorner{400, 285};
-constexpr float kArrowX = 432;
-constexpr Vector2 kArrow{84, 84};
+// Built as at 16:9; the panel lays it out again for the window's shape before it is drawn.
+using album::kArrow;
+using album::kArrowX;
+using album::kCorner;
+using album::kCornerButton;
+using album::kFrame;
+using album::kGridY;
+const album::GridShape kShape;
 
 UIPanel* AddPanel(GameObject* object, int depth) {
   auto* panel = object->AddComponent<UIPanel>();
@@ -46,19 +47,21 @@ GameObject* BuildCellTemplate(GameObject* root) {
 
 void BuildGrid(GameObject* root, AlbumPanel* panel) {
   GameObject* view = kit::Node(root, "GridView");
-  kit::Sprite(view, "Board", "AlbumBoard", {0, kGridY}, 1, {900, 440});
+  UISprite* board = kit::Sprite(view, "Board", kShape.boardPicture, {0, kGridY}, 1, kShape.board);
 
   // The scroll view's panel moves; its clip window stays over one page.
   GameObject* scroll = kit::Node(view, "Scroll", {0, kGridY});
   UIPanel* clip = AddPanel(scroll, 1);
   clip->clipping = UIPanel::Clipping::SoftClip;
-  clip->clipSize = Vector2{kCell.x * kColumns, kCell.y * kRows + 20};
+  const float pageWidth = kShape.cell.x * float(kShape.columns);
+  clip->clipSize = Vector2{pageWidth, kShape.cell.y * float(kShape.rows) + 20};
   scroll->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
-  UIColorRect* extent = kit::Fill(scroll, "ContentExtent", Color{1, 1, 1, 0}, {kCell.x * kColumns, kCell.y * kRows});
+  UIColorRect* extent =
+      kit::Fill(scroll, "ContentExtent", Color{1, 1, 1, 0}, {pageWidth, kShape.cell.y * float(kShape.rows)});
 
   GameObject* pages = kit::Node(scroll, "Pages");
   auto* grid = pages->AddComponent<UIGrid>();
-  grid->cellWidth = kCell.x * kColumns;
+  grid->cellWidth = pageWidth;
   grid->hideInactive = false;
   auto* pager = pages->AddComponent<MyScrollView>();
   pager->elementsPerPage = 1;
@@ -72,13 +75,13 @@ void BuildGrid(GameObject* root, AlbumPanel* panel) {
   pager->nextArrow = arrow("PageNext", "Next", kArrowX, &PagedScrollView::NextPage);
 
   panel->gridView = view->Ref();
+  panel->board = board->gameObject()->Ref();
+  panel->scroll = scroll->Ref();
   panel->pages = pages->Ref();
   panel->contentExtent = extent->gameObject()->Ref();
-  panel->pager = Ref<PagedScrollView>(pager);
+  panel->pager = Ref<MyScrollView>(pager);
   panel->cellTemplate = BuildCellTemplate(root)->Ref();
-  panel->columns = kColumns;
-  panel->rows = kRows;
-  panel->cellSpacing = kCell;
+  panel->gridShape = kShape;
   panel->thumbnailBox = {kFrame.x - 20, kFrame.y - 20};
 }
 
@@ -103,12 +106,11 @@ void BuildFullView(GameObject* root, AlbumPanel* panel) {
   auto* photo = kit::Node(view, "Photo", {0, kGridY})->AddComponent<UITexture>();
   photo->depth = 2;
   panel->fullPicture = Ref<UITexture>(photo);
-  panel->fullBox = {760, 500};
 
-  kit::Button(view, "GridButton", "AlbumGrid", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::ShowGrid)}, 3,
-              kCornerButton);
-  kit::Button(view, "DeleteButton", "Delete", {kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickDelete)},
-              3, {84, 84});
+  panel->gridButton = kit::Button(view, "GridButton", "AlbumGrid", {-kCorner.x, kCorner.y},
+                                  {Binding::Of(panel, &AlbumPanel::ShowGrid)}, 3, kCornerButton)->gameObject()->Ref();
+  panel->deleteButton = kit::Button(view, "DeleteButton", "Delete", {kCorner.x, kCorner.y},
+                                    {Binding::Of(panel, &AlbumPanel::OnClickDelete)}, 3, {84, 84})->gameObject()->Ref();
   panel->fullPrevious =
       kit::Button(view, "PhotoPrev", "Prev", {-kArrowX, kGridY}, {Binding::Of(panel, &AlbumPanel::ShowPrevious)}, 3,
                   kArrow)->gameObject()->Ref();
@@ -145,10 +147,13 @@ GameObject* BuildPhotoAlbumTemplate(Scene& scene, GameObject* templates) {
   panel->album = CaptureGalleryScreenshot::ALBUM;
   GameObject* root = panel->gameObject();
   parts::AddMenuBackdrop(root);
-  kit::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)}, 2,
-              kCornerButton);
+  panel->home = kit::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)},
+                            2, kCornerButton)->gameObject()->Ref();
   kit::Sprite(root, "Title", "Album", {0, kCorner.y}, 2, {110, 110});
   BuildGrid(root, panel);
+  // The friends stand around the board, never behind it.
+  if (GameObject* friends = root->FindChild("Friends"))
+    if (auto* layout = friends->GetComponent<FigureLayout>()) layout->keepClearOf.push_back(panel->board);
   BuildEmpty(root, panel);
   BuildFullView(root, panel);
   BuildConfirm(root, panel);

@@ -83,5 +83,10 @@ def build():
     button("Album", "#ffb020", i_album)
     button("AlbumGrid", "#3ea0ff", i_grid)
     panel("AlbumBoard", 900, 440, 44, "#fffaf0", "#f0a040", 10, 12)
+    # The boards of the other grids (src/album/AlbumLayout.cpp): two columns of three rows
+    # (portrait), of two rows (5:4), and four columns (21:9).
+    panel("AlbumBoardTall", 630, 600, 44, "#fffaf0", "#f0a040", 10, 12)
+    panel("AlbumBoardSmall", 630, 420, 44, "#fffaf0", "#f0a040", 10, 12)
+    panel("AlbumBoardWide", 1170, 440, 44, "#fffaf0", "#f0a040", 10, 12)
     photo_frame()
     empty_album()
