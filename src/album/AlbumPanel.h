@@ -81,7 +81,7 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   /// the worker has nothing left to do or to hand over.
   bool Settled() const;
   /// Lays the grid, the buttons and the whole photo out for the screen's size, if it changed
-  /// since the last time; the page on screen keeps the first photo it showed.
+  /// since the last time; the grid then shows the page holding the first photo it showed.
   void LayOut();
 
  private:

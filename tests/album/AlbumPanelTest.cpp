@@ -41,7 +41,7 @@ TEST_F(AlbumGame, GridIsNewestFirstPagesAndShowsEachPhotoWhole) {
   EXPECT_TRUE(Active("GridView/PagePrev"));
   EXPECT_FALSE(Active("GridView/PageNext"));
 
-  // The oldest but one is the 4:3 photo: shown whole, as large as fits, not stretched.
+  // The oldest but one is the 4:3 photo: shown whole, not stretched (AlbumShapeTest: as large as fits).
   int clicks = Played("ButtonClick");
   Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page1/Photo6");
   Settle(album);
@@ -53,8 +53,7 @@ TEST_F(AlbumGame, GridIsNewestFirstPagesAndShowsEachPhotoWhole) {
   ASSERT_NE(full->mainTexture, nullptr);
   EXPECT_EQ(full->mainTexture->Width(), 480) << "the whole photo, not its thumbnail";
   EXPECT_EQ(full->mainTexture->GetPixel(100, 100), ColourOf(2));
-  EXPECT_FLOAT_EQ(full->height, 500);
-  EXPECT_FLOAT_EQ(full->width, 500 * 480 / 360.0f);
+  EXPECT_NEAR(full->width / full->height, 480 / 360.0f, 1e-4f) << "in its own shape";
 
   // Arrows and swipes go to the neighbours and stop at the ends; a tap on the photo answers.
   Swipe(-250);
