@@ -116,6 +116,10 @@ void AlbumPanel::Update() {
   }
   WakeWithin(nextRescan_ - Time::UnscaledNow());
   int page = CurrentPage();
+  if (page != anchorPage_) {
+    anchorPage_ = page;
+    anchorPhoto_ = page * PhotosPerPage();
+  }
   KeepPagesNear(page);
   if (page != requestedPage_) RequestThumbnails(page);
 }
@@ -414,7 +418,6 @@ void AlbumPanel::LayOut() {
 }
 
 void AlbumPanel::LayOutGrid(const album::GridShape& shape) {
-  const int firstShown = CurrentPage() * PhotosPerPage();  // read before the shape changes
   gridShape = shape;
   if (GameObject* b = board.Get()) {
     if (auto* sprite = b->GetComponent<UISprite>()) {
@@ -447,7 +450,8 @@ void AlbumPanel::LayOutGrid(const album::GridShape& shape) {
     Rebuild();
   else
     ArrangePages();
-  ShowPage(PhotosPerPage() > 0 ? firstShown / PhotosPerPage() : 0);
+  ShowPage(PhotosPerPage() > 0 ? anchorPhoto_ / PhotosPerPage() : 0);
+  anchorPage_ = CurrentPage();
 }
 
 void AlbumPanel::ShowPage(int page) {

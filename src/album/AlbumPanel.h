@@ -81,7 +81,8 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   /// the worker has nothing left to do or to hand over.
   bool Settled() const;
   /// Lays the grid, the buttons and the whole photo out for the screen's size, if it changed
-  /// since the last time; the grid then shows the page holding the first photo it showed.
+  /// since the last time; the grid then shows the page holding the first photo of the page
+  /// the child last went to.
   void LayOut();
 
  private:
@@ -118,4 +119,8 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   double nextRescan_ = 0;
   bool listed_ = false;  // the first listing arrived: until then no view shows
   Vector2 laidOutFor_;   // the screen's size in units at the last layout
+  // The first photo of the page the child last went to: a window dragged through several
+  // shapes brings back the page holding it, rather than drifting to the first page.
+  int anchorPhoto_ = 0;
+  int anchorPage_ = 0;
 };

@@ -184,8 +184,10 @@ TEST_F(AlbumShape, AResizeLaysTheAlbumOutAgainWhereverItStands) {
   Wait(1);
   ASSERT_EQ(album->CurrentPage(), 1);  // photos 6 to 11
 
-  // Six to a page on portrait too: the second; eight on 21:9: the first holds photo 6.
-  for (auto [w, h, columns, page] : {std::tuple{800, 1280, 2, 1}, std::tuple{2560, 1080, 4, 0}}) {
+  // Six to a page on portrait too: the second; eight on 21:9: the first holds photo 6; and
+  // back on 16:9 the second again, not the first that 21:9 began with.
+  for (auto [w, h, columns, page] : {std::tuple{800, 1280, 2, 1}, std::tuple{2560, 1080, 4, 0},
+                                     std::tuple{1280, 720, 3, 1}, std::tuple{2560, 1080, 4, 0}}) {
     Screen::SetSize(w, h);
     Frames(1);
     Settle(album);
