@@ -5,6 +5,7 @@
 
 #include "platform/engine/Resources.h"
 #include "scene/kit/SceneKit.h"
+#include "services/GDPRConsent.h"
 
 namespace {
 // Enough samples for an average; what a raster this small costs is parsing the SVG (5 ms).
@@ -36,4 +37,8 @@ Color OpeningColour::Of(const std::string& picture, std::optional<Color> veil) {
   return average;
 }
 
-Color OpeningColour::ForGame() { return Of("UI/MenuBackground", kit::palette::kDim); }
+Color OpeningColour::ForGame() {
+  std::optional<Color> veil;
+  if (!GDPRConsent::HandsOverAtOnce()) veil = kit::palette::kDim;
+  return Of("UI/MenuBackground", veil);
+}

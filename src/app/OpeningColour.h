@@ -9,7 +9,8 @@
 namespace OpeningColour {
 /// The average of `picture` (black when it cannot be made: Resources says so) under `veil`.
 Color Of(const std::string& picture, std::optional<Color> veil);
-/// The game's: the menu backdrop under the consent screen's dim. Every start draws that screen
-/// first; with the answer stored it hands over to the menu in the frame after.
+/// The game's: the menu backdrop, under the consent screen's dim unless an answer is stored
+/// (then the consent screen hands over before its first frame is drawn and the menu comes
+/// first).
 Color ForGame();
 }  // namespace OpeningColour

@@ -12,11 +12,18 @@ void PushMainMenu() {
 }
 }  // namespace
 
+bool GDPRConsent::HandsOverAtOnce() { return GameManager::Ads_Enabled(); }
+
+void GDPRConsent::Awake() {
+  // Decided as the copy is switched on, so the frame that shows it draws the main menu
+  // instead: with consent stored no frame of the popup is drawn.
+  if (!HandsOverAtOnce()) return;
+  handedOver_ = true;
+  PushMainMenu();
+}
+
 void GDPRConsent::Start() {
-  if (GameManager::Ads_Enabled()) {
-    PushMainMenu();
-    return;
-  }
+  if (handedOver_) return;
   GameObject* container = panelContainer.Get();
   auto* tween = container ? container->GetComponent<TweenScale>() : nullptr;
   if (!tween) {

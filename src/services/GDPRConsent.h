@@ -1,7 +1,7 @@
 #pragma once
 // The consent popup, the bottom of the screen stack on every start. With consent stored it
-// hands over to the main menu at once; otherwise its card scales in and waits for the parent
-// to agree.
+// hands over to the main menu as it is shown, so it is never drawn; otherwise its card scales
+// in and waits for the parent to agree.
 #include "core/BasePanel.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
@@ -14,6 +14,10 @@ class GDPRConsent : public BasePanel {
   /// The popup's card; its scale tween brings it in.
   ObjectRef panelContainer;
 
+  /// Whether consent is stored, so the popup hands over to the main menu as it is shown,
+  /// before its first frame is drawn (the window's opening colour asks too).
+  static bool HandsOverAtOnce();
+  void Awake() override;
   void Start() override;
   /// Agree button; `Obj` is the object whose scale tween stops on the tap.
   void OnAgree(GameObject* Obj);
@@ -25,4 +29,5 @@ class GDPRConsent : public BasePanel {
  private:
   // A second tap during the wait would push the main menu twice.
   bool agreed_ = false;
+  bool handedOver_ = false;
 };

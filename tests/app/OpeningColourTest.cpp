@@ -29,7 +29,7 @@ TEST(OpeningColour, MatchesTheFirstFrameDrawnWhetherTheConsentCardComesOrNot) {
     bool consentStored;
     int width, height;
   };
-  for (Case c : {Case{false, 1280, 720}, Case{true, 1280, 720}, Case{false, 800, 1280}}) {
+  for (Case c : {Case{false, 1280, 720}, Case{true, 1280, 720}, Case{false, 800, 1280}, Case{true, 800, 1280}}) {
     SCOPED_TRACE(testing::Message() << "consent stored " << c.consentStored << ", " << c.width << "x" << c.height);
     HeadlessPlatform h(c.width, c.height);
     ASSERT_TRUE(h.ok);
@@ -41,10 +41,11 @@ TEST(OpeningColour, MatchesTheFirstFrameDrawnWhetherTheConsentCardComesOrNot) {
       BuildGameScene(scene);
       scene.RunFrames(1);
       Color frame = Average(*GrabFrame(h.Canvas()));
-      // The dimmed and the bright backdrop lie 0.3 to 0.4 apart in every channel.
-      EXPECT_NEAR(opening.r, frame.r, 0.08f);
-      EXPECT_NEAR(opening.g, frame.g, 0.08f);
-      EXPECT_NEAR(opening.b, frame.b, 0.08f);
+      // The dimmed and the bright backdrop lie 0.3 to 0.4 apart in every channel; the menu's
+      // own pictures (title, Play, the friends) take the bright frame's blue 0.09 off its backdrop.
+      EXPECT_NEAR(opening.r, frame.r, 0.1f);
+      EXPECT_NEAR(opening.g, frame.g, 0.1f);
+      EXPECT_NEAR(opening.b, frame.b, 0.1f);
     }
   }
 }
