@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Real-window figures in Xvfb at 1280x720 with the software renderer, against a bare SDL2
 # window in the same run: exec -> first frame shown (median of 5), exec -> the game's first
-# screen drawn with its pictures, and the CPU share of a core over 10 s on consent, menu and
-# making, and with the window hidden (with the display server's share beside each). GAME names
-# another build of the game (a packaged one).
+# screen drawn with its pictures (a first start's consent, and a returning player's menu), and
+# the CPU share of a core over 10 s on consent, menu and making, and with the window hidden
+# (with the display server's share beside each). GAME names another build of the game (a
+# packaged one).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 GAME=${GAME:-./build/dev/zestora}
@@ -71,6 +72,12 @@ game_ms=$(for i in $(seq "$RUNS"); do ms_until "First frame shown" "$GAME" --dat
 screen_ms=$(for i in $(seq "$RUNS"); do ms_until "First screen drawn" "$GAME" --data-dir "$work/screen$i"; done | median)
 echo "exec -> first frame shown: bare window ${bare_ms} ms, Zestora ${game_ms} ms (ratio $(ratio "$game_ms" "$bare_ms"))"
 echo "exec -> first screen drawn: Zestora ${screen_ms} ms (ratio $(ratio "$screen_ms" "$bare_ms"))"
+# A returning player: with the answer stored the first screen drawn is the main menu.
+stored_ms=$(for i in $(seq "$RUNS"); do
+  mkdir -p "$work/stored$i" && printf '{"ADS_ENABLED": 1}\n' >"$work/stored$i/prefs.json"
+  ms_until "First screen drawn" "$GAME" --data-dir "$work/stored$i"
+done | median)
+echo "exec -> first screen drawn, answer stored (the menu): Zestora ${stored_ms} ms (ratio $(ratio "$stored_ms" "$bare_ms"))"
 
 "$BARE" 2>/dev/null &
 bare=$!
