@@ -82,8 +82,11 @@ void FrameSignature::Touch(const Affine2D& m, Rect local, bool exact) {
   itemBox_ = itemBox_.Union(box);
 }
 
-PixelBox FrameSignature::Difference(const std::vector<Item>& before, const std::vector<Item>& after) {
-  PixelBox dirty;
+std::vector<PixelBox> FrameSignature::Difference(const std::vector<Item>& before, const std::vector<Item>& after) {
+  std::vector<PixelBox> dirty;
+  auto add = [&dirty](const PixelBox& box) {
+    if (!box.Empty()) dirty.push_back(box);
+  };
   if (before.size() == after.size()) {
     for (size_t i = 0; i < before.size(); ++i) {
       const Item &was = before[i], &is = after[i];
@@ -93,7 +96,12 @@ PixelBox FrameSignature::Difference(const std::vector<Item>& before, const std::
                        is.pictureVersion != was.pictureVersion && is.box.x0 == was.box.x0 &&
                        is.box.y0 == was.box.y0 && is.box.x1 == was.box.x1 && is.box.y1 == was.box.y1;
       Texture::ChangedRect texels = samePlace ? is.picture->ChangedSince(was.pictureVersion) : Texture::ChangedRect{};
-      dirty = samePlace && !texels.whole ? dirty.Union(PixelsOfTexels(is, texels)) : dirty.Union(was.box).Union(is.box);
+      if (samePlace && !texels.whole) {
+        add(PixelsOfTexels(is, texels));
+      } else {
+        add(was.box);
+        add(is.box);
+      }
     }
     return dirty;
   }
@@ -104,8 +112,8 @@ PixelBox FrameSignature::Difference(const std::vector<Item>& before, const std::
   while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
          before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
     ++suffix;
-  for (size_t i = prefix; i < before.size() - suffix; ++i) dirty = dirty.Union(before[i].box);
-  for (size_t i = prefix; i < after.size() - suffix; ++i) dirty = dirty.Union(after[i].box);
+  for (size_t i = prefix; i < before.size() - suffix; ++i) add(before[i].box);
+  for (size_t i = prefix; i < after.size() - suffix; ++i) add(after[i].box);
   return dirty;
 }
 

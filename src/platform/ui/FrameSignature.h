@@ -42,8 +42,8 @@ class FrameSignature : public Canvas {
   void BeginItem();
   void EndItem();
   const std::vector<Item>& Items() const { return items_; }
-  /// The pixels where two frames' items differ (empty when they are the same).
-  static PixelBox Difference(const std::vector<Item>& before, const std::vector<Item>& after);
+  /// The pixels where two frames' items differ, a box per change (none when they are the same).
+  static std::vector<PixelBox> Difference(const std::vector<Item>& before, const std::vector<Item>& after);
   /// World rectangle of a pixel box on a frame of this signature's size.
   Rect WorldRectOf(const PixelBox& box) const;
 

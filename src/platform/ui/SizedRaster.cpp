@@ -64,10 +64,11 @@ const Texture& SizedRaster::Pick(const std::shared_ptr<Texture>& picture, const 
   int64_t frame = Time::FrameCount();
   if (!decided_ || frame != lastFrame_) {
     int width = static_cast<int>(std::lround(w)), height = static_cast<int>(std::lround(h));
-    steady_ = decided_ && width == lastWidth_ && height == lastHeight_ && frame == lastFrame_ + 1 ? steady_ + 1 : 0;
+    // Held still, not only to the pixel: a bounce's tail creeps by fractions of a pixel.
+    steady_ = decided_ && w == lastWidth_ && h == lastHeight_ && frame == lastFrame_ + 1 ? steady_ + 1 : 0;
     Decide(picture, width, height, w, h, object);
-    lastWidth_ = width;
-    lastHeight_ = height;
+    lastWidth_ = w;
+    lastHeight_ = h;
     lastFrame_ = frame;
     decided_ = true;
   }

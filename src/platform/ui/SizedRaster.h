@@ -2,7 +2,7 @@
 // Which raster of a picture a widget draws. A picture that can be made at any size (an SVG)
 // is made at the size the widget shows it, so the copy is plain: nothing is scaled per frame,
 // and a partial redraw may cut it. While a scale tween changes that size (a pulse, a pop),
-// or until it holds for a few frames (a button's bounce), the raster it has is drawn scaled
+// or until it holds still for a few frames (a button's bounce), the raster it has is drawn scaled
 // rather than a new one made every frame. Rasters of a size nobody holds are freed.
 #include <cstdint>
 #include <memory>
@@ -24,7 +24,7 @@ class SizedRaster {
   /// size that follows each change in part (see DrawnSizeCopy).
   void FollowPaintAtDrawnSize() { followPaint_ = true; }
   const Texture* PaintedCopy() const { return painted_.Held(); }
-  /// Frames a new size must hold, after the first, before a raster is made for it.
+  /// Frames a new drawn size must hold still, after the first, before a raster is made for it.
   static constexpr int kSteadyFrames = 2;
 
  private:
@@ -33,7 +33,7 @@ class SizedRaster {
               const GameObject* object);
   std::shared_ptr<Texture> raster_;
   uint64_t madeFrom_ = 0;  // the picture's Id: a new picture at the same address is another
-  int lastWidth_ = 0, lastHeight_ = 0;
+  float lastWidth_ = 0, lastHeight_ = 0;  // the drawn size last frame, unrounded
   int64_t lastFrame_ = -1;
   int steady_ = 0;
   bool decided_ = false;

@@ -24,7 +24,8 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     bool unchanged = drawnValid_ && signature_.Value() == drawnSignature_;
     if (unchanged && !scene.EndOfFrameAwaited()) return;
     bool partial = drawnValid_ && canvas_->KeepsFrame();
-    PixelBox dirty = partial ? FrameSignature::Difference(drawnItems_, signature_.Items()) : PixelBox{};
+    std::vector<PixelBox> dirty = partial ? FrameSignature::Difference(drawnItems_, signature_.Items())
+                                          : std::vector<PixelBox>{};
     drawnSignature_ = signature_.Value();
     drawnItems_ = signature_.Items();
     drawnValid_ = true;
@@ -35,12 +36,14 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     Texture::DecodeTogether(signature_.Undecoded(), [this](const Texture& made) { canvas_->Prepare(made); },
                             kDecodeBudgetBytes);
     if (unchanged && canvas_->KeepsFrame()) return;  // the reader finds it as it was drawn
-    if (partial) dirty = WholeOnlyGrown(dirty);
-    if (partial && !dirty.Empty() && dirty.Area() <= framePixels * kLargestPartialShare) {
-      DrawPart(*canvas_, dirty);
+    if (partial) dirty = DirtyParts(std::move(dirty));
+    int64_t dirtyArea = 0;
+    for (const PixelBox& box : dirty) dirtyArea += box.Area();
+    if (partial && !dirty.empty() && dirtyArea <= framePixels * kLargestPartialShare) {
+      for (const PixelBox& box : dirty) DrawPart(*canvas_, box);
       drewLast_ = true;
       ++framesDrawn_;
-      pixelsDrawn_ = dirty.Area();
+      pixelsDrawn_ = dirtyArea;
       return;
     }
   }
@@ -68,7 +71,35 @@ PixelBox UIDrawSystem::WholeOnlyGrown(PixelBox box) const {
   return box;
 }
 
-// Only the changed rectangle: cleared, then every widget that touches it, clipped to it.
+// Each changed box taken wide enough for the copies that must be drawn whole, and boxes joined
+// where one box costs no more pixels than the two: a button at the top and a shelf at the
+// bottom stay two small redraws, not one that spans the screen. Boxes left overlapping are
+// each redrawn completely, so the overlap comes out the same.
+std::vector<PixelBox> UIDrawSystem::DirtyParts(std::vector<PixelBox> boxes) const {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (PixelBox& box : boxes) {
+      PixelBox grown = WholeOnlyGrown(box);
+      changed |= grown.Area() != box.Area();
+      box = grown;
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size();) {
+        PixelBox joined = boxes[i].Union(boxes[j]);
+        if (joined.Area() > boxes[i].Area() + boxes[j].Area()) {
+          ++j;
+          continue;
+        }
+        boxes[i] = joined;
+        boxes.erase(boxes.begin() + std::ptrdiff_t(j));
+        changed = true;
+        j = i + 1;  // the wider box may now take earlier ones
+      }
+  }
+  return boxes;
+}
+
+// Only a changed rectangle: cleared, then every widget that touches it, clipped to it.
 void UIDrawSystem::DrawPart(Canvas& canvas, const PixelBox& box) {
   Rect world = signature_.WorldRectOf(box);
   canvas.PushClip(world);

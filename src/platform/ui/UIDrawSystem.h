@@ -31,9 +31,9 @@ class UIDrawSystem : public FrameSystem {
   bool DrewLastFrame() const { return drewLast_; }
   /// Frames drawn since the system was made.
   int64_t FramesDrawn() const { return framesDrawn_; }
-  /// Pixels the last drawn frame covered: the whole frame, or the rectangle that changed.
+  /// Pixels the last drawn frame covered: the whole frame, or the rectangles that changed.
   int64_t PixelsDrawnLastFrame() const { return pixelsDrawn_; }
-  /// A changed part larger than this share of the frame is drawn as a whole frame.
+  /// Changed parts larger together than this share of the frame are drawn as a whole frame.
   static constexpr double kLargestPartialShare = 0.4;
   /// Pixels of a frame's new pictures made at a time (one larger picture goes alone).
   static constexpr size_t kDecodeBudgetBytes = 6u << 20;
@@ -47,6 +47,7 @@ class UIDrawSystem : public FrameSystem {
   void DrawOrdered(Canvas& canvas, bool items = false);
   void DrawPart(Canvas& canvas, const PixelBox& box);
   PixelBox WholeOnlyGrown(PixelBox box) const;
+  std::vector<PixelBox> DirtyParts(std::vector<PixelBox> boxes) const;
   /// Every visible widget in order with its clip windows (`only`: those touching that box).
   void DrawEntries(Canvas& canvas, bool items, const PixelBox* only);
   Canvas* canvas_;

@@ -72,21 +72,34 @@ TEST_P(PartialRedraw, EveryKindOfChangeMatchesAWholeRedraw) {
          card->mainTexture->Apply();
        }},
   };
-  // The card is drawn scaled from "grow" on; a scaled copy cut by a clip samples differently,
-  // so it is redrawn whole, and the frames still match to the bit.
-  for (const Change& c : changes) {
-    c.apply();
+  // Applies a change, draws it in part and then whole: returns the pixels the part took.
+  auto drawnInPart = [&](const char* what, const std::function<void()>& apply) {
+    apply();
     scene.Tick(1.0 / 60);
-    ASSERT_TRUE(draw->DrewLastFrame()) << c.what;
-    EXPECT_LT(draw->PixelsDrawnLastFrame(), area / 2) << c.what << ": drawn in part";
-    EXPECT_GT(draw->PixelsDrawnLastFrame(), 0) << c.what;
+    EXPECT_TRUE(draw->DrewLastFrame()) << what;
+    int64_t part = draw->PixelsDrawnLastFrame();
+    EXPECT_LT(part, area / 2) << what << ": drawn in part";
+    EXPECT_GT(part, 0) << what;
     auto partial = GrabFrame(h.Canvas());
     draw->Invalidate();
     scene.Tick(1.0 / 60);
     EXPECT_EQ(draw->PixelsDrawnLastFrame(), area);
     auto whole = GrabFrame(h.Canvas());
-    EXPECT_EQ(0, std::memcmp(partial->Data(), whole->Data(), partial->Stride() * size_t(partial->Height()))) << c.what;
-  }
+    EXPECT_EQ(0, std::memcmp(partial->Data(), whole->Data(), partial->Stride() * size_t(partial->Height()))) << what;
+    return part;
+  };
+  // The card is drawn scaled from "grow" on; a scaled copy cut by a clip samples differently,
+  // so it is redrawn whole, and the frames still match to the bit.
+  for (const Change& c : changes) drawnInPart(c.what, c.apply);
+
+  // Two changes far apart are two redraws, each of what it takes alone, not one box over both.
+  int64_t cardAlone = drawnInPart("card alone", [&] { card->gameObject()->localPosition.y += 30; });
+  int64_t insideAlone = drawnInPart("inside alone", [&] { inside->gameObject()->localPosition.x -= 20; });
+  int64_t both = drawnInPart("both apart", [&] {
+    card->gameObject()->localPosition.y -= 30;
+    inside->gameObject()->localPosition.x += 20;
+  });
+  EXPECT_EQ(both, cardAlone + insideAlone);
 
   // Under a stretched background every change is drawn as a whole frame.
   back->mainTexture = Gradient(64, 36, 255);

@@ -97,6 +97,24 @@ TEST_F(SizedRasterTest, AScaleTweenDrawsTheRestSizeRasterScaledUntilANewSizeHold
   Decode({button});
   EXPECT_EQ((std::map<std::pair<int, int>, int>{{{80, 40}, 1}, {{120, 60}, 1}}), made);
 }
+// A press bounce springs back by fractions of a pixel: rounded, its size sits a pixel short for
+// several frames while it still moves. Only a size that holds still gets a raster of its own.
+TEST_F(SizedRasterTest, ABounceCreepingBackMakesNoRasterOnTheWay) {
+  auto picture = Scalable();
+  UITexture* button = Widget(picture, 80, 40);
+  scene.RunFrames(2);
+  Decode({button});
+  for (float scale : {0.9f, 0.95f, 0.988f, 0.989f, 0.99f, 0.991f, 0.992f, 0.993f, 1.0f}) {
+    button->gameObject()->localScale = {scale, scale, 1};
+    scene.RunFrames(1);
+    Decode({button});
+  }
+  scene.RunFrames(SizedRaster::kSteadyFrames + 2);
+  Decode({button});
+  EXPECT_EQ(DrawnSize(button), (std::pair{80, 40}));
+  EXPECT_EQ((std::map<std::pair<int, int>, int>{{{80, 40}, 1}}), made) << "79 wide while creeping back: no raster";
+}
+
 // First seen mid-pulse (or mid-pop), a widget takes the raster of the size it rests at, the
 // one a widget first seen at rest draws through its pulse, and makes no other.
 TEST_F(SizedRasterTest, FirstSeenMidTweenTakesTheRasterOfItsRestSize) {
