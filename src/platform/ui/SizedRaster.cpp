@@ -101,4 +101,10 @@ void SizedRaster::Decide(const std::shared_ptr<Texture>& picture, int width, int
     return;
   }
   raster_ = picture->RasterAt(width, height);
+  if (raster_ && keepBackendCopies_) raster_->KeepBackendCopy();
+}
+
+void SizedRaster::KeepBackendCopies() {
+  keepBackendCopies_ = true;
+  if (raster_) raster_->KeepBackendCopy();
 }

@@ -24,6 +24,10 @@ class SizedRaster {
   /// size that follows each change in part (see DrawnSizeCopy).
   void FollowPaintAtDrawnSize() { followPaint_ = true; }
   const Texture* PaintedCopy() const { return painted_.Held(); }
+  /// The rasters made for this widget keep their renderer copies while it holds them, so it
+  /// can be switched off and on again (a shelf per category) without making them again. Set
+  /// before the widget is first drawn: a copy already made keeps what it was made with.
+  void KeepBackendCopies();
   /// Frames a new drawn size must hold still, after the first, before a raster is made for it.
   static constexpr int kSteadyFrames = 2;
 
@@ -38,5 +42,6 @@ class SizedRaster {
   int steady_ = 0;
   bool decided_ = false;
   bool followPaint_ = false;
+  bool keepBackendCopies_ = false;
   DrawnSizeCopy painted_;
 };

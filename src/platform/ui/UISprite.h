@@ -25,6 +25,7 @@ class UISprite : public UIWidget {
   std::shared_ptr<Texture> SpriteTexture();
   void Draw(Canvas& canvas, float inheritedAlpha) override;
   const SizedRaster& Raster() const { return raster_; }
+  SizedRaster& Raster() { return raster_; }
 
  private:
   void Resolve();

@@ -2,6 +2,7 @@
 #include "menus/ScreenEdgeAnchor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/PicturesAhead.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenRotation.h"
@@ -79,6 +80,8 @@ void BuildShelves(GameObject* root, BurgurMakingPanel* panel, const CategoryTabl
     grid->SetActive(&category == firstShown);
     panel->sideGrids[i] = grid->Ref();
   }
+  // A tapped category's shelf slides in at once, its pictures made while nobody taps.
+  root->AddComponent<PicturesAhead>()->parts = panel->sideGrids;
 }
 
 void AnchorToSide(GameObject* button, ScreenEdgeAnchor::Side side) {

@@ -1,0 +1,26 @@
+#pragma once
+// Makes the pictures of parts of a screen that are not shown yet (a shelf per category), one
+// part a frame after the screen's first, each widget's raster at the size it will be drawn,
+// and has those rasters keep their renderer copies: showing a part draws at once, and showing
+// it again makes nothing again. The copies go with the widgets.
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+
+class PicturesAhead : public Component {
+  DECLARE_COMPONENT(PicturesAhead)
+ public:
+  /// The parts, on or off; a part that is on is drawn anyway and only keeps its copies.
+  std::vector<ObjectRef> parts;
+
+  void Awake() override;
+  void Update() override;
+  /// Whether every part's pictures are made.
+  bool Done() const { return next_ >= parts.size(); }
+
+ private:
+  static void Make(GameObject* part);
+  bool firstFrame_ = true;
+  size_t next_ = 0;
+};
