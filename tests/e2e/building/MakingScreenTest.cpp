@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "building/BurgurMakingPanel.h"
 #include "core/GameManager.h"
@@ -43,9 +45,12 @@ class MakingScreen : public ::testing::Test {
   }
   void Frame() {
     scene->Tick(1.0 / 60);
+    if (afterTick) afterTick();
     SdlInput::EndFrame(scene->input);
     platform.platform.Present();
   }
+  /// Runs after each frame's tick, before it is shown.
+  std::function<void()> afterTick;
   // Taps the named object of the making screen, as a finger would.
   void Tap(const std::string& name) {
     BurgurMakingPanel* panel = Panel();
@@ -150,6 +155,45 @@ TEST_F(MakingScreen, TheScreenWiresEveryGridTheWayThePanelNeedsIt) {
   EXPECT_NEAR(del->localScale.x, 1, 0.01);
   EXPECT_NEAR(del->LocalRotationZ(), 0, 0.5);
   EXPECT_EQ(panel->red->gameObject()->GetComponent<UIWidget>()->Alpha(), 0);
+}
+
+// As the game's loop draws: a tapped category's shelf slides in drawn in part, frame after
+// frame, each the same as a whole redraw; its pictures were made before the tap, and a shelf
+// shown again uploads nothing.
+TEST_F(MakingScreen, AShelfSlidesInDrawnInPartWithItsPicturesMadeAhead) {
+  auto* draw = scene->GetSystem<UIDrawSystem>();
+  draw->skipUnchangedFrames = true;
+  for (int i = 0; i < 30; ++i) Frame();  // every other shelf's pictures made, one a frame
+  BurgurMakingPanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  for (const ObjectRef& button : panel->CheeseGridItems()) {
+    const Texture* raster = button->FindChild("Picture")->GetComponent<UITexture>()->Raster().Held();
+    ASSERT_NE(raster, nullptr) << button->name;
+    EXPECT_TRUE(raster->PixelsResident()) << button->name << " is made only when its shelf shows";
+  }
+
+  const int64_t area = int64_t(platform.Canvas().PixelWidth()) * platform.Canvas().PixelHeight();
+  int drawn = 0;
+  afterTick = [&] {
+    if (!draw->DrewLastFrame()) return;
+    ++drawn;
+    EXPECT_LE(draw->PixelsDrawnLastFrame(), area / 4) << "frame " << drawn << " is drawn whole";
+    auto partial = GrabFrame(platform.Canvas());
+    draw->Invalidate();
+    scene->Tick(0);  // the same moment, drawn whole
+    auto whole = GrabFrame(platform.Canvas());
+    EXPECT_EQ(0, std::memcmp(partial->Data(), whole->Data(), partial->Stride() * size_t(partial->Height())))
+        << "frame " << drawn;
+  };
+  Tap("CategoryStrip/Cheese");
+  EXPECT_GE(drawn, 15) << "the slide's frames";
+  afterTick = nullptr;
+
+  SdlTextureCache& copies = platform.Canvas().Textures();
+  const int uploads = copies.Uploads();
+  Tap("CategoryStrip/Patty");
+  Tap("CategoryStrip/Cheese");
+  EXPECT_EQ(copies.Uploads(), uploads) << "a shelf shown again made its pictures again";
 }
 }  // namespace
 
