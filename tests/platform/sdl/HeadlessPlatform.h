@@ -4,8 +4,10 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/UIDrawSystem.h"
 
 class HeadlessPlatform {
  public:
@@ -21,6 +23,15 @@ class HeadlessPlatform {
   SdlPlatform platform;
   bool ok = false;
 };
+
+// The draw pass on `h`'s canvas, added to `scene`: every frame drawn whole, or (`skipping`) as
+// the game's loop draws, unchanged frames skipped and changes drawn in part.
+inline UIDrawSystem* AddDrawSystem(Scene& scene, HeadlessPlatform& h, bool skipping) {
+  auto* draw = new UIDrawSystem(&h.Canvas());
+  draw->skipUnchangedFrames = skipping;
+  scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+  return draw;
+}
 
 // A texture filled with one colour.
 inline std::shared_ptr<Texture> SolidTexture(int w, int h, Color32 c, TextureFormat f = TextureFormat::RGBA32) {

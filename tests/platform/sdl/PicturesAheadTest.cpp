@@ -33,45 +33,45 @@ UITexture* Picture(Scene& scene, GameObject* parent, const std::string& name, st
   widget->height = 60;
   return widget;
 }
-}  // namespace
 
-TEST(PicturesAhead, HiddenPartsAreMadeAfterTheFirstFrameAndNeverAgain) {
-  for (bool skipping : {false, true}) {
-    SCOPED_TRACE(skipping ? "unchanged frames skipped" : "every frame whole");
-    HeadlessPlatform h(320, 180);
-    ASSERT_TRUE(h.ok);
-    SdlTextureCache& cache = h.Canvas().Textures();
-    Scene scene;
-    auto* draw = new UIDrawSystem(&h.Canvas());
-    draw->skipUnchangedFrames = skipping;
-    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+// Drawn as the game's loop draws (unchanged frames skipped), or every frame whole.
+class PicturesAheadTest : public ::testing::TestWithParam<bool> {};
 
-    std::map<std::string, int> made;
-    GameObject* screen = scene.CreateObject("Screen");
-    screen->SetActive(false);
-    GameObject* shown = scene.CreateObject("Shown", screen);
-    Picture(scene, shown, "shown", made);
-    GameObject* hidden = scene.CreateObject("Hidden", screen);
-    Picture(scene, hidden, "hidden", made);
-    Picture(scene, hidden, "marker", made)->gameObject()->SetActive(false);  // never shown
-    hidden->SetActive(false);
-    screen->AddComponent<PicturesAhead>()->parts = {shown->Ref(), hidden->Ref()};
+TEST_P(PicturesAheadTest, HiddenPartsAreMadeAfterTheFirstFrameAndNeverAgain) {
+  HeadlessPlatform h(320, 180);
+  ASSERT_TRUE(h.ok);
+  SdlTextureCache& cache = h.Canvas().Textures();
+  Scene scene;
+  AddDrawSystem(scene, h, GetParam());
 
-    screen->SetActive(true);
-    scene.RunFrames(1);
-    EXPECT_EQ((std::map<std::string, int>{{"shown", 1}}), made) << "the first frame makes only what it shows";
+  std::map<std::string, int> made;
+  GameObject* screen = scene.CreateObject("Screen");
+  screen->SetActive(false);
+  GameObject* shown = scene.CreateObject("Shown", screen);
+  Picture(scene, shown, "shown", made);
+  GameObject* hidden = scene.CreateObject("Hidden", screen);
+  Picture(scene, hidden, "hidden", made);
+  Picture(scene, hidden, "marker", made)->gameObject()->SetActive(false);  // never shown
+  hidden->SetActive(false);
+  screen->AddComponent<PicturesAhead>()->parts = {shown->Ref(), hidden->Ref()};
+
+  screen->SetActive(true);
+  scene.RunFrames(1);
+  EXPECT_EQ((std::map<std::string, int>{{"shown", 1}}), made) << "the first frame makes only what it shows";
+  scene.RunFrames(2);
+  EXPECT_EQ((std::map<std::string, int>{{"hidden", 1}, {"shown", 1}}), made);
+  EXPECT_TRUE(screen->GetComponent<PicturesAhead>()->Done());
+
+  // One part at a time, as a category's shelf replaces another.
+  for (int swap = 0; swap < 4; ++swap) {
+    shown->SetActive(swap % 2 == 1);
+    hidden->SetActive(swap % 2 == 0);
     scene.RunFrames(2);
-    EXPECT_EQ((std::map<std::string, int>{{"hidden", 1}, {"shown", 1}}), made);
-    EXPECT_TRUE(screen->GetComponent<PicturesAhead>()->Done());
-
-    // One part at a time, as a category's shelf replaces another.
-    for (int swap = 0; swap < 4; ++swap) {
-      shown->SetActive(swap % 2 == 1);
-      hidden->SetActive(swap % 2 == 0);
-      scene.RunFrames(2);
-    }
-    EXPECT_EQ((std::map<std::string, int>{{"hidden", 1}, {"shown", 1}}), made) << "a part shown again was made again";
-    EXPECT_EQ(cache.LiveCopies(), 2);
-    EXPECT_EQ(cache.Uploads(), 2);
   }
+  EXPECT_EQ((std::map<std::string, int>{{"hidden", 1}, {"shown", 1}}), made) << "a part shown again was made again";
+  EXPECT_EQ(cache.LiveCopies(), 2);
+  EXPECT_EQ(cache.Uploads(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, PicturesAheadTest, ::testing::Bool());
+}  // namespace

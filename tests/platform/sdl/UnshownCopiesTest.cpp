@@ -19,9 +19,7 @@ TEST(UnshownCopies, GoWithTheScreenAndComeBackTheSame) {
     ASSERT_TRUE(h.ok);
     SdlTextureCache& cache = h.Canvas().Textures();
     Scene scene;
-    auto* draw = new UIDrawSystem(&h.Canvas());
-    draw->skipUnchangedFrames = skipping;
-    scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+    AddDrawSystem(scene, h, skipping);
 
     auto* back = scene.CreateObject("Back")->AddComponent<UITexture>();
     back->mainTexture = SolidTexture(64, 36, {0, 0, 200, 255});
