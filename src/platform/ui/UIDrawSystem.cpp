@@ -93,7 +93,7 @@ std::vector<PixelBox> UIDrawSystem::DirtyParts(std::vector<PixelBox> boxes) cons
         boxes[i] = joined;
         boxes.erase(boxes.begin() + std::ptrdiff_t(j));
         changed = true;
-        j = i + 1;  // the wider box may now take earlier ones
+        j = i + 1;  // boxes it passed may fit the wider one now
       }
   }
   return boxes;
