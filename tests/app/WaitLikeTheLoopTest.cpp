@@ -58,7 +58,9 @@ TEST_P(WaitLikeTheLoop, RunsTheFramesTheLoopWouldRun) {
   int ticks = counter->ticks - before;
   EXPECT_GE(ticks, c.fewestTicks) << c.what;
   EXPECT_LE(ticks, c.mostTicks) << c.what;
-  if (c.pulse) EXPECT_GE(draw->FramesDrawn() - drawnBefore, c.fewestTicks) << c.what;
+  if (c.pulse) {
+    EXPECT_GE(draw->FramesDrawn() - drawnBefore, c.fewestTicks) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WaitLikeTheLoop,
