@@ -5,8 +5,9 @@
 // against the floor: the process with the platform open and the scene built, before a game.
 //   zestora_memory_bench [GAMES] [--screens]
 // --screens also prints both figures after each screen of the first and the last game.
-// Each line also gives the renderer's copies and the longest frame since the line before (a
-// scene frame from input to the destruction flush: a screen change is one such frame).
+// Each line also gives the renderer's copies, the large rasters remembered and the longest
+// frame since the line before (a scene frame from input to the destruction flush: a screen
+// change is one such frame).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/RasterMemory.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/UIDrawSystem.h"
@@ -92,9 +94,10 @@ int main(int argc, char** argv) {
       double longest = frames->Take();
       longestOfAll = std::max(longestOfAll, longest);
       std::printf("%-24s peak %6.1f MB (%.2f of the goal, %.2fx the floor)  now %6.1f MB  renderer copies %d, %.1f MB"
-                  " (kept %.1f MB)  longest frame %.1f ms\n",
+                  " (kept %.1f MB)  remembered rasters %.2f MB  longest frame %.1f ms\n",
                   what.c_str(), peak, peak / kGoalMb, peak / floorMb, StatusMb("VmRSS:"), copies.LiveCopies(),
-                  copies.LiveBytes() / 1048576.0, copies.KeptBytes() / 1048576.0, longest);
+                  copies.LiveBytes() / 1048576.0, copies.KeptBytes() / 1048576.0,
+                  RasterMemory::Get().Bytes() / 1048576.0, longest);
       std::fflush(stdout);
     };
     for (int game = 1; game <= games && status == 0; ++game) {

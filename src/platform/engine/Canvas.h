@@ -39,6 +39,9 @@ class Canvas {
   /// `texture` is about to be drawn: the backend may take its copy now (and a picture file
   /// let go of its pixels), before the frame's next picture is made.
   virtual void Prepare(const Texture& /*texture*/) {}
+  /// The backend's copy of `texture`, made to take its rows as they are made (a picture made
+  /// in rows, see Texture::DecodeTogether); nullptr when the backend takes pixels only.
+  virtual std::unique_ptr<BackendRows> TakeRows(const Texture& /*texture*/) { return nullptr; }
 };
 
 // Turns text into a picture; provided by the backend (a font found through fontconfig).

@@ -42,6 +42,13 @@ std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, TextureF
   return t;
 }
 
+std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, RowSource source) {
+  std::shared_ptr<Texture> t(new Texture(width, height, TextureFormat::RGBA32, source == nullptr));
+  t->rowSource_ = std::move(source);
+  t->anySize_ = true;
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::RasterAt(int width, int height) const {
   if (!RastersAtAnySize() || width <= 0 || height <= 0) return nullptr;
   std::erase_if(rasters_, [](const std::weak_ptr<Texture>& r) { return r.expired(); });
@@ -49,7 +56,8 @@ std::shared_ptr<Texture> Texture::RasterAt(int width, int height) const {
     auto raster = weak.lock();
     if (raster->width_ == width && raster->height_ == height) return raster;
   }
-  auto raster = CreateDeferred(width, height, format_, source_, true);
+  auto raster = rowSource_ ? CreateDeferred(width, height, rowSource_)
+                           : CreateDeferred(width, height, format_, source_, true);
   raster->name_ = name_;
   raster->nativeWidth_ = NativeWidth();
   raster->nativeHeight_ = NativeHeight();
@@ -64,9 +72,46 @@ void Texture::KeepBackendCopy() {
     if (auto raster = weak.lock()) raster->keepBackendCopy_ = true;
 }
 
+namespace {
+// Rows into the picture's own pixels.
+class RowsInMemory : public PixelRows {
+ public:
+  RowsInMemory(uint8_t* pixels, int width, int height)
+      : pixels_(pixels), rowBytes_(size_t(width) * 4), height_(height) {}
+  void Put(int top, int count, const uint8_t* rgba, size_t pitch) override {
+    for (int y = std::max(top, 0); y < std::min(top + count, height_); ++y)
+      std::memcpy(pixels_ + size_t(y) * rowBytes_, rgba + size_t(y - top) * pitch, rowBytes_);
+  }
+
+ private:
+  uint8_t* pixels_;
+  size_t rowBytes_;
+  int height_;
+};
+
+// Rows for the backend's copy, which the first row waits for.
+class RowsForCopy : public PixelRows {
+ public:
+  explicit RowsForCopy(std::function<BackendRows*()> copy) : copy_(std::move(copy)) {}
+  void Put(int top, int count, const uint8_t* rgba, size_t pitch) override {
+    std::call_once(found_, [&] { into_ = copy_(); });
+    if (into_) into_->Put(top, count, rgba, pitch);
+  }
+
+ private:
+  std::function<BackendRows*()> copy_;
+  std::once_flag found_;
+  BackendRows* into_ = nullptr;
+};
+}  // namespace
+
 bool Texture::FillFromSource() const {
   pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(), 0);
   resident_ = true;
+  if (rowSource_) {
+    RowsInMemory rows(pixels_.data(), width_, height_);
+    return rowSource_(rows, width_, height_);
+  }
   return !source_ || source_(pixels_.data(), width_, height_, format_);
 }
 
@@ -76,18 +121,31 @@ void Texture::EnsurePixels() const {
 }
 
 void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
-                             const std::function<void(const Texture&)>& ready, size_t budgetBytes) {
+                             const std::function<void(const Texture&)>& ready, size_t budgetBytes,
+                             const StraightCopy& straight) {
   std::vector<const Texture*> waiting;
   for (const Texture* t : textures)
     if (t && !t->resident_ && std::find(waiting.begin(), waiting.end(), t) == waiting.end()) waiting.push_back(t);
   if (waiting.empty()) return;
+  // The frame waits for its slowest picture: the largest starts first.
+  std::stable_sort(waiting.begin(), waiting.end(), [](const Texture* a, const Texture* b) {
+    return int64_t(a->width_) * a->height_ > int64_t(b->width_) * b->height_;
+  });
   // Each picture is touched by one thread only until it is made; the log and `ready` run here,
   // on the caller's.
   std::mutex lock;
   std::condition_variable changed;
   std::vector<size_t> made;  // made, not yet handed over
   std::vector<char> failed(waiting.size(), 0);
-  size_t next = 0, handed = 0, heldBytes = 0;
+  // The backend's copies are made on the caller's thread, in order, while workers already
+  // make the pictures: a row waits for its copy only if it comes first.
+  std::vector<std::unique_ptr<BackendRows>> into(waiting.size());
+  size_t next = 0, handed = 0, heldBytes = 0, prepared = straight ? 0 : waiting.size();
+  auto intoWhenMade = [&](size_t i) -> BackendRows* {
+    std::unique_lock<std::mutex> held(lock);
+    changed.wait(held, [&] { return prepared > i; });
+    return into[i].get();
+  };
   auto bytesOf = [&](size_t i) {
     return size_t(waiting[i]->width_) * waiting[i]->height_ * waiting[i]->BytesPerPixel();
   };
@@ -100,7 +158,9 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
         made.pop_back();
         held.unlock();
         if (failed[i]) Log::Warning("Picture \"" + waiting[i]->name_ + "\" could not be decoded: drawn empty");
-        if (ready) ready(*waiting[i]);
+        if (into[i]) into[i]->Finish(!failed[i]);
+        else if (ready) ready(*waiting[i]);
+        into[i].reset();
         held.lock();
         heldBytes -= bytesOf(i);
         ++handed;
@@ -109,7 +169,15 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
         size_t i = next++;
         heldBytes += bytesOf(i);
         held.unlock();
-        failed[i] = !waiting[i]->FillFromSource();
+        const Texture& t = *waiting[i];
+        if (straight && t.rowSource_) {
+          RowsForCopy rows([&] { return intoWhenMade(i); });
+          bool madeRows = t.rowSource_(rows, t.width_, t.height_);
+          // Without a copy from the backend the picture is made in its own pixels after all.
+          failed[i] = intoWhenMade(i) ? !madeRows : !t.FillFromSource();
+        } else {
+          failed[i] = !t.FillFromSource();
+        }
         held.lock();
         made.push_back(i);
         changed.notify_all();
@@ -121,17 +189,25 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
   unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<std::thread> pool;
   for (unsigned i = 1; i < threads && i < waiting.size(); ++i) pool.emplace_back(work, false);
+  for (size_t i = prepared; i < waiting.size(); ++i) {
+    std::unique_ptr<BackendRows> copy = waiting[i]->rowSource_ ? straight(*waiting[i]) : nullptr;
+    std::lock_guard<std::mutex> held(lock);
+    into[i] = std::move(copy);
+    prepared = i + 1;
+    changed.notify_all();
+  }
   work(true);
   for (auto& t : pool) t.join();
 }
 
 void Texture::Own() {
   EnsurePixels();
-  if (source_) source_ = nullptr;
+  source_ = nullptr;
+  rowSource_ = nullptr;
 }
 
 void Texture::ReleasePixels() const {
-  if (!source_ || !resident_) return;
+  if (!(source_ || rowSource_) || !resident_) return;
   std::vector<uint8_t>().swap(pixels_);
   resident_ = false;
 }

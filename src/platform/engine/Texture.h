@@ -13,10 +13,31 @@
 
 enum class TextureFormat { RGBA32, RGB24 };
 
+/// Takes rows of RGBA pixels (top row first) as a picture is made: from any thread, each row once.
+class PixelRows {
+ public:
+  virtual ~PixelRows() = default;
+  /// Rows `top`..`top + count`, `width` pixels each, `pitch` bytes apart.
+  virtual void Put(int top, int count, const uint8_t* rgba, size_t pitch) = 0;
+};
+
+/// The drawing backend's own copy of a picture, taking its rows as they are made, so its
+/// pixels never exist in the picture itself.
+class BackendRows : public PixelRows {
+ public:
+  /// On the thread that asked for it, once every row is in (`made`) or making them failed
+  /// (then the copy is left empty, as a picture that could not be decoded is drawn).
+  virtual void Finish(bool made) = 0;
+};
+
 class Texture {
  public:
   /// Fills a picture's pixels (top row first, tightly packed); false when it cannot.
   using PixelSource = std::function<bool(uint8_t* pixels, int width, int height, TextureFormat format)>;
+  /// Makes an RGBA picture at `width` × `height` into `out` band by band; false when it cannot.
+  using RowSource = std::function<bool(PixelRows& out, int width, int height)>;
+  /// Where the backend takes a picture's rows straight (nullptr: made in its own pixels).
+  using StraightCopy = std::function<std::unique_ptr<BackendRows>(const Texture& texture)>;
 
   static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
   /// A picture whose pixels are made by `source` only when first needed (drawn or read), and
@@ -24,6 +45,9 @@ class Texture {
   /// `anySize`: the source draws the picture at whatever size it is given (an SVG).
   static std::shared_ptr<Texture> CreateDeferred(int width, int height, TextureFormat format, PixelSource source,
                                                  bool anySize = false);
+  /// The same for an RGBA picture made in rows at any size (an SVG), which the backend may take
+  /// straight into its own copy (DecodeTogether).
+  static std::shared_ptr<Texture> CreateDeferred(int width, int height, RowSource source);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -62,7 +86,7 @@ class Texture {
   /// for a picture whose pixels exist only here.
   void ReleasePixels() const;
   /// Whether RasterAt can make this picture at another size.
-  bool RastersAtAnySize() const { return anySize_ && source_; }
+  bool RastersAtAnySize() const { return anySize_ && (source_ || rowSource_); }
   /// The same picture made at `width` × `height` pixels (deferred too), shared by everyone who
   /// asks for that size while anyone holds it; nullptr when its source cannot draw other sizes.
   std::shared_ptr<Texture> RasterAt(int width, int height) const;
@@ -70,10 +94,12 @@ class Texture {
   /// time on worker threads (a screen's first frame needs them all at once). `ready` runs on
   /// the caller's thread for each as soon as it is made (the backend takes it, and its pixels
   /// may go). A picture starts only while those being made or waiting for `ready` hold at
-  /// most `budgetBytes` with it; one alone always may.
+  /// most `budgetBytes` with it; one alone always may. A picture made in rows for which
+  /// `straight` gives the backend's copy goes there instead (its pixels stay unmade, and
+  /// `ready` is not called for it).
   static void DecodeTogether(const std::vector<const Texture*>& textures,
                              const std::function<void(const Texture&)>& ready = {},
-                             size_t budgetBytes = SIZE_MAX);
+                             size_t budgetBytes = SIZE_MAX, const StraightCopy& straight = {});
   size_t Stride() const { return static_cast<size_t>(width_) * BytesPerPixel(); }
 
   /// Copies the drawn frame's pixels in `source` (window pixels, bottom-left origin) to
@@ -133,6 +159,7 @@ class Texture {
   mutable std::vector<uint8_t> pixels_;
   mutable bool resident_ = true;
   PixelSource source_;
+  RowSource rowSource_;
   bool anySize_ = false;
   mutable std::vector<std::weak_ptr<Texture>> rasters_;  // RasterAt's, while held
   std::string name_;

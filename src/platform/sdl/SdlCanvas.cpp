@@ -69,6 +69,8 @@ bool SdlCanvas::TakeShownParts(std::vector<WindowRect>& parts) {
 void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) { textures_.ReleaseAllBut(std::move(pictureIds)); }
 void SdlCanvas::Prepare(const Texture& texture) { textures_.Get(texture); }
 
+std::unique_ptr<BackendRows> SdlCanvas::TakeRows(const Texture& texture) { return textures_.TakeRows(texture); }
+
 void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect local, Rect uv, Color tint) {
   if (tint.a <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return;
   bool opaque = false;

@@ -29,6 +29,7 @@ class SdlCanvas : public Canvas {
   void PartDrawn(Rect worldRect) override;
   void ShowsOnly(std::vector<uint64_t> pictureIds) override;
   void Prepare(const Texture& texture) override;
+  std::unique_ptr<BackendRows> TakeRows(const Texture& texture) override;
 
   /// World position to renderer pixels (origin top-left, y down, as SDL counts).
   Vector2 ToPixels(Vector2 world) const;

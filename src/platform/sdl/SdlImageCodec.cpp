@@ -15,6 +15,7 @@
 
 #include "platform/engine/ProcessState.h"
 #include "platform/sdl/PngEncoder.h"
+#include "platform/sdl/RasterMemory.h"
 #include "platform/sdl/SvgSize.h"
 
 namespace {
@@ -48,20 +49,26 @@ std::shared_ptr<Texture> ToTexture(SDL_Surface* surface) {
 // SDL_image keeps the picture's shape and rounds its size up, so the raster may be a pixel
 // off the size asked for: the last row or column is repeated or dropped, which keeps an
 // opaque picture opaque. Further off (a stretched picture) it fails.
-bool CopyClampedToEdge(SDL_Surface* surface, uint8_t* pixels, int width, int height) {
+bool PutClampedToEdge(SDL_Surface* surface, PixelRows& out, int top, int width, int height) {
   if (std::abs(surface->w - width) > 2 || std::abs(surface->h - height) > 2) return false;
   // SVG rasters come as RGBA32 already: converting them would be one more copy in memory.
   const bool converted = surface->format->format != SDL_PIXELFORMAT_RGBA32;
   SDL_Surface* rgba = converted ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : surface;
   if (!rgba) return false;
   SDL_LockSurface(rgba);
-  const size_t rowBytes = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y) {
-    const auto* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(std::min(y, rgba->h - 1)) * rgba->pitch;
-    uint8_t* to = pixels + y * rowBytes;
-    int shared = std::min(width, rgba->w);
-    std::memcpy(to, from, static_cast<size_t>(shared) * 4);
-    for (int x = shared; x < width; ++x) std::memcpy(to + x * 4, from + (shared - 1) * 4, 4);
+  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+  const int rows = std::min(height, rgba->h);
+  if (rgba->w >= width) {
+    out.Put(top, rows, pixels, size_t(rgba->pitch));
+    for (int y = rows; y < height; ++y) out.Put(top + y, 1, pixels + size_t(rows - 1) * rgba->pitch, 0);
+  } else {
+    std::vector<uint8_t> row(size_t(width) * 4);
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* from = pixels + size_t(std::min(y, rows - 1)) * rgba->pitch;
+      std::memcpy(row.data(), from, size_t(rgba->w) * 4);
+      for (int x = rgba->w; x < width; ++x) std::memcpy(row.data() + x * 4, from + (rgba->w - 1) * 4, 4);
+      out.Put(top + y, 1, row.data(), 0);
+    }
   }
   SDL_UnlockSurface(rgba);
   if (converted) SDL_FreeSurface(rgba);
@@ -116,35 +123,45 @@ int BandsNow() {
   int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return std::min(ProcessState::Get<LargePictureBands>().bands.load(), cores);
 }
+bool FirstScreenIsShown() { return ProcessState::Get<LargePictureBands>().bands == kLaterBands; }
 }  // namespace
 
 void SdlImageCodec::FirstScreenShown() { ProcessState::Get<LargePictureBands>().bands = kLaterBands; }
 
 // A large picture (a screen's backdrop) is rasterised in bands on threads of their own: a
-// screen's first frame waits for its slowest picture, and this is the one.
-bool SdlImageCodec::RasteriseInto(const SvgFile& svg, uint8_t* pixels, int width, int height) {
-  constexpr int64_t kBandedFrom = 600 * 600;
+// screen's first frame waits for its slowest picture, and this is the one. Each band goes to
+// `out` as soon as it is made, from its own thread.
+bool SdlImageCodec::RasteriseInto(const SvgFile& svg, PixelRows& out, int width, int height) {
+  constexpr int64_t kBandedFrom = 600 * 600, kRememberedFrom = 1000 * 1000;
   const int bands = BandsNow();
   if (bands < 2 || int64_t(width) * height < kBandedFrom || height < bands * 32) {
     SDL_Surface* surface = Rasterise(svg, width, height, 0, height);
     if (!surface) return false;
-    bool ok = CopyClampedToEdge(surface, pixels, width, height);
+    bool ok = PutClampedToEdge(surface, out, 0, width, height);
     SDL_FreeSurface(surface);
     return ok;
   }
+  // A screen shown again finds its backdrop remembered. The first screen's pictures stay
+  // while it is shown, and its bands are not those of later screens.
+  const bool remembered = int64_t(width) * height >= kRememberedFrom && FirstScreenIsShown();
+  RasterMemory::Key key{svg.text, width, height, bands};
+  if (remembered && RasterMemory::Get().Replay(key, out)) return true;
+  RasterMemory::Recording recording(out, width);
   std::vector<char> ok(static_cast<size_t>(bands), 0);
   auto band = [&](int b) {
     int top = height * b / bands, bottom = height * (b + 1) / bands;
     SDL_Surface* surface = Rasterise(svg, width, height, top, bottom);
     if (!surface) return;
-    ok[size_t(b)] = CopyClampedToEdge(surface, pixels + static_cast<size_t>(top) * width * 4, width, bottom - top);
+    ok[size_t(b)] = PutClampedToEdge(surface, recording, top, width, bottom - top);
     SDL_FreeSurface(surface);
   };
   std::vector<std::thread> threads;
   for (int b = 1; b < bands; ++b) threads.emplace_back(band, b);
   band(0);
   for (auto& t : threads) t.join();
-  return std::all_of(ok.begin(), ok.end(), [](char b) { return b != 0; });
+  bool made = std::all_of(ok.begin(), ok.end(), [](char b) { return b != 0; });
+  if (made && remembered) RasterMemory::Get().Keep(std::move(key), recording);
+  return made;
 }
 
 std::shared_ptr<Texture> SdlImageCodec::DecodeSvg(const std::string& file) {
@@ -162,13 +179,12 @@ std::shared_ptr<Texture> SdlImageCodec::DecodeLater(const std::string& file) {
   float scale = svgRasterScale_;
   // The source reads the file again when it runs: the text is not kept in memory meanwhile.
   // It draws at the size asked, so a widget may have the picture made at the size it shows it.
-  auto source = [file, scale](uint8_t* pixels, int width, int height, TextureFormat format) {
+  auto source = [file, scale](PixelRows& out, int width, int height) {
     SdlImageCodec codec(scale);
     auto again = codec.ReadSvg(file);
-    if (!again || format != TextureFormat::RGBA32) return false;
-    return RasteriseInto(*again, pixels, width, height);
+    return again && RasteriseInto(*again, out, width, height);
   };
-  auto texture = Texture::CreateDeferred(svg->width, svg->height, TextureFormat::RGBA32, source, true);
+  auto texture = Texture::CreateDeferred(svg->width, svg->height, source);
   texture->SetNativeSize(svg->size.width, svg->size.height);
   return texture;
 }

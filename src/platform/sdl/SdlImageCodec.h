@@ -34,8 +34,8 @@ class SdlImageCodec : public ImageCodec {
   std::optional<SvgFile> ReadSvg(const std::string& file) const;
   /// Rows `top`..`bottom` of the picture at `width` × `height`.
   static SDL_Surface* Rasterise(const SvgFile& svg, int width, int height, int top, int bottom);
-  /// The whole picture at `width` × `height` into RGBA `pixels`.
-  static bool RasteriseInto(const SvgFile& svg, uint8_t* pixels, int width, int height);
+  /// The whole picture at `width` × `height`, in rows into `out`.
+  static bool RasteriseInto(const SvgFile& svg, PixelRows& out, int width, int height);
   std::shared_ptr<Texture> DecodeSvg(const std::string& file);
   float svgRasterScale_ = 2.0f;
 };

@@ -4,8 +4,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -140,27 +143,100 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
     slot.release(slot.handle);
     slot.handle = nullptr;
   }
-  SDL_Texture* sdl = SDL_CreateTexture(owner_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       texture.Width(), texture.Height());
-  if (!sdl) {
-    Log::Warning("Cannot upload picture \"" + texture.Name() + "\": " + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  SDL_Texture* sdl = CreateCopy(texture, false);
+  if (!sdl) return nullptr;
   texture.TakeChanges();  // a new copy takes every pixel
   bool allOpaque = false;
   if (!Upload(texture, sdl, allOpaque)) {
     SDL_DestroyTexture(sdl);
     return nullptr;
   }
-  entry = new CacheEntry{sdl,         owner_,       texture.Width(), texture.Height(), allOpaque,
-                         wholeFrame_, texture.Id(), texture.KeepsBackendCopy(), &slot};
+  Adopt(texture, sdl, allOpaque);
   if (opaque) *opaque = allOpaque;
+  return sdl;
+}
+
+SDL_Texture* SdlTextureCache::CreateCopy(const Texture& texture, bool streaming) {
+  SDL_Texture* sdl = SDL_CreateTexture(owner_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       texture.Width(), texture.Height());
+  if (!sdl) {
+    Log::Warning("Cannot upload picture \"" + texture.Name() + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  return sdl;
+}
+
+void SdlTextureCache::Adopt(const Texture& texture, SDL_Texture* sdl, bool opaque) {
+  Texture::BackendData& slot = texture.Backend();
+  if (slot.handle) {
+    slot.release(slot.handle);
+    slot.handle = nullptr;
+  }
+  auto* entry = new CacheEntry{sdl,         owner_,       texture.Width(), texture.Height(), opaque,
+                               wholeFrame_, texture.Id(), texture.KeepsBackendCopy(), &slot};
   owner_->live.insert(entry);
   slot.handle = entry;
   slot.release = ReleaseEntry;
   slot.version = texture.Version();
-  return sdl;
+}
+
+// Rows go into the locked copy on the threads that made them, converted as Upload converts
+// them; nothing else touches the copy until Finish, on the thread that asked for it.
+class SdlTextureCache::RowsCopy : public BackendRows {
+ public:
+  RowsCopy(SdlTextureCache& cache, const Texture& texture, SDL_Texture* sdl, uint8_t* pixels, int pitch)
+      : cache_(cache), texture_(texture), sdl_(sdl), pixels_(pixels), pitch_(pitch) {}
+  ~RowsCopy() override {
+    if (sdl_) SDL_DestroyTexture(sdl_);
+  }
+  void Put(int top, int count, const uint8_t* rgba, size_t pitch) override {
+    count = std::min(count, texture_.Height() - top);
+    if (top < 0 || count <= 0) return;
+    const int width = texture_.Width();
+    for (int y = 0; y < count && opaque_.load(std::memory_order_relaxed); ++y)
+      for (int x = 0; x < width; ++x)
+        if (rgba[y * pitch + size_t(x) * 4 + 3] != 255) {
+          opaque_ = false;
+          break;
+        }
+    // One row at a time where rows repeat (pitch 0).
+    for (int done = 0; done < count; done += pitch ? count : 1)
+      SDL_ConvertPixels(width, pitch ? count : 1, SDL_PIXELFORMAT_RGBA32, rgba + done * pitch,
+                        pitch ? int(pitch) : width * 4, SDL_PIXELFORMAT_ARGB8888, pixels_ + size_t(top + done) * pitch_,
+                        pitch_);
+  }
+  void Finish(bool made) override {
+    if (!made)  // drawn empty, as a picture that could not be decoded
+      for (int y = 0; y < texture_.Height(); ++y)
+        std::memset(pixels_ + size_t(y) * pitch_, 0, size_t(texture_.Width()) * 4);
+    SDL_UnlockTexture(sdl_);
+    texture_.TakeChanges();  // the new copy has every pixel
+    cache_.Adopt(texture_, std::exchange(sdl_, nullptr), made && opaque_);
+    ++cache_.uploads_;
+  }
+
+ private:
+  SdlTextureCache& cache_;
+  const Texture& texture_;
+  SDL_Texture* sdl_;
+  uint8_t* pixels_;
+  int pitch_;
+  std::atomic<bool> opaque_{true};
+};
+
+std::unique_ptr<BackendRows> SdlTextureCache::TakeRows(const Texture& texture) {
+  if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
+  SDL_Texture* sdl = CreateCopy(texture, true);
+  if (!sdl) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sdl, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(sdl);
+    return nullptr;
+  }
+  return std::make_unique<RowsCopy>(*this, texture, sdl, static_cast<uint8_t*>(pixels), pitch);
 }
 
 // Only the changed rectangle (a bite): converted and sent alone, the rest of the copy stays.

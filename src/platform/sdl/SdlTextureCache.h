@@ -26,6 +26,10 @@ class SdlTextureCache {
   /// `opaque` (if given) tells whether every pixel is fully opaque, so a plain copy at full
   /// alpha may skip per-pixel blending.
   SDL_Texture* Get(const Texture& texture, bool* opaque = nullptr);
+  /// A new copy of `texture` that takes its rows as they are made (converted where they
+  /// arrive, on the thread that made them); it becomes the texture's copy at Finish. nullptr
+  /// when it cannot be made (the picture is then made in its own pixels and uploaded).
+  std::unique_ptr<BackendRows> TakeRows(const Texture& texture);
   /// How many uploads ran (new copies and refreshed pixels).
   int Uploads() const { return uploads_; }
   /// How many of them sent only a changed rectangle.
@@ -50,6 +54,11 @@ class SdlTextureCache {
 
  private:
   bool Upload(const Texture& texture, SDL_Texture* target, bool& opaque);
+  /// A new renderer copy of `texture`'s size (`streaming`: it can be locked), or nullptr.
+  SDL_Texture* CreateCopy(const Texture& texture, bool streaming);
+  /// `sdl` becomes `texture`'s copy, in place of any it had.
+  void Adopt(const Texture& texture, SDL_Texture* sdl, bool opaque);
+  class RowsCopy;
   void ReleaseWhere(const std::function<bool(const CacheEntry&)>& unshown);
   bool UploadPart(const Texture& texture, SDL_Texture* target, const Texture::ChangedRect& changed, bool& opaque);
   std::shared_ptr<Owner> owner_;

@@ -31,10 +31,12 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     drawnValid_ = true;
     // Before anything new is decoded: what leaves the screen makes room for what comes on.
     canvas_->ShowsOnly(signature_.Pictures());
-    // Each new picture goes to the backend as soon as it is made, its pixels with it, and the
-    // next start only within a budget: a screen change does not hold all of them at once.
-    Texture::DecodeTogether(signature_.Undecoded(), [this](const Texture& made) { canvas_->Prepare(made); },
-                            kDecodeBudgetBytes);
+    // Each new picture goes to the backend as soon as it is made, its pixels with it (an SVG's
+    // rows straight into its copy), and the next starts only within a budget: a screen change
+    // does not hold all of them at once.
+    Texture::DecodeTogether(
+        signature_.Undecoded(), [this](const Texture& made) { canvas_->Prepare(made); }, kDecodeBudgetBytes,
+        [this](const Texture& picture) { return canvas_->TakeRows(picture); });
     if (unchanged && canvas_->KeepsFrame()) return;  // the reader finds it as it was drawn
     if (partial) dirty = DirtyParts(std::move(dirty));
     int64_t dirtyArea = 0;

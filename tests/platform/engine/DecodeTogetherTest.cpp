@@ -1,9 +1,12 @@
 // A frame's new pictures are made on several threads, each handed over on the caller's thread
-// as soon as it is made, and no more of them held at once than the byte budget allows.
+// as soon as it is made, and no more of them held at once than the byte budget allows; those
+// made in rows go straight into the backend's copy where it takes them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -59,4 +62,91 @@ TEST(DecodeTogether, HandsEachPictureOverOnTheCallersThreadWithinTheBudget) {
   for (const LogLine& line : Log::Lines())
     warnings += line.text == "Picture \"broken\" could not be decoded: drawn empty";
   EXPECT_EQ(warnings, 1);
+}
+
+namespace {
+// What the backend's copy was given, kept after the copy is gone.
+struct CopyRecord {
+  CopyRecord(int width, int height) : width(width), pixels(size_t(width) * height * 4), given(height) {}
+  uint8_t Red(int x, int y) const { return pixels[(size_t(y) * width + x) * 4]; }
+  int width;
+  std::vector<uint8_t> pixels;
+  std::vector<int> given;  // per row, how many times
+  std::thread::id finishedOn;
+  int finished = -1;  // -1: never, else whether made
+  bool everyRowOnce = false;
+};
+
+class RecordedCopy : public BackendRows {
+ public:
+  explicit RecordedCopy(CopyRecord& record) : record_(record) {}
+  void Put(int top, int count, const uint8_t* rgba, size_t pitch) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (int y = 0; y < count; ++y) {
+      const size_t rowBytes = size_t(record_.width) * 4;
+      std::memcpy(record_.pixels.data() + size_t(top + y) * rowBytes, rgba + y * pitch, rowBytes);
+      ++record_.given[size_t(top + y)];
+    }
+  }
+  void Finish(bool made) override {
+    record_.finishedOn = std::this_thread::get_id();
+    record_.finished = made ? 1 : 0;
+    record_.everyRowOnce = std::all_of(record_.given.begin(), record_.given.end(), [](int n) { return n == 1; });
+  }
+
+ private:
+  std::mutex lock_;
+  CopyRecord& record_;
+};
+}  // namespace
+
+TEST(DecodeTogether, PicturesMadeInRowsGoStraightIntoTheBackendsCopy) {
+  // Two bands on threads of their own, as a large SVG is made; red is the row's number.
+  auto rows = [](PixelRows& out, int w, int h) {
+    auto band = [&](int top, int bottom) {
+      std::vector<uint8_t> pixels(size_t(w) * (bottom - top) * 4);
+      for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < w; ++x) {
+          uint8_t* p = pixels.data() + (size_t(y - top) * w + x) * 4;
+          p[0] = uint8_t(y), p[3] = 255;
+        }
+      out.Put(top, bottom - top, pixels.data(), size_t(w) * 4);
+    };
+    std::thread lower(band, h / 2, h);
+    band(0, h / 2);
+    lower.join();
+    return w != 7;  // the 7-wide picture cannot be made
+  };
+  auto straight = Texture::CreateDeferred(60, 40, rows), refused = Texture::CreateDeferred(30, 20, rows),
+       broken = Texture::CreateDeferred(7, 4, rows);
+  straight->SetName("straight"), refused->SetName("refused"), broken->SetName("broken");
+  std::map<const Texture*, CopyRecord> made;
+  const auto caller = std::this_thread::get_id();
+  std::vector<const Texture*> readied;
+
+  Log::Clear();
+  Texture::DecodeTogether(
+      {straight.get(), refused.get(), broken.get()}, [&](const Texture& t) { readied.push_back(&t); }, SIZE_MAX,
+      [&](const Texture& t) -> std::unique_ptr<BackendRows> {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        if (&t == refused.get()) return nullptr;  // a backend that cannot take this one
+        return std::make_unique<RecordedCopy>(made.try_emplace(&t, t.Width(), t.Height()).first->second);
+      });
+
+  // Taken straight: every row once, finished on the caller's thread, the picture's own pixels never made.
+  const CopyRecord& copy = made.at(straight.get());
+  EXPECT_EQ(copy.finished, 1);
+  EXPECT_EQ(copy.finishedOn, caller);
+  EXPECT_TRUE(copy.everyRowOnce);
+  EXPECT_EQ(copy.Red(5, 0), 0);
+  EXPECT_EQ(copy.Red(59, 39), 39);
+  EXPECT_FALSE(straight->PixelsResident());
+  // Refused by the backend: made in the picture's own pixels and handed over as before.
+  ASSERT_EQ(readied, std::vector<const Texture*>{refused.get()});
+  EXPECT_TRUE(refused->PixelsResident());
+  EXPECT_EQ(refused->GetPixel(3, 19).r, 0) << "the top row";
+  EXPECT_EQ(refused->GetPixel(3, 0).r, 19);
+  // Failed: the copy is finished empty, with the one warning.
+  EXPECT_EQ(made.at(broken.get()).finished, 0);
+  EXPECT_EQ(Log::Count("Picture \"broken\" could not be decoded: drawn empty"), 1);
 }

@@ -1,0 +1,79 @@
+// SVG pictures a frame makes go straight into the renderer's copies, a large one in bands on
+// threads of its own and, once the first screen is shown, remembered for the next time it is
+// shown: each way the frame is the same, pixel for pixel, as from pictures made in memory and
+// uploaded (every frame drawn whole, as tests and scripts draw).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "HeadlessPlatform.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/sdl/RasterMemory.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UITexture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Opaque on the left, a half-transparent disc over the clear right half: both blend paths.
+const char* kBackdrop =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="820" viewBox="0 0 1280 820">)"
+    R"(<rect x="0" y="0" width="640" height="820" fill="#3080ff"/>)"
+    R"(<circle cx="900" cy="410" r="300" fill="#ff2000" fill-opacity="0.5"/></svg>)";
+const char* kBadge =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60" viewBox="0 0 120 60">)"
+    R"(<rect x="10" y="10" width="100" height="40" rx="12" fill="#20c040"/></svg>)";
+
+// One frame of the two pictures, as the game's loop draws it (`straight`) or drawn whole.
+std::shared_ptr<Texture> Frame(HeadlessPlatform& h, bool straight) {
+  Scene scene;
+  auto* draw = new UIDrawSystem(&h.Canvas());
+  draw->skipUnchangedFrames = straight;
+  draw->background = {0.2f, 0.6f, 0.2f, 1};
+  scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+  auto* back = scene.CreateObject("Back")->AddComponent<UITexture>();
+  back->mainTexture = Resources::LoadTexture("Pics/Backdrop");
+  back->width = 1280;
+  back->height = 820;
+  auto* badge = scene.CreateObject("Badge")->AddComponent<UITexture>();
+  badge->mainTexture = Resources::LoadTexture("Pics/Badge");
+  badge->width = 240;
+  badge->height = 120;
+  scene.RunFrames(1);
+  return GrabFrame(h.Canvas());
+}
+}  // namespace
+
+TEST(RastersIntoCopies, DrawTheSameAsPicturesUploadedFromMemory) {
+  auto folder = fs::temp_directory_path() / ("zestora-rows-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "Pics");
+  std::ofstream(folder / "Pics/Backdrop.svg") << kBackdrop;
+  std::ofstream(folder / "Pics/Badge.svg") << kBadge;
+  Resources::SetAssetRoot(folder.string());
+  HeadlessPlatform h(1280, 720);
+  ASSERT_TRUE(h.ok);
+  ImageCodec::SetCurrent(std::make_unique<SdlImageCodec>(1.0f));
+  SdlImageCodec::FirstScreenShown();
+  auto same = [](const Texture& a, const Texture& b) {
+    return 0 == std::memcmp(a.Data(), b.Data(), a.Stride() * size_t(a.Height()));
+  };
+
+  auto uploaded = Frame(h, false);
+  RasterMemory::Get().Reset();  // so the next frame rasterises it again
+  Resources::ClearCache();
+  auto straight = Frame(h, true);
+  EXPECT_TRUE(same(*uploaded, *straight)) << "made straight into the renderer's copies";
+  const size_t remembered = RasterMemory::Get().Bytes();
+  EXPECT_GT(remembered, 0u);
+  EXPECT_LT(remembered, 1280u * 820 * 4 / 20) << "the backdrop codes to a twentieth of its pixels or less";
+  Resources::ClearCache();
+  auto replayed = Frame(h, true);
+  EXPECT_TRUE(same(*uploaded, *replayed)) << "the remembered backdrop";
+  EXPECT_EQ(RasterMemory::Get().Bytes(), remembered);
+
+  fs::remove_all(folder);
+}
