@@ -11,6 +11,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/WorkerThread.h"
 
 namespace {
 struct InstalledFrameSource {
@@ -118,6 +119,18 @@ bool Texture::FillFromSource() const {
 void Texture::EnsurePixels() const {
   if (resident_) return;
   if (!FillFromSource()) Log::Warning("Picture \"" + name_ + "\" could not be decoded: drawn empty");
+}
+
+void Texture::MakeAhead(int width, int height) const {
+  if (!rowSource_ || width <= 0 || height <= 0) return;
+  // Only what the source keeps stays: the rows themselves are dropped as they come.
+  struct Dropped : PixelRows {
+    void Put(int, int, const uint8_t*, size_t) override {}
+  };
+  FileWriter().Post([source = rowSource_, width, height] {
+    Dropped rows;
+    source(rows, width, height);
+  });
 }
 
 void Texture::DecodeTogether(const std::vector<const Texture*>& textures,

@@ -97,6 +97,10 @@ class Texture {
   /// most `budgetBytes` with it; one alone always may. A picture made in rows for which
   /// `straight` gives the backend's copy goes there instead (its pixels stay unmade, and
   /// `ready` is not called for it).
+  /// Makes this picture at `width` × `height` on the file worker and lets the pixels go, for a
+  /// source that remembers what it made (a screen's backdrop, see sdl/RasterMemory): the
+  /// frame that first shows it finds it made. Nothing for a picture not made in rows.
+  void MakeAhead(int width, int height) const;
   static void DecodeTogether(const std::vector<const Texture*>& textures,
                              const std::function<void(const Texture&)>& ready = {},
                              size_t budgetBytes = SIZE_MAX, const StraightCopy& straight = {});

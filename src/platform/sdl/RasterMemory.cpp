@@ -50,6 +50,7 @@ bool RasterMemory::Replay(const Key& key, PixelRows& out) {
     entries_.erase(it);
     entries_.push_back(entry);  // the newest again
   }
+  ++replays_;
   const size_t rowPixels = size_t(key.width);
   // A few rows at a time: the rows made again never all wait in memory at once.
   auto replay = [&](const Entry::Chunk& chunk) {
@@ -113,4 +114,5 @@ size_t RasterMemory::Bytes() const {
 void RasterMemory::Reset() {
   std::lock_guard<std::mutex> held(lock_);
   entries_.clear();
+  replays_ = 0;
 }

@@ -3,6 +3,7 @@
 // from memory in a few milliseconds instead of rasterising it for tens. Flat cartoon art
 // codes to a twentieth of its pixels or less; the pixels come back exactly as they were made.
 // The newest pictures are kept within a byte budget. Any thread may use it.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -48,6 +49,8 @@ class RasterMemory {
   void Keep(Key key, Recording& made);
   /// Bytes the coded rasters hold.
   size_t Bytes() const;
+  /// How many rasters were put back from memory.
+  int Replays() const { return replays_; }
   /// Coded bytes kept at most: about three backdrops.
   static constexpr size_t kBudgetBytes = 1u << 20;
   void Reset();
@@ -67,4 +70,5 @@ class RasterMemory {
   };
   mutable std::mutex lock_;
   std::vector<std::shared_ptr<const Entry>> entries_;  // the newest last
+  std::atomic<int> replays_{0};
 };

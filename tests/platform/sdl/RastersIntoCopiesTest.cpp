@@ -11,8 +11,10 @@
 #include "HeadlessPlatform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WorkerThread.h"
 #include "platform/sdl/RasterMemory.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UITexture.h"
 
@@ -75,5 +77,48 @@ TEST(RastersIntoCopies, DrawTheSameAsPicturesUploadedFromMemory) {
   EXPECT_TRUE(same(*uploaded, *replayed)) << "the remembered backdrop";
   EXPECT_EQ(RasterMemory::Get().Bytes(), remembered);
 
+  fs::remove_all(folder);
+}
+
+// Once the first screen is shown, the game's loop has every screen's backdrop made in the
+// background at the size this window draws it, so the frame that first shows it takes it from
+// memory, the same as made there.
+TEST(RastersIntoCopies, BackdropsOfScreensNotShownYetAreMadeAhead) {
+  auto folder = fs::temp_directory_path() / ("zestora-ahead-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "Pics");
+  std::ofstream(folder / "Pics/Backdrop.svg") << kBackdrop;
+  Resources::SetAssetRoot(folder.string());
+  HeadlessPlatform h(1024, 768);  // 4:3: the backdrop grows to cover it
+  ASSERT_TRUE(h.ok);
+  ImageCodec::SetCurrent(std::make_unique<SdlImageCodec>(1.0f));
+  SdlImageCodec::FirstScreenShown();
+
+  Scene scene;
+  auto* draw = new UIDrawSystem(&h.Canvas());
+  draw->skipUnchangedFrames = true;
+  scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+  GameObject* screen = scene.CreateObject("Screen");
+  screen->SetActive(false);  // a screen the child has not reached
+  GameObject* holder = scene.CreateObject("Background", screen);
+  holder->localPosition = {0, 10, 0};
+  auto* back = holder->AddComponent<UITexture>();
+  back->mainTexture = Resources::LoadTexture("Pics/Backdrop");
+  holder->AddComponent<ScreenCover>()->designSize = {1280, 820};
+  scene.RunFrames(3);
+  FileWriter().WaitIdle();
+  EXPECT_GT(RasterMemory::Get().Bytes(), 0u) << "nothing was made ahead";
+
+  screen->SetActive(true);
+  scene.RunFrames(1);
+  EXPECT_EQ(RasterMemory::Get().Replays(), 1) << "made ahead at another size than drawn";
+  auto ahead = GrabFrame(h.Canvas());
+  RasterMemory::Get().Reset();
+  Resources::ClearCache();
+  back->mainTexture = Resources::LoadTexture("Pics/Backdrop");
+  draw->Invalidate();
+  scene.RunFrames(1);
+  EXPECT_EQ(RasterMemory::Get().Replays(), 0);
+  auto made = GrabFrame(h.Canvas());
+  EXPECT_EQ(0, std::memcmp(ahead->Data(), made->Data(), ahead->Stride() * size_t(ahead->Height())));
   fs::remove_all(folder);
 }
