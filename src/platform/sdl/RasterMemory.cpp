@@ -5,11 +5,16 @@
 #include <thread>
 
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/WorkerThread.h"
 
 namespace {
 struct Remembered {
   RasterMemory memory;
-  void Reset() { memory.Reset(); }
+  // A backdrop made ahead keeps its raster when done: the next run must not find it.
+  void Reset() {
+    FileWriter().WaitIdle();
+    memory.Reset();
+  }
 };
 
 uint32_t PixelAt(const uint8_t* p) {
