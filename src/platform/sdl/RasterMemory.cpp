@@ -28,19 +28,20 @@ RasterMemory& RasterMemory::Get() { return ProcessState::Get<Remembered>().memor
 
 void RasterMemory::Recording::Put(int top, int count, const uint8_t* rgba, size_t pitch) {
   out_.Put(top, count, rgba, pitch);
-  Chunk chunk{top, count, {}};
-  uint32_t run = 0, pixel = 0;
+  Chunk chunk{top, count, {}, {}};
+  uint32_t pixel = 0;
+  uint8_t run = 0;
   for (int y = 0; y < count; ++y)
     for (int x = 0; x < width_; ++x) {
       uint32_t p = PixelAt(rgba + y * pitch + size_t(x) * 4);
-      if (run > 0 && p == pixel && run < UINT32_MAX) {
+      if (run > 0 && p == pixel && run < UINT8_MAX) {
         ++run;
         continue;
       }
-      if (run > 0) chunk.runs.insert(chunk.runs.end(), {run, pixel});
+      if (run > 0) chunk.lengths.push_back(run), chunk.pixels.push_back(pixel);
       run = 1, pixel = p;
     }
-  if (run > 0) chunk.runs.insert(chunk.runs.end(), {run, pixel});
+  if (run > 0) chunk.lengths.push_back(run), chunk.pixels.push_back(pixel);
   std::lock_guard<std::mutex> held(lock_);
   chunks_.push_back(std::move(chunk));
 }
@@ -59,19 +60,19 @@ bool RasterMemory::Replay(const Key& key, PixelRows& out) {
   const size_t rowPixels = size_t(key.width);
   // A few rows at a time: the rows made again never all wait in memory at once.
   auto replay = [&](const Entry::Chunk& chunk) {
-    constexpr int kRowsAtATime = 32;
+    constexpr int kRowsAtATime = 8;
     std::vector<uint32_t> pixels(rowPixels * std::min(chunk.count, kRowsAtATime));
-    const uint32_t* run = entry->runs.data() + chunk.first;
-    const uint32_t* end = run + chunk.size;
-    uint32_t left = run < end ? run[0] : 0;
+    size_t run = chunk.first;
+    const size_t end = chunk.first + chunk.size;
+    uint32_t left = run < end ? entry->lengths[run] : 0;
     for (int top = 0; top < chunk.count; top += kRowsAtATime) {
       const int rows = std::min(kRowsAtATime, chunk.count - top);
       uint32_t* at = pixels.data();
       for (size_t want = rowPixels * rows; want > 0 && run < end;) {
         uint32_t n = uint32_t(std::min<size_t>(left, want));
-        at = std::fill_n(at, n, run[1]);
+        at = std::fill_n(at, n, entry->pixels[run]);
         want -= n;
-        if ((left -= n) == 0 && (run += 2) < end) left = run[0];
+        if ((left -= n) == 0 && ++run < end) left = entry->lengths[run];
       }
       out.Put(chunk.top + top, rows, reinterpret_cast<const uint8_t*>(pixels.data()), rowPixels * 4);
     }
@@ -89,11 +90,13 @@ void RasterMemory::Keep(Key key, Recording& made) {
   {
     std::lock_guard<std::mutex> held(made.lock_);
     size_t runs = 0;
-    for (const auto& chunk : made.chunks_) runs += chunk.runs.size();
-    entry->runs.reserve(runs);
+    for (const auto& chunk : made.chunks_) runs += chunk.lengths.size();
+    entry->lengths.reserve(runs);
+    entry->pixels.reserve(runs);
     for (const auto& chunk : made.chunks_) {
-      entry->chunks.push_back({chunk.top, chunk.count, entry->runs.size(), chunk.runs.size()});
-      entry->runs.insert(entry->runs.end(), chunk.runs.begin(), chunk.runs.end());
+      entry->chunks.push_back({chunk.top, chunk.count, entry->pixels.size(), chunk.pixels.size()});
+      entry->lengths.insert(entry->lengths.end(), chunk.lengths.begin(), chunk.lengths.end());
+      entry->pixels.insert(entry->pixels.end(), chunk.pixels.begin(), chunk.pixels.end());
     }
     made.chunks_.clear();
   }

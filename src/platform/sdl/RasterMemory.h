@@ -30,9 +30,12 @@ class RasterMemory {
 
    private:
     friend class RasterMemory;
+    // Runs of one RGBA pixel over the chunk's rows, up to 255 long: most are a pixel or two
+    // (anti-aliased edges), so a byte for the length keeps them small.
     struct Chunk {
       int top = 0, count = 0;
-      std::vector<uint32_t> runs;  // (length, RGBA pixel) pairs over the chunk's rows
+      std::vector<uint8_t> lengths;
+      std::vector<uint32_t> pixels;
     };
     PixelRows& out_;
     int width_;
@@ -56,17 +59,18 @@ class RasterMemory {
   void Reset();
 
  private:
-  // One block for all its runs: large enough to be mapped on its own, so it goes back to
-  // the system whole when forgotten.
+  // Two blocks for all its runs, the pixels' large enough to be mapped on its own, so it goes
+  // back to the system whole when forgotten.
   struct Entry {
     Key key;
     struct Chunk {
       int top = 0, count = 0;
-      size_t first = 0, size = 0;  // its runs in `runs`
+      size_t first = 0, size = 0;  // its runs in `lengths` and `pixels`
     };
     std::vector<Chunk> chunks;
-    std::vector<uint32_t> runs;
-    size_t Bytes() const { return key.svg.size() + runs.size() * sizeof(uint32_t); }
+    std::vector<uint8_t> lengths;
+    std::vector<uint32_t> pixels;
+    size_t Bytes() const { return key.svg.size() + lengths.size() + pixels.size() * sizeof(uint32_t); }
   };
   mutable std::mutex lock_;
   std::vector<std::shared_ptr<const Entry>> entries_;  // the newest last
