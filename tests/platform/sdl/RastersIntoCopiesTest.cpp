@@ -1,7 +1,8 @@
 // SVG pictures a frame makes go straight into the renderer's copies, a large one in bands on
 // threads of its own and, once the first screen is shown, remembered for the next time it is
 // shown: each way the frame is the same, pixel for pixel, as from pictures made in memory and
-// uploaded (every frame drawn whole, as tests and scripts draw).
+// uploaded (every frame drawn whole, as tests and scripts draw), and an opaque picture is still
+// copied without blending.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -26,6 +27,9 @@ const char* kBackdrop =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="820" viewBox="0 0 1280 820">)"
     R"(<rect x="0" y="0" width="640" height="820" fill="#3080ff"/>)"
     R"(<circle cx="900" cy="410" r="300" fill="#ff2000" fill-opacity="0.5"/></svg>)";
+const char* kTile =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
+    R"(<rect x="0" y="0" width="100" height="50" fill="#f0c020"/></svg>)";
 const char* kBadge =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60" viewBox="0 0 120 60">)"
     R"(<rect x="10" y="10" width="100" height="40" rx="12" fill="#20c040"/></svg>)";
@@ -45,6 +49,11 @@ std::shared_ptr<Texture> Frame(HeadlessPlatform& h, bool straight) {
   badge->mainTexture = Resources::LoadTexture("Pics/Badge");
   badge->width = 240;
   badge->height = 120;
+  auto* tile = scene.CreateObject("Tile")->AddComponent<UITexture>();
+  tile->mainTexture = Resources::LoadTexture("Pics/Tile");
+  tile->gameObject()->localPosition = {-400, -200, 0};
+  tile->width = 100;
+  tile->height = 50;
   scene.RunFrames(1);
   return GrabFrame(h.Canvas());
 }
@@ -55,6 +64,7 @@ TEST(RastersIntoCopies, DrawTheSameAsPicturesUploadedFromMemory) {
   fs::create_directories(folder / "Pics");
   std::ofstream(folder / "Pics/Backdrop.svg") << kBackdrop;
   std::ofstream(folder / "Pics/Badge.svg") << kBadge;
+  std::ofstream(folder / "Pics/Tile.svg") << kTile;
   Resources::SetAssetRoot(folder.string());
   HeadlessPlatform h(1280, 720);
   ASSERT_TRUE(h.ok);
@@ -69,6 +79,15 @@ TEST(RastersIntoCopies, DrawTheSameAsPicturesUploadedFromMemory) {
   Resources::ClearCache();
   auto straight = Frame(h, true);
   EXPECT_TRUE(same(*uploaded, *straight)) << "made straight into the renderer's copies";
+  // An opaque picture is still copied without blending, a translucent one blended.
+  bool opaque = false;
+  SdlTextureCache& copies = h.Canvas().Textures();
+  const int uploads = copies.Uploads();
+  ASSERT_TRUE(copies.Get(*Resources::LoadTexture("Pics/Tile"), &opaque));
+  EXPECT_TRUE(opaque);
+  ASSERT_TRUE(copies.Get(*Resources::LoadTexture("Pics/Backdrop"), &opaque));
+  EXPECT_FALSE(opaque);
+  EXPECT_EQ(copies.Uploads(), uploads) << "asked of copies the frame made";
   const size_t remembered = RasterMemory::Get().Bytes();
   EXPECT_GT(remembered, 0u);
   EXPECT_LT(remembered, 1280u * 820 * 4 / 20) << "the backdrop codes to a twentieth of its pixels or less";
