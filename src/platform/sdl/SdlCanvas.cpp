@@ -14,7 +14,7 @@ bool Near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, bool software)
-    : renderer_(renderer), textures_(renderer), software_(software) {
+    : renderer_(renderer), textures_(renderer), scratch_(renderer), software_(software) {
   RefreshSize();
 }
 
@@ -66,7 +66,10 @@ bool SdlCanvas::TakeShownParts(std::vector<WindowRect>& parts) {
   return part;
 }
 
-void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) { textures_.ReleaseAllBut(std::move(pictureIds)); }
+void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) {
+  textures_.ReleaseAllBut(std::move(pictureIds));
+  scratch_.FrameBegins();
+}
 void SdlCanvas::Prepare(const Texture& texture) { textures_.Get(texture); }
 
 std::unique_ptr<BackendRows> SdlCanvas::TakeRows(const Texture& texture) { return textures_.TakeRows(texture); }
@@ -100,6 +103,18 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     bool scaled = dst.w != src.w || dst.h != src.h;
+    // An opaque picture at full alpha is a plain copy: blending it per pixel costs twice.
+    SDL_BlendMode blend = opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (scaled && software_) {
+      if (SDL_Texture* stretched = scratch_.Stretched(sdl, texture.Id(), texture.Version(), src, dst.w, dst.h)) {
+        SDL_SetTextureColorMod(stretched, r, g, b);
+        SDL_SetTextureAlphaMod(stretched, a);
+        SDL_SetTextureBlendMode(stretched, blend);
+        SDL_Rect stretchedPart{0, 0, dst.w, dst.h};
+        SDL_RenderCopy(renderer_, stretched, &stretchedPart, &dst);
+        return;
+      }
+    }
     SDL_ScaleMode wanted = scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current;
     if (SDL_GetTextureScaleMode(sdl, &current) == 0 && current != wanted) {
@@ -108,8 +123,7 @@ void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect loca
     }
     SDL_SetTextureColorMod(sdl, r, g, b);
     SDL_SetTextureAlphaMod(sdl, a);
-    // An opaque picture at full alpha is a plain copy: blending it per pixel costs twice.
-    SDL_SetTextureBlendMode(sdl, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sdl, blend);
     SDL_RenderCopy(renderer_, sdl, &src, &dst);
     return;
   }

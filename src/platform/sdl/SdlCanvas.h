@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Canvas.h"
+#include "platform/sdl/ScaledCopyScratch.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlTextureCache.h"
 
@@ -43,6 +44,7 @@ class SdlCanvas : public Canvas {
   bool TakeShownParts(std::vector<WindowRect>& parts);
   /// Parts kept apart at most; more are shown as the one rectangle around them.
   static constexpr size_t kMostParts = 8;
+  const ScaledCopyScratch& Scratch() const { return scratch_; }
 
  private:
   /// Two triangles over `local` placed by `m`, sampling `uv` of `texture` (none: flat colour).
@@ -57,6 +59,7 @@ class SdlCanvas : public Canvas {
   std::vector<WindowRect> parts_;
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
+  ScaledCopyScratch scratch_;
   bool software_;
   int width_ = 0, height_ = 0;
   float pixelsPerUnit_ = 1;

@@ -10,10 +10,11 @@ namespace {
 constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};
 
-// Draws `picture` over a red frame at `tint` alpha and returns the centre pixel.
+// Draws `picture` at its own size over a red frame at `tint` alpha and returns the centre
+// pixel (a scaled copy reaches the frame from the canvas's scratch, see ScaledCopyScratchTest).
 Color32 OverRed(HeadlessPlatform& h, const Texture& picture, float alpha) {
   h.Canvas().Clear({1, 0, 0, 1});
-  h.Canvas().DrawTexture(picture, Affine2D{}, {-50, -50, 100, 100}, {0, 0, 1, 1}, {1, 1, 1, alpha});
+  h.Canvas().DrawTexture(picture, Affine2D{}, {-8, -8, 16, 16}, {0, 0, 1, 1}, {1, 1, 1, alpha});
   auto frame = GrabFrame(h.Canvas());
   return frame->GetPixel(frame->Width() / 2, frame->Height() / 2);
 }
