@@ -82,6 +82,27 @@ TEST_F(MainMenuFriendsTest, MascotAndFriesShowWholeAndOffTheButtonsAtEveryShape)
   }
 }
 
+// Play breathes all the while the menu shows; the friends stand where its resting size puts them.
+TEST_F(MainMenuFriendsTest, PlaysPulseMovesNoFriend) {
+  StartAtMainMenu();
+  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[4]}) {
+    Screen::SetSize(shape.width, shape.height);
+    Frames(1);
+    const std::string at = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    std::vector<GameObject*> friends;
+    std::vector<Vector3> rest;
+    for (const char* name : {"MenuMascot", "MenuFries", "MenuDrink"}) {
+      friends.push_back(Find(S::MainMenu, std::string("Friends/") + name));
+      rest.push_back(friends.back()->WorldPosition());
+    }
+    for (int frame = 0; frame < 60; ++frame) {  // over a whole breath
+      Frames(1);
+      for (size_t i = 0; i < friends.size(); ++i)
+        ASSERT_EQ(friends[i]->WorldPosition(), rest[i]) << friends[i]->name << " moved at " << at << ", frame " << frame;
+    }
+  }
+}
+
 // The empty album's picture is a big button in the middle of the screen: the friends stand
 // clear of it, and a narrow screen leaves them no room at all.
 TEST_F(MainMenuFriendsTest, TheAlbumsFriendsStandOffItsButtons) {

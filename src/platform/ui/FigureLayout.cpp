@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIWidget.h"
@@ -31,6 +32,29 @@ std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
   return Rect{std::max(a.x, b.x), std::max(a.y, b.y), w, h};
 }
 
+bool Same(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Rect& p, const Rect& q) {
+    return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
+  });
+}
+
+// The scale an object rests at: a running scale tween's start (a pulse) or end (a pop), a
+// bouncing button's own.
+Vector3 RestingScale(const GameObject* o) {
+  for (const TweenScale* tween : o->GetComponents<TweenScale>())
+    if (tween->Enabled()) return tween->style == UITweener::Style::Once ? tween->to : tween->from;
+  const auto* button = o->GetComponent<UIButton>();
+  return button ? button->RestScale() : o->localScale;
+}
+
+// Where an object lies at rest, so a pulsing or pressed button does not move the figures.
+Affine2D RestingToWorld(const GameObject* object) {
+  Affine2D m;
+  for (const GameObject* o = object; o; o = o->ParentObject())
+    m = Affine2D::Make(o->localPosition, o->localRotation.EulerZ(), RestingScale(o)) * m;
+  return m;
+}
+
 // A button counts only as far as the clip windows above it show it: the cells of a page slid
 // out of sight take no room.
 void CollectButtons(const GameObject* object, std::vector<Rect>& out, std::optional<Rect> clip = std::nullopt) {
@@ -41,7 +65,7 @@ void CollectButtons(const GameObject* object, std::vector<Rect>& out, std::optio
   }
   const auto* collider = object->GetComponent<BoxCollider>();
   if (collider && collider->Enabled() && object->GetComponent<UIButton>()) {
-    const Rect box = TransformBounds(object->LocalToWorld(), collider->LocalBox());
+    const Rect box = TransformBounds(RestingToWorld(object), collider->LocalBox());
     if (!clip)
       out.push_back(box);
     else if (auto shown = Intersection(box, *clip))
@@ -122,9 +146,15 @@ void FigureLayout::Apply() {
   for (const ObjectRef& ref : keepClearOf) {
     const GameObject* object = ref.Get();
     const auto* widget = object && object->ActiveInHierarchy() ? object->GetComponent<UIWidget>() : nullptr;
-    if (widget && widget->Enabled()) buttons.push_back(TransformBounds(object->LocalToWorld(), widget->LocalRect()));
+    if (widget && widget->Enabled()) buttons.push_back(TransformBounds(RestingToWorld(object), widget->LocalRect()));
   }
-  const auto spots = Place(boxes, {Screen::VirtualWidth(), Screen::VirtualHeight()}, buttons);
+  const Vector2 screen{Screen::VirtualWidth(), Screen::VirtualHeight()};
+  if (placed_ && screen == placedScreen_ && Same(buttons, placedButtons_) && Same(boxes, placedBoxes_)) return;
+  placed_ = true;
+  placedScreen_ = screen;
+  placedButtons_ = buttons;
+  placedBoxes_ = boxes;
+  const auto spots = Place(boxes, screen, buttons);
   for (size_t i = 0; i < widgets.size(); ++i) {
     UIWidget* widget = widgets[i];
     if (!widget) continue;

@@ -33,10 +33,14 @@ class FigureLayout : public Component {
   /// the buttons lie on).
   std::vector<ObjectRef> keepClearOf;
 
-  void OnEnable() override { Apply(); }
+  void OnEnable() override {
+    placed_ = false;
+    Apply();
+  }
   void LateUpdate() override { Apply(); }
   /// Places the figures for the current screen, clear of the enabled buttons under this
-  /// object's parent.
+  /// object's parent where they rest (a pulse or a press moves nothing); only when the
+  /// screen's size, a button's resting place or a figure's picture size changed.
   void Apply();
   /// The rect each figure (`boxes[i]`: its picture's rect around its centre) takes on a screen
   /// `screen` units big with `buttons` on it; nothing for one that is left out.
@@ -44,4 +48,10 @@ class FigureLayout : public Component {
                                          const std::vector<Rect>& buttons) const;
   /// The part of a figure's picture `rect` that keeps clear of buttons and other figures.
   static Rect Body(const Rect& rect);
+
+ private:
+  // What the figures were last placed for.
+  bool placed_ = false;
+  Vector2 placedScreen_;
+  std::vector<Rect> placedButtons_, placedBoxes_;
 };

@@ -87,6 +87,11 @@ void UIButton::StepBounce(float dt) {
   if (!touch_.held && !touch_.hovered && next == restScale_) bouncing_ = false;
 }
 
+Vector3 UIButton::RestScale() const {
+  const GameObject* o = gameObject();
+  return bouncing_ || !o ? restScale_ : o->localScale;
+}
+
 void UIButton::StartBounce() {
   GameObject* o = gameObject();
   if (!o || bouncing_ || pressedScale == 1) return;

@@ -21,6 +21,8 @@ class UIButton : public Component, public PointerReceiver {
   std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
   /// Multiplies the widget's colour while held.
   Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+  /// The scale the button rests at: while it bounces (held, hovered), the one it returns to.
+  Vector3 RestScale() const;
   /// Scale factor while held; 1 turns the bounce off (for buttons a scale tween animates).
   float pressedScale = 0.9f;
   /// Scale factor while a mouse rests over it: every button shows it can be pressed, with or

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorRect.h"
 
 namespace {
 // A 200 × 200 picture around its centre; its body is the middle 150 × 150.
@@ -58,5 +67,48 @@ TEST(FigureLayoutTest, ALaterFigureThatWouldCrowdAnEarlierOneIsLeftOut) {
   const auto narrow = layout.Place({kBox, kBox}, {900, 720}, {});
   EXPECT_TRUE(narrow[0]);
   EXPECT_FALSE(narrow[1]);
+}
+
+// A figure risen over a button keeps its place while the button pulses, and moves when the
+// button's resting place or the screen does.
+TEST(FigureLayoutTest, APulseMovesNoFigureButARestingPlaceOrTheScreenDoes) {
+  Scene scene;
+  GameObject* root = scene.CreateObject("Screen");
+  GameObject* friends = scene.CreateObject("Friends", root);
+  auto* figure = scene.CreateObject("Figure", friends)->AddComponent<UIColorRect>();
+  figure->width = figure->height = 200;
+  auto* layout = friends->AddComponent<FigureLayout>();
+  layout->figures.push_back({figure->gameObject()->Ref(), {500, 0}, {0, 20}});
+  // At rest the button reaches the figure's body from below: the figure rises 13 units.
+  GameObject* pulse = scene.CreateObject("Pulse", root);
+  pulse->localPosition = {450, -100, 0};
+  auto* breathe = pulse->AddComponent<TweenScale>();
+  breathe->to = {1.3f, 1.3f, 1};
+  breathe->duration = 0.5f;
+  breathe->style = UITweener::Style::PingPong;
+  GameObject* button = scene.CreateObject("Button", pulse);
+  auto* collider = button->AddComponent<BoxCollider>();
+  collider->autoSizeFromWidget = false;
+  collider->size = {100, 60};
+  button->AddComponent<UIButton>();
+
+  scene.RunFrames(1);
+  const Vector3 rest = figure->gameObject()->WorldPosition();
+  EXPECT_FLOAT_EQ(rest.y, 13);
+  float largest = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    scene.RunFrames(1);
+    largest = std::max(largest, pulse->localScale.x);
+    ASSERT_EQ(figure->gameObject()->WorldPosition(), rest) << "frame " << frame << ", scale " << pulse->localScale.x;
+  }
+  EXPECT_GT(largest, 1.25f) << "the pulse ran";
+
+  pulse->localPosition.y = -110;  // its resting place 10 lower: the figure rises 10 less
+  scene.RunFrames(1);
+  EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 3);
+  Screen::SetSize(1024, 768);  // 960 units wide: pulled in from the edge
+  scene.RunFrames(1);
+  EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().x, 480 - 8 - 100);
+  Screen::SetSize(1280, 720);
 }
 }  // namespace
