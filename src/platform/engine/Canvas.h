@@ -42,6 +42,13 @@ class Canvas {
   /// The backend's copy of `texture`, made to take its rows as they are made (a picture made
   /// in rows, see Texture::DecodeTogether); nullptr when the backend takes pixels only.
   virtual std::unique_ptr<BackendRows> TakeRows(const Texture& /*texture*/) { return nullptr; }
+  /// Keeps the frame's pixels x0..x1 × y0..y1 (frame pixels, origin top-left, y down) as they
+  /// are now, in place of any kept before; false where the backend cannot.
+  virtual bool KeepPixels(int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/) { return false; }
+  /// Puts the kept pixels back where they were taken, inside the current clip, as they were;
+  /// false when none are kept.
+  virtual bool RestoreKeptPixels() { return false; }
+  virtual void DropKeptPixels() {}
 };
 
 // Turns text into a picture; provided by the backend (a font found through fontconfig).

@@ -18,6 +18,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, bool software)
   RefreshSize();
 }
 
+SdlCanvas::~SdlCanvas() { DropKeptPixels(); }
+
 void SdlCanvas::RefreshSize() {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   pixelsPerUnit_ = height_ > 0 ? height_ / Screen::VirtualSizeFor(width_, height_).y : 1.0f;
@@ -73,6 +75,46 @@ void SdlCanvas::ShowsOnly(std::vector<uint64_t> pictureIds) {
 void SdlCanvas::Prepare(const Texture& texture) { textures_.Get(texture); }
 
 std::unique_ptr<BackendRows> SdlCanvas::TakeRows(const Texture& texture) { return textures_.TakeRows(texture); }
+
+bool SdlCanvas::KeepPixels(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+  keptW_ = keptH_ = 0;
+  // A GPU's frame does not stay between frames, so nothing would be restored onto it.
+  if (!software_ || x1 <= x0 || y1 <= y0) return false;
+  const int w = x1 - x0, h = y1 - y0;
+  if (!kept_ || keptCapacityW_ < w || keptCapacityH_ < h) {
+    DropKeptPixels();
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!kept_) return false;
+    keptCapacityW_ = w;
+    keptCapacityH_ = h;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Rect area{0, 0, w, h}, from{x0, y0, w, h};
+  if (SDL_LockTexture(kept_, &area, &pixels, &pitch) != 0) return false;
+  bool read = SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_RGB888, pixels, pitch) == 0;
+  SDL_UnlockTexture(kept_);
+  if (!read) return false;
+  keptX_ = x0, keptY_ = y0, keptW_ = w, keptH_ = h;
+  return true;
+}
+
+bool SdlCanvas::RestoreKeptPixels() {
+  if (!kept_ || keptW_ <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return false;
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(kept_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(kept_, 255);
+  SDL_Rect from{0, 0, keptW_, keptH_}, to{keptX_, keptY_, keptW_, keptH_};
+  hasFrame_ = true;
+  return SDL_RenderCopy(renderer_, kept_, &from, &to) == 0;
+}
+
+void SdlCanvas::DropKeptPixels() {
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = nullptr;
+  keptCapacityW_ = keptCapacityH_ = keptW_ = keptH_ = 0;
+}
 
 void SdlCanvas::DrawTexture(const Texture& texture, const Affine2D& m, Rect local, Rect uv, Color tint) {
   if (tint.a <= 0 || (!clips_.empty() && clips_.back().w <= 0)) return;

@@ -16,6 +16,9 @@ class SdlCanvas : public Canvas {
  public:
   /// `software`: SDL's software renderer draws, which filters rotated copies only at great cost.
   SdlCanvas(SDL_Renderer* renderer, bool software);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   void Clear(Color color) override;
   void DrawTexture(const Texture& texture, const Affine2D& worldFromLocal, Rect localRect, Rect uv,
@@ -31,6 +34,9 @@ class SdlCanvas : public Canvas {
   void ShowsOnly(std::vector<uint64_t> pictureIds) override;
   void Prepare(const Texture& texture) override;
   std::unique_ptr<BackendRows> TakeRows(const Texture& texture) override;
+  bool KeepPixels(int x0, int y0, int x1, int y1) override;
+  bool RestoreKeptPixels() override;
+  void DropKeptPixels() override;
 
   /// World position to renderer pixels (origin top-left, y down, as SDL counts).
   Vector2 ToPixels(Vector2 world) const;
@@ -60,6 +66,10 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   ScaledCopyScratch scratch_;
+  // Pixels kept by KeepPixels, in the frame's own format, so putting them back is a copy.
+  SDL_Texture* kept_ = nullptr;
+  int keptCapacityW_ = 0, keptCapacityH_ = 0;
+  int keptX_ = 0, keptY_ = 0, keptW_ = 0, keptH_ = 0;
   bool software_;
   int width_ = 0, height_ = 0;
   float pixelsPerUnit_ = 1;

@@ -31,6 +31,7 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     bool partial = drawnValid_ && canvas_->KeepsFrame();
     std::vector<PixelBox> dirty = partial ? FrameSignature::Difference(drawnItems_, signature_.Items())
                                           : std::vector<PixelBox>{};
+    int firstChanged = partial ? KeptUnderlay::FirstChanged(drawnItems_, signature_.Items()) : -1;
     drawnSignature_ = signature_.Value();
     drawnItems_ = signature_.Items();
     drawnValid_ = true;
@@ -47,12 +48,19 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     int64_t dirtyArea = 0;
     for (const PixelBox& box : dirty) dirtyArea += box.Area();
     if (partial && !dirty.empty() && dirtyArea <= framePixels * kLargestPartialShare) {
-      for (const PixelBox& box : dirty) DrawPart(*canvas_, box);
+      // Kept pixels under a change serve one changed rectangle (a pulse alone on its screen).
+      if (dirty.size() == 1) {
+        dirtyArea = DrawPart(*canvas_, dirty[0], firstChanged).Area();
+      } else {
+        ForgetUnderlay();
+        for (const PixelBox& box : dirty) DrawPart(*canvas_, box, -1);
+      }
       drewLast_ = true;
       ++framesDrawn_;
       pixelsDrawn_ = dirtyArea;
       return;
     }
+    ForgetUnderlay();
   }
   DrawOrdered(*canvas_);
   canvas_->WholeFrameDrawn();
@@ -106,29 +114,65 @@ std::vector<PixelBox> UIDrawSystem::DirtyParts(std::vector<PixelBox> boxes) cons
   return boxes;
 }
 
-// Only a changed rectangle: cleared, then every widget that touches it, clipped to it.
-void UIDrawSystem::DrawPart(Canvas& canvas, const PixelBox& box) {
+// Only a changed rectangle: cleared, then every widget that touches it, clipped to it; or,
+// where the widgets under the first changed one are kept, those pixels put back and the
+// widgets from it on drawn over them.
+PixelBox UIDrawSystem::DrawPart(Canvas& canvas, PixelBox box, int firstChanged) {
+  const size_t split = firstChanged >= 0 && size_t(firstChanged) < itemEntries_.size() ? itemEntries_[firstChanged] : 0;
+  const bool covered = split > 0 && underlay_.Covers(firstChanged, box);
+  bool keep = split > 0 && !covered && underlay_.WorthKeeping(firstChanged);
+  if (keep) {
+    const int width = canvas.PixelWidth(), height = canvas.PixelHeight();
+    PixelBox wider = WholeOnlyGrown(underlay_.ToKeep(box, width, height));
+    keep = wider.Area() <= int64_t(width) * height * kLargestPartialShare;
+    if (keep) box = wider;
+  }
   Rect world = signature_.WorldRectOf(box);
   canvas.PushClip(world);
-  canvas.FillRect(Affine2D{}, world, {background.r, background.g, background.b, 1});
-  DrawEntries(canvas, false, &box);
+  if (covered && canvas.RestoreKeptPixels()) {
+    ++underlayFrames_;
+    DrawEntries(canvas, false, &box, split);
+  } else {
+    canvas.FillRect(Affine2D{}, world, {background.r, background.g, background.b, 1});
+    DrawEntries(canvas, false, &box, 0, keep ? split : entryBoxes_.size());
+    if (keep && canvas.KeepPixels(box.x0, box.y0, box.x1, box.y1)) {
+      underlay_.Kept(firstChanged, box);
+      DrawEntries(canvas, false, &box, split);
+    } else if (keep) {
+      DrawEntries(canvas, false, &box, split);
+      ForgetUnderlay();
+    } else {
+      ForgetUnderlay();
+    }
+  }
   canvas.PopClip();
   canvas.PartDrawn(world);
+  underlay_.FrameDrawn(firstChanged);
+  return box;
+}
+
+void UIDrawSystem::ForgetUnderlay() {
+  underlay_.Forget();
+  underlay_.FrameDrawn(-1);
+  if (canvas_) canvas_->DropKeptPixels();
 }
 
 void UIDrawSystem::DrawOrdered(Canvas& canvas, bool items) {
   canvas.Clear(background);
-  if (items) entryBoxes_.assign(order_.Entries().size(), PixelBox{});
+  if (items) {
+    entryBoxes_.assign(order_.Entries().size(), PixelBox{});
+    itemEntries_.clear();
+  }
   DrawEntries(canvas, items, nullptr);
 }
 
-void UIDrawSystem::DrawEntries(Canvas& canvas, bool items, const PixelBox* only) {
+void UIDrawSystem::DrawEntries(Canvas& canvas, bool items, const PixelBox* only, size_t begin, size_t end) {
   const auto& clips = order_.ClipNodes();
   const auto& entries = order_.Entries();
   int current = -1;
   int pushed = 0;
   std::vector<int> chain;
-  for (size_t i = 0; i < entries.size(); ++i) {
+  for (size_t i = begin; i < entries.size() && i < end; ++i) {
     const auto& e = entries[i];
     if (e.alpha <= 0 || e.widget->color.a <= 0) continue;
     if (only && i < entryBoxes_.size() && !entryBoxes_[i].Overlaps(*only)) continue;
@@ -145,6 +189,7 @@ void UIDrawSystem::DrawEntries(Canvas& canvas, bool items, const PixelBox* only)
     if (items) {
       signature_.EndItem();
       entryBoxes_[i] = signature_.Items().back().box;
+      itemEntries_.push_back(i);
     }
   }
   for (; pushed > 0; --pushed) canvas.PopClip();

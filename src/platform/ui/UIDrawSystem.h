@@ -3,11 +3,13 @@
 // clip windows of clipping panels pushed around their widgets. In the game's own loop it
 // skips frames that would put the same pixels on the screen (see FrameSignature), and draws
 // nothing while the window is hidden.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/FrameSystem.h"
 #include "platform/ui/FrameSignature.h"
+#include "platform/ui/KeptUnderlay.h"
 #include "platform/ui/UIOrder.h"
 
 class UIWidget;
@@ -34,6 +36,8 @@ class UIDrawSystem : public FrameSystem {
   int64_t FramesDrawn() const { return framesDrawn_; }
   /// Pixels the last drawn frame covered: the whole frame, or the rectangles that changed.
   int64_t PixelsDrawnLastFrame() const { return pixelsDrawn_; }
+  /// Frames drawn over kept pixels of the widgets under their first change (KeptUnderlay).
+  int64_t FramesOverKeptUnderlay() const { return underlayFrames_; }
   /// Changed parts larger together than this share of the frame are drawn as a whole frame.
   static constexpr double kLargestPartialShare = 0.4;
   /// Pixels of a frame's new pictures made at a time (one larger picture goes alone).
@@ -46,11 +50,14 @@ class UIDrawSystem : public FrameSystem {
  private:
   /// The whole frame; `items`: into the signature, widget by widget.
   void DrawOrdered(Canvas& canvas, bool items = false);
-  void DrawPart(Canvas& canvas, const PixelBox& box);
+  /// Returns the rectangle drawn (`box`, or larger where the widgets under the change are kept).
+  PixelBox DrawPart(Canvas& canvas, PixelBox box, int firstChanged);
+  void ForgetUnderlay();
   PixelBox WholeOnlyGrown(PixelBox box) const;
   std::vector<PixelBox> DirtyParts(std::vector<PixelBox> boxes) const;
-  /// Every visible widget in order with its clip windows (`only`: those touching that box).
-  void DrawEntries(Canvas& canvas, bool items, const PixelBox* only);
+  /// Every visible widget in order with its clip windows (`only`: those touching that box),
+  /// from entry `begin` up to `end`.
+  void DrawEntries(Canvas& canvas, bool items, const PixelBox* only, size_t begin = 0, size_t end = SIZE_MAX);
   Canvas* canvas_;
   UIOrder order_;
   FrameSignature signature_;
@@ -63,4 +70,7 @@ class UIDrawSystem : public FrameSystem {
   int64_t pixelsDrawn_ = 0;
   std::vector<FrameSignature::Item> drawnItems_;
   std::vector<PixelBox> entryBoxes_;  // per entry of this frame's order (empty when skipped)
+  std::vector<size_t> itemEntries_;   // the entry of each of the signature's items
+  KeptUnderlay underlay_;
+  int64_t underlayFrames_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "HeadlessPlatform.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/TweenScale.h"
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIPanel.h"
@@ -110,4 +111,65 @@ TEST_P(PartialRedraw, EveryKindOfChangeMatchesAWholeRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PartialRedraw, ::testing::Values(std::pair{640, 360}, std::pair{360, 640}));
+
+// A button pulsing over a backdrop, a dim and a card: after its first frames the layers under
+// it are put back from kept pixels, and every frame still equals a whole redraw, also when
+// something under the button changes or the button stops being the first change.
+TEST(PartialRedrawOverKeptLayers, APulseOverADimAndACardMatchesAWholeRedrawEveryFrame) {
+  HeadlessPlatform h(640, 360);
+  ASSERT_TRUE(h.ok);
+  Scene scene;
+  auto* draw = new UIDrawSystem(&h.Canvas());
+  scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
+  draw->skipUnchangedFrames = true;
+  UIDrawSystem whole(&h.Canvas());  // the same scene drawn whole, every frame
+
+  auto* back = scene.CreateObject("Back")->AddComponent<UITexture>();
+  back->mainTexture = Gradient(640, 360, 255);
+  back->width = 1280;
+  back->height = 720;
+  auto* dim = scene.CreateObject("Dim")->AddComponent<UIColorRect>();
+  dim->width = 1400;
+  dim->height = 800;
+  dim->color = {0, 0, 0, 0.5f};
+  auto* card = scene.CreateObject("Card")->AddComponent<UITexture>();
+  card->mainTexture = Gradient(150, 100, 200);
+  card->width = 300;
+  card->height = 200;
+  auto* mark = scene.CreateObject("Mark")->AddComponent<UIColorRect>();
+  mark->gameObject()->localPosition = {40, -20, 0};
+  mark->width = mark->height = 50;
+  mark->color = {0, 0.6f, 1, 0.8f};
+  GameObject* pulse = scene.CreateObject("Pulse");
+  pulse->localPosition = {20, -30, 0};
+  auto* breathe = pulse->AddComponent<TweenScale>();
+  breathe->to = {1.3f, 1.3f, 1};  // outgrows the first pixels kept around it
+  breathe->duration = 0.8f;
+  breathe->style = UITweener::Style::PingPong;
+  breathe->easing = Easing::EaseInOut;
+  auto* button = scene.CreateObject("Button", pulse)->AddComponent<UITexture>();
+  button->mainTexture = Gradient(60, 40, 230);
+  button->width = 120;
+  button->height = 80;
+  auto* above = scene.CreateObject("Above", pulse)->AddComponent<UIColorRect>();
+  above->width = above->height = 30;
+  above->color = {1, 1, 1, 0.7f};
+  scene.RunFrames(2);
+
+  for (int frame = 0; frame < 80; ++frame) {
+    if (frame == 30) mark->color.a = 0.4f;                            // under the button: kept again
+    if (frame == 45) card->gameObject()->localPosition = {4, 2, 0};   // the same
+    if (frame == 60) mark->gameObject()->SetActive(false);            // fewer widgets: drawn as before
+    if (frame == 62) mark->gameObject()->SetActive(true);
+    scene.Tick(1.0 / 30);
+    ASSERT_TRUE(draw->DrewLastFrame()) << "frame " << frame;
+    EXPECT_LT(draw->PixelsDrawnLastFrame(), 640 * 360 / 2) << "frame " << frame;
+    auto partial = GrabFrame(h.Canvas());
+    whole.OnDraw(scene);
+    auto wholeFrame = GrabFrame(h.Canvas());
+    ASSERT_EQ(0, std::memcmp(partial->Data(), wholeFrame->Data(), partial->Stride() * size_t(partial->Height())))
+        << "frame " << frame;
+  }
+  EXPECT_GT(draw->FramesOverKeptUnderlay(), 60);
+}
 }  // namespace
