@@ -21,22 +21,28 @@ class KeptUnderlay {
   /// Whether the kept pixels hold what the items before `firstChanged` draw over `box`: the
   /// same item changed first in the frame before, and the kept pixels reach over `box`.
   bool Covers(int firstChanged, const PixelBox& box) const;
-  /// Whether pixels are worth keeping for a frame whose first changed item is `firstChanged`:
-  /// the same one changed first in the frame before (a change that repeats), with items under it.
-  bool WorthKeeping(int firstChanged) const { return firstChanged > 0 && firstChanged == lastFirstChanged_; }
+  /// Whether pixels are worth keeping for a frame whose first changed item is `firstChanged`,
+  /// covering `itemBox`: the same one changed first in the frame before, in place (a pulse, not
+  /// a slide), with items under it.
+  bool WorthKeeping(int firstChanged, const PixelBox& itemBox) const;
   /// The rectangle to keep around `box` inside a `width` × `height` frame: a little larger, so
-  /// a growing pulse stays inside it, and never smaller than the one kept before.
+  /// a growing pulse stays inside it, and holding the one kept before where that is near.
   PixelBox ToKeep(const PixelBox& box, int width, int height) const;
   /// The canvas kept `box` as the items before `firstChanged` drew it.
   void Kept(int firstChanged, const PixelBox& box);
   /// Nothing is kept (any more).
   void Forget() { kept_ = false; }
-  /// A frame was drawn whose first changed item is `firstChanged` (-1: none known).
-  void FrameDrawn(int firstChanged) { lastFirstChanged_ = firstChanged; }
+  /// A frame was drawn whose first changed item is `firstChanged` (-1: none known), covering
+  /// `itemBox`.
+  void FrameDrawn(int firstChanged, const PixelBox& itemBox = {}) {
+    lastFirstChanged_ = firstChanged;
+    lastItemBox_ = itemBox;
+  }
 
  private:
   bool kept_ = false;
   PixelBox box_;
   int firstChanged_ = -1;
   int lastFirstChanged_ = -1;
+  PixelBox lastItemBox_;
 };

@@ -119,8 +119,9 @@ std::vector<PixelBox> UIDrawSystem::DirtyParts(std::vector<PixelBox> boxes) cons
 // widgets from it on drawn over them.
 PixelBox UIDrawSystem::DrawPart(Canvas& canvas, PixelBox box, int firstChanged) {
   const size_t split = firstChanged >= 0 && size_t(firstChanged) < itemEntries_.size() ? itemEntries_[firstChanged] : 0;
+  const PixelBox changedBox = split > 0 ? signature_.Items()[firstChanged].box : PixelBox{};
   const bool covered = split > 0 && underlay_.Covers(firstChanged, box);
-  bool keep = split > 0 && !covered && underlay_.WorthKeeping(firstChanged);
+  bool keep = split > 0 && !covered && underlay_.WorthKeeping(firstChanged, changedBox);
   if (keep) {
     const int width = canvas.PixelWidth(), height = canvas.PixelHeight();
     PixelBox wider = WholeOnlyGrown(underlay_.ToKeep(box, width, height));
@@ -147,7 +148,7 @@ PixelBox UIDrawSystem::DrawPart(Canvas& canvas, PixelBox box, int firstChanged) 
   }
   canvas.PopClip();
   canvas.PartDrawn(world);
-  underlay_.FrameDrawn(firstChanged);
+  underlay_.FrameDrawn(firstChanged, changedBox);
   return box;
 }
 
