@@ -33,9 +33,7 @@ TEST_P(WaitLikeTheLoop, RunsTheFramesTheLoopWouldRun) {
   Scene scene;
   auto* counter = new TickCounter;
   scene.AddSystem(std::unique_ptr<FrameSystem>(counter));
-  auto* draw = new UIDrawSystem(&h.Canvas());
-  scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
-  draw->skipUnchangedFrames = true;
+  UIDrawSystem* draw = AddDrawSystem(scene, h, true);
   auto* button = scene.CreateObject("Button")->AddComponent<UIColorRect>();
   button->width = button->height = 100;
   button->color = {1, 0.5f, 0, 1};

@@ -53,14 +53,14 @@ void SdlCanvas::PartDrawn(Rect world) {
     parts_.push_back({x0, y0, x1 - x0, y1 - y0});
     return;
   }
-  for (const WindowRect& p : parts_) {
+  for (const PixelRect& p : parts_) {
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
     x1 = std::max(x1, p.x + p.w), y1 = std::max(y1, p.y + p.h);
   }
   parts_.assign(1, {x0, y0, x1 - x0, y1 - y0});
 }
 
-bool SdlCanvas::TakeShownParts(std::vector<WindowRect>& parts) {
+bool SdlCanvas::TakeShownParts(std::vector<PixelRect>& parts) {
   bool part = drawn_ == Drawn::Part;
   if (part) parts = parts_;
   // Until told otherwise, whatever comes next is shown whole, as before the part was known.
@@ -241,7 +241,7 @@ void SdlCanvas::FillRect(const Affine2D& m, Rect local, Color color) {
   DrawQuad(nullptr, m, local, {0, 0, 0, 0}, SDL_Color{r, g, b, a});
 }
 
-SdlCanvas::PixelRect SdlCanvas::ToPixelRect(Rect world) const {
+PixelRect SdlCanvas::ToPixelRect(Rect world) const {
   Vector2 p0 = ToPixels({world.x, world.y + world.height});
   Vector2 p1 = ToPixels({world.x + world.width, world.y});
   PixelRect rect{static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), 0, 0};

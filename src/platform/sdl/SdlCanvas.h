@@ -47,7 +47,7 @@ class SdlCanvas : public Canvas {
   SdlTextureCache& Textures() { return textures_; }
   /// Whether only parts of the frame were drawn since the last call, and which (renderer
   /// pixels); false: show the whole frame. Each call starts the next frame's count.
-  bool TakeShownParts(std::vector<WindowRect>& parts);
+  bool TakeShownParts(std::vector<PixelRect>& parts);
   /// Parts kept apart at most; more are shown as the one rectangle around them.
   static constexpr size_t kMostParts = 8;
   const ScaledCopyScratch& Scratch() const { return scratch_; }
@@ -55,14 +55,11 @@ class SdlCanvas : public Canvas {
  private:
   /// Two triangles over `local` placed by `m`, sampling `uv` of `texture` (none: flat colour).
   void DrawQuad(SDL_Texture* texture, const Affine2D& m, Rect local, Rect uv, const SDL_Color& color);
-  struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
   void ApplyClip();
   PixelRect ToPixelRect(Rect world) const;
   enum class Drawn { Nothing, Part, Whole };
   Drawn drawn_ = Drawn::Whole;
-  std::vector<WindowRect> parts_;
+  std::vector<PixelRect> parts_;
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   ScaledCopyScratch scratch_;

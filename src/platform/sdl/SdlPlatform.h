@@ -67,7 +67,7 @@ class SdlPlatform {
   void ShowOpeningColour(Color colour);
   /// Shows the drawn frame: only the part drawn since the last, where that is known.
   void ShowFrame();
-  std::vector<WindowRect> shownParts_;
+  std::vector<PixelRect> shownParts_;
   SdlWindow window_;
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlFrameSource> frameSource_;

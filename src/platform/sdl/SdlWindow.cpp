@@ -170,7 +170,7 @@ void SdlWindow::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
 }
 
-void SdlWindow::PresentParts(const std::vector<WindowRect>& parts) {
+void SdlWindow::PresentParts(const std::vector<PixelRect>& parts) {
   if (!renderer_) return;
   if (headless_ || !software_ || !window_) {
     SDL_RenderPresent(renderer_);
@@ -180,7 +180,7 @@ void SdlWindow::PresentParts(const std::vector<WindowRect>& parts) {
   // rectangle to the display spares sending the whole frame (3.7 MB at 1280x720) each time.
   SDL_RenderFlush(renderer_);
   std::vector<SDL_Rect> rects;
-  for (const WindowRect& p : parts) rects.push_back({p.x, p.y, p.w, p.h});
+  for (const PixelRect& p : parts) rects.push_back({p.x, p.y, p.w, p.h});
   if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
     if (!partFailed_) Log::Warning(std::string("Cannot show part of the frame, showing it whole: ") + SDL_GetError());
     partFailed_ = true;

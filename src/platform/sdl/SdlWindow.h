@@ -9,8 +9,8 @@ struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
-/// A rectangle of the window's pixels (origin top-left).
-struct WindowRect {
+/// A rectangle of the renderer's (the window's) pixels, origin top-left, y down.
+struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
@@ -67,7 +67,7 @@ class SdlWindow {
   /// Shows only those rectangles of the frame (renderer pixels), where the window's pixels are
   /// the software renderer's own (the rest of the window keeps what it shows); elsewhere the
   /// whole frame.
-  void PresentParts(const std::vector<WindowRect>& parts);
+  void PresentParts(const std::vector<PixelRect>& parts);
   void SetIcon(const std::string& file);
 
  private:

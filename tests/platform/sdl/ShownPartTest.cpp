@@ -13,9 +13,7 @@ TEST(ShownPart, APartialRedrawShowsItsRectangleAndEverythingElseTheWholeFrame) {
   HeadlessPlatform h;
   ASSERT_TRUE(h.ok);
   Scene scene;
-  auto* draw = new UIDrawSystem(&h.Canvas());
-  scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
-  draw->skipUnchangedFrames = true;
+  UIDrawSystem* draw = AddDrawSystem(scene, h, true);
   auto* a = scene.CreateObject("A")->AddComponent<UIColorRect>();
   a->width = a->height = 100;
   a->color = {1, 0, 0, 1};
@@ -23,10 +21,10 @@ TEST(ShownPart, APartialRedrawShowsItsRectangleAndEverythingElseTheWholeFrame) {
   b->gameObject()->localPosition = {300, 0, 0};
   b->width = b->height = 50;
   b->color = {0, 0, 1, 1};
-  std::vector<WindowRect> parts;
+  std::vector<PixelRect> parts;
   auto around = [&] {
     SDL_Rect r{parts.at(0).x, parts.at(0).y, parts.at(0).w, parts.at(0).h};
-    for (const WindowRect& p : parts) {
+    for (const PixelRect& p : parts) {
       SDL_Rect q{p.x, p.y, p.w, p.h};
       SDL_UnionRect(&r, &q, &r);
     }
