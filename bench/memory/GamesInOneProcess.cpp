@@ -23,6 +23,7 @@
 #include "platform/sdl/RasterMemory.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlTextureCache.h"
+#include "platform/ui/BackdropsAhead.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     BuildGameScene(scene);
     AutomationDriver driver(scene, platform, true);
     bench::RunScript(driver, "frames 2\n");
+    MakeBackdropsAhead(scene, platform.FrameCanvas());  // as the game's loop after its first screen
     const double floorMb = StatusMb("VmRSS:");
     std::printf("floor (platform open, scene built): %.1f MB\n", floorMb);
     frames->Take();

@@ -8,6 +8,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/BackdropsAhead.h"
 #include "platform/ui/UIDrawSystem.h"
 
 double FrameLoop::SleepBefore(const Moment& now, double longest) {
@@ -56,7 +57,11 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
     presented = !draw || draw->DrewLastFrame();
     if (presented) {
       platform.Present();
-      if (!firstShown) Log::Info(platform.OpenedInColour() ? "First screen drawn" : "First frame shown");
+      if (!firstShown) {
+        Log::Info(platform.OpenedInColour() ? "First screen drawn" : "First frame shown");
+        // The first screen did not wait for them; the next screens will not either.
+        MakeBackdropsAhead(scene, platform.FrameCanvas());
+      }
       firstShown = true;
     }
     if (scene.QuitRequested()) break;

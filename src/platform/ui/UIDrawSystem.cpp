@@ -1,7 +1,6 @@
 #include "platform/ui/UIDrawSystem.h"
 
 #include "platform/engine/Scene.h"
-#include "platform/ui/BackdropsAhead.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIWidget.h"
 
@@ -18,10 +17,6 @@ void UIDrawSystem::OnDraw(Scene& scene) {
   if (!canvas_ || suspended_) return;
   order_.Collect(scene);
   int64_t framePixels = int64_t(canvas_->PixelWidth()) * canvas_->PixelHeight();
-  if (skipUnchangedFrames && framesDrawn_ > 0 && !backdropsAsked_) {
-    backdropsAsked_ = true;  // after the first screen: its frame did not wait for them
-    MakeBackdropsAhead(scene, *canvas_);
-  }
   if (skipUnchangedFrames) {
     signature_.Begin(canvas_->PixelWidth(), canvas_->PixelHeight());
     DrawOrdered(signature_, true);

@@ -23,8 +23,7 @@ class UIDrawSystem : public FrameSystem {
   Color background{0, 0, 0, 1};
 
   /// Skip a frame whose drawing would equal the last one drawn (off by default: tests and
-  /// scripted runs see every frame drawn). The game's loop also has the screens' backdrops
-  /// made ahead once its first screen is shown (MakeBackdropsAhead).
+  /// scripted runs see every frame drawn).
   bool skipUnchangedFrames = false;
   /// The next frame is drawn whatever it shows (the window's pixels were lost or resized).
   void Invalidate() { drawnValid_ = false; }
@@ -65,7 +64,6 @@ class UIDrawSystem : public FrameSystem {
   bool drawnValid_ = false;
   bool suspended_ = false;
   bool drewLast_ = false;
-  bool backdropsAsked_ = false;
   int64_t framesDrawn_ = 0;
   int64_t pixelsDrawn_ = 0;
   std::vector<FrameSignature::Item> drawnItems_;

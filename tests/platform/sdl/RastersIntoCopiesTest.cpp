@@ -15,6 +15,7 @@
 #include "platform/engine/WorkerThread.h"
 #include "platform/sdl/RasterMemory.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/ui/BackdropsAhead.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UITexture.h"
@@ -123,7 +124,9 @@ TEST(RastersIntoCopies, BackdropsOfScreensNotShownYetAreMadeAhead) {
   auto* back = holder->AddComponent<UITexture>();
   back->mainTexture = Resources::LoadTexture("Pics/Backdrop");
   holder->AddComponent<ScreenCover>()->designSize = {1280, 820};
-  scene.RunFrames(3);
+  scene.RunFrames(1);
+  MakeBackdropsAhead(scene, h.Canvas());  // as the game's loop after its first screen
+  scene.RunFrames(2);
   FileWriter().WaitIdle();
   EXPECT_GT(RasterMemory::Get().Bytes(), 0u) << "nothing was made ahead";
 
