@@ -90,6 +90,10 @@ class Texture {
   /// The same picture made at `width` × `height` pixels (deferred too), shared by everyone who
   /// asks for that size while anyone holds it; nullptr when its source cannot draw other sizes.
   std::shared_ptr<Texture> RasterAt(int width, int height) const;
+  /// Makes this picture at `width` × `height` on the file worker and lets the pixels go, for a
+  /// source that remembers what it made (a screen's backdrop, see sdl/RasterMemory): the
+  /// frame that first shows it finds it made. Nothing for a picture not made in rows.
+  void MakeAhead(int width, int height) const;
   /// Makes the pixels of every picture in `textures` that still waits for them, several at a
   /// time on worker threads (a screen's first frame needs them all at once). `ready` runs on
   /// the caller's thread for each as soon as it is made (the backend takes it, and its pixels
@@ -97,10 +101,6 @@ class Texture {
   /// most `budgetBytes` with it; one alone always may. A picture made in rows for which
   /// `straight` gives the backend's copy goes there instead (its pixels stay unmade, and
   /// `ready` is not called for it).
-  /// Makes this picture at `width` × `height` on the file worker and lets the pixels go, for a
-  /// source that remembers what it made (a screen's backdrop, see sdl/RasterMemory): the
-  /// frame that first shows it finds it made. Nothing for a picture not made in rows.
-  void MakeAhead(int width, int height) const;
   static void DecodeTogether(const std::vector<const Texture*>& textures,
                              const std::function<void(const Texture&)>& ready = {},
                              size_t budgetBytes = SIZE_MAX, const StraightCopy& straight = {});
