@@ -42,7 +42,7 @@ bool Same(const std::vector<Rect>& a, const std::vector<Rect>& b) {
 // bouncing button's own.
 Vector3 RestingScale(const GameObject* o) {
   for (const TweenScale* tween : o->GetComponents<TweenScale>())
-    if (tween->Enabled()) return tween->style == UITweener::Style::Once ? tween->to : tween->from;
+    if (tween->Enabled()) return tween->Rest();
   const auto* button = o->GetComponent<UIButton>();
   return button ? button->RestScale() : o->localScale;
 }

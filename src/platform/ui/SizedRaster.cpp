@@ -26,7 +26,7 @@ bool RestFactor(const GameObject* object, float& fx, float& fy) {
   for (const GameObject* o = object; o; o = o->ParentObject())
     for (const TweenScale* tween : o->GetComponents<TweenScale>()) {
       if (!tween->Enabled()) continue;
-      Vector3 rest = tween->style == UITweener::Style::Once ? tween->to : tween->from;
+      Vector3 rest = tween->Rest();
       if (o->localScale.x == 0 || o->localScale.y == 0) return false;
       fx *= rest.x / o->localScale.x;
       fy *= rest.y / o->localScale.y;

@@ -11,6 +11,8 @@ class TweenScale : public UITweener {
   Vector3 from = Vector3::One(), to = Vector3::One();
   /// Scales `go` from its scale now to `to` over `duration` (adds or reuses the tween).
   static TweenScale* Begin(GameObject* go, float duration, Vector3 to);
+  /// The scale the object rests at while this runs: a pulse's start, a pop's end.
+  Vector3 Rest() const { return style == Style::Once ? to : from; }
 
  protected:
   void OnUpdate(float eased, bool isFinished) override;
