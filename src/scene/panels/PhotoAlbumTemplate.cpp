@@ -146,14 +146,12 @@ GameObject* BuildPhotoAlbumTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<AlbumPanel>(scene, templates, GameState::PhotoAlbum, false);
   panel->album = CaptureGalleryScreenshot::ALBUM;
   GameObject* root = panel->gameObject();
-  parts::AddMenuBackdrop(root);
+  FigureLayout* friends = parts::AddMenuBackdrop(root);
   panel->home = kit::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)},
                             2, kCornerButton)->gameObject()->Ref();
   kit::Sprite(root, "Title", "Album", {0, kCorner.y}, 2, {110, 110});
   BuildGrid(root, panel);
-  // The friends stand around the board, never behind it.
-  if (GameObject* friends = root->FindChild("Friends"))
-    if (auto* layout = friends->GetComponent<FigureLayout>()) layout->keepClearOf.push_back(panel->board);
+  friends->keepClearOf.push_back(panel->board);  // they stand around the board, never behind it
   BuildEmpty(root, panel);
   BuildFullView(root, panel);
   BuildConfirm(root, panel);

@@ -21,7 +21,7 @@ constexpr Friend kFriends[] = {
 };
 }  // namespace
 
-void AddMenuBackdrop(GameObject* root) {
+FigureLayout* AddMenuBackdrop(GameObject* root) {
   kit::ScreenBackground(root, "Background", "UI/MenuBackground");
   GameObject* friends = kit::Node(root, "Friends");
   auto* layout = friends->AddComponent<FigureLayout>();
@@ -30,5 +30,6 @@ void AddMenuBackdrop(GameObject* root) {
     GameObject* figure = kit::Sprite(friends, f.picture, f.picture, f.designSpot, 0, f.size)->gameObject();
     layout->figures.push_back({figure->Ref(), f.designSpot, f.bandSpot});
   }
+  return layout;
 }
 }  // namespace parts
