@@ -34,8 +34,11 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another install may hold apt's locks (two checkouts setting up at once): wait for it.
+  exec 9> /var/lock/zestora-apt.lock
+  flock 9
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Missing packages. Run this once, then try again:" >&2
   echo "  sudo apt-get install -y ${missing[*]}" >&2
