@@ -13,7 +13,7 @@
 #include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
-#include "platform/device/Trash.h"
+#include "platform/linux/Trash.h"
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

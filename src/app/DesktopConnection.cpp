@@ -4,12 +4,12 @@
 
 #include "platform/device/DesktopLinkHandler.h"
 #include "platform/device/DesktopServices.h"
-#include "platform/device/FreedesktopNotifier.h"
+#include "platform/linux/FreedesktopNotifier.h"
 #include "platform/device/LinkHandler.h"
 #include "platform/device/LocalNotificationService.h"
 #include "platform/device/NotificationTimer.h"
-#include "platform/device/SystemdUserTimer.h"
-#include "platform/device/XdgDesktopServices.h"
+#include "platform/linux/SystemdUserTimer.h"
+#include "platform/linux/XdgDesktopServices.h"
 
 namespace DesktopConnection {
 void Connect(bool headless) {

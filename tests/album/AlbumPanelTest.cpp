@@ -7,7 +7,7 @@
 #include "album/AlbumFixture.h"
 #include "album/Thumbnails.h"
 #include "../platform/device/GateTestSupport.h"
-#include "platform/device/Trash.h"
+#include "platform/linux/Trash.h"
 #include "platform/engine/CacheFolder.h"
 
 namespace fs = std::filesystem;

@@ -14,7 +14,7 @@
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/device/LocalNotificationService.h"
 #include "platform/device/NotificationTimer.h"
-#include "platform/device/SystemdUserTimer.h"
+#include "platform/linux/SystemdUserTimer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 

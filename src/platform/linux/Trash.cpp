@@ -1,4 +1,4 @@
-#include "platform/device/Trash.h"
+#include "platform/linux/Trash.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

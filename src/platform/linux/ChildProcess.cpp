@@ -1,4 +1,4 @@
-#include "platform/device/ChildProcess.h"
+#include "platform/linux/ChildProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>

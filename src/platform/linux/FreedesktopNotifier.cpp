@@ -1,4 +1,4 @@
-#include "platform/device/FreedesktopNotifier.h"
+#include "platform/linux/FreedesktopNotifier.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/device/ChildProcess.h"
+#include "platform/linux/ChildProcess.h"
 #include "platform/device/NotificationClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"

@@ -1,4 +1,4 @@
-#include "platform/device/SystemdUserTimer.h"
+#include "platform/linux/SystemdUserTimer.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -6,9 +6,9 @@
 
 #include <ctime>
 
-#include "platform/device/ChildProcess.h"
-#include "platform/device/FreedesktopNotifier.h"
-#include "platform/device/HelperPrograms.h"
+#include "platform/linux/ChildProcess.h"
+#include "platform/linux/FreedesktopNotifier.h"
+#include "platform/linux/HelperPrograms.h"
 #include "platform/engine/Log.h"
 
 namespace {

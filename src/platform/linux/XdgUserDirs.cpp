@@ -1,4 +1,4 @@
-#include "platform/device/XdgUserDirs.h"
+#include "platform/linux/XdgUserDirs.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/device/XdgUserDirs.h"
+#include "platform/linux/XdgUserDirs.h"
 
 TEST(XdgUserDirsTest, ReadsThePicturesFolderTheWayTheFileIsWritten) {
   const std::string home = "/home/kim";

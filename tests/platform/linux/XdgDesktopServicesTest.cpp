@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/device/XdgDesktopServices.h"
+#include "platform/linux/XdgDesktopServices.h"
 #include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/device/HelperPrograms.h"
+#include "platform/linux/HelperPrograms.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/device/XdgDesktopServices.h"
+#include "platform/linux/XdgDesktopServices.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/device/ChildProcess.h"
+#include "platform/linux/ChildProcess.h"
 #include "platform/device/Clipboard.h"
-#include "platform/device/HelperPrograms.h"
-#include "platform/device/XdgUserDirs.h"
+#include "platform/linux/HelperPrograms.h"
+#include "platform/linux/XdgUserDirs.h"
 #include "platform/engine/Log.h"
 
 namespace {

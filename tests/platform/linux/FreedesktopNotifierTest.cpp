@@ -1,4 +1,4 @@
-#include "platform/device/FreedesktopNotifier.h"
+#include "platform/linux/FreedesktopNotifier.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
