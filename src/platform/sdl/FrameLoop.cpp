@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/sdl/FrameBody.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/ui/BackdropsAhead.h"
-#include "platform/ui/UIDrawSystem.h"
 
 double FrameLoop::SleepBefore(const Moment& now, double longest) {
   // Hidden, what animates waits too: only what is due (and events) wakes the loop.
@@ -24,15 +21,10 @@ double FrameLoop::SleepBefore(const Moment& now, double longest) {
 
 void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<bool()>& beforeFrame,
                     double longestSleep) {
-  UIDrawSystem* draw = scene.GetSystem<UIDrawSystem>();
-  if (draw) draw->skipUnchangedFrames = true;
+  FrameBody body(scene, platform, beforeFrame);
   FramePacer pacer(platform.Window().VSync());
-  bool presented = true;
-  bool firstShown = false;
-  Moment moment;
-  moment.frameRequested = true;
   while (true) {
-    double sleep = SleepBefore(moment, longestSleep);
+    double sleep = body.SleepWanted(longestSleep);
     double step;
     if (sleep > 0) {
       platform.WaitForEvent(sleep);
@@ -43,32 +35,8 @@ void FrameLoop::Run(Scene& scene, SdlPlatform& platform, const std::function<boo
       step = slept <= FramePacer::kMaxStep ? slept : pacer.Period();
       scene.SkipTime(slept - step);
     } else {
-      step = pacer.NextFrame(presented);
+      step = pacer.NextFrame(body.Presented());
     }
-    if (beforeFrame && !beforeFrame()) break;
-    platform.PollInput(scene.input);
-    if (scene.input.quitRequested) break;
-    if (draw) {
-      draw->SetSuspended(!platform.Visible());
-      if (platform.TakeRedrawNeeded()) draw->Invalidate();
-    }
-    scene.Tick(step);
-    SdlInput::EndFrame(scene.input);
-    presented = !draw || draw->DrewLastFrame();
-    if (presented) {
-      platform.Present();
-      if (!firstShown) {
-        Log::Info(platform.OpenedInColour() ? "First screen drawn" : "First frame shown");
-        // The first screen did not wait for them; the next screens will not either.
-        MakeBackdropsAhead(scene, platform.FrameCanvas());
-      }
-      firstShown = true;
-    }
-    if (scene.QuitRequested()) break;
-    moment.visible = platform.Visible();
-    moment.frameRequested = scene.FrameRequested() || scene.input.pointerHeld;
-    moment.drewLastFrame = draw ? draw->DrewLastFrame() : true;
-    moment.secondsUntilDue = scene.SecondsUntilDue();
-    moment.frameWithin = scene.FrameWantedWithin();
+    if (!body.Run(step)) break;
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game's loop in a window. A frame runs when something moves (a tween, a spring, input)
+// The game's loop in a window, the desktop's host of the frame body (FrameBody). A frame runs when something moves (a tween, a spring, input)
 // or is due (a delayed call, a routine); a frame that would show the same pixels is neither
 // drawn nor presented; with nothing moving the loop sleeps until the next event or due time.
 // A hidden or minimised window draws nothing and its animations wait.
