@@ -31,6 +31,8 @@
 #include "platform/ui/UITexture.h"
 
 namespace {
+std::string PhotoCount(size_t n) { return std::to_string(n) + (n == 1 ? " photo" : " photos"); }
+
 std::string Key(const AlbumPhoto& photo) {
   return photo.path + '\n' + std::to_string(photo.size) + '\n' + std::to_string(photo.modifiedNs);
 }
@@ -153,13 +155,13 @@ void AlbumPanel::ApplyListing(std::vector<AlbumPhoto> now) {
   if (!listed_) {
     listed_ = true;
     photos_ = std::move(now);
-    Log::Info("Album: " + std::to_string(photos_.size()) + " photos in " + (folder_.empty() ? "(none)" : folder_));
+    Log::Info("Album: " + PhotoCount(photos_.size()) + " in " + (folder_.empty() ? "(none)" : folder_));
     Rebuild();
     ShowViews();
     return;
   }
   if (now == photos_) return;
-  Log::Info("Album: the folder changed outside the game; " + std::to_string(now.size()) + " photos now");
+  Log::Info("Album: the folder changed outside the game; " + PhotoCount(now.size()) + " now");
   photos_ = std::move(now);
   std::erase_if(thumbnails_, [this](const auto& entry) {
     return std::none_of(photos_.begin(), photos_.end(), [&](const AlbumPhoto& p) { return p.path == entry.first; });

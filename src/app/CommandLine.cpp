@@ -101,6 +101,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, const AppOp
       o.sound = false;
     } else if (flag == "--allow-screensaver") {
       o.allowScreensaver = true;
+    } else if (flag == "--no-links") {
+      o.links = false;
+    } else if (flag == "--no-share") {
+      o.share = false;
+    } else if (flag == "--no-invitations") {
+      o.invitations = false;
+    } else if (flag == "--no-photos") {
+      o.photos = false;
+    } else if (flag == "--hide-pointer") {
+      o.hidePointer = true;
+    } else if (flag == "--grab") {
+      o.grab = true;
     } else if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--gallery") {
@@ -128,6 +140,12 @@ std::string CommandLine::Usage() {
          "  --allow-screensaver  let the screensaver and screen blanking run during play\n"
          "  --data-dir DIR       keep preferences, the shared picture and the invitation in DIR\n"
          "  --pictures-dir DIR   save photos in DIR/Zestora (default: your pictures folder)\n"
+         "  --no-links           open no links (store, more games, feedback mail)\n"
+         "  --no-share           offer no sharing of the picture\n"
+         "  --no-invitations     leave no \"come back\" invitation\n"
+         "  --no-photos          no camera button and no album\n"
+         "  --hide-pointer       draw no mouse pointer (touch screens)\n"
+         "  --grab               keep the keyboard and mouse in the game's window\n"
          "  --lang CODE          grown-up texts in this language (de, pt_BR, ...; default: the desktop's)\n"
          "  --gallery            show the widget gallery instead of the game\n"
          "  --script FILE        run automation commands from FILE (- for standard input)\n"
@@ -135,7 +153,8 @@ std::string CommandLine::Usage() {
          "  --help               show this help\n"
          "  --version            show the version\n"
          "Settings files, later wins and flags win over both: /etc/zestora/zestora.conf,\n"
-         "  $XDG_CONFIG_HOME/zestora/zestora.conf (see man zestora).\n"
+         "  $XDG_CONFIG_HOME/zestora/zestora.conf (see man zestora); keys the system file\n"
+         "  locks (lock = KEY...) stay as it sets them.\n"
          "Script commands, one a line (# starts a comment):\n"
          "  tap NAME|PATH, tap-at X Y, press X Y, release X Y, drag X1 Y1 X2 Y2 [FRAMES],\n"
          "  key back, wait SECONDS, frames N, screenshot FILE.png, dump, expect-top STATE,\n"

@@ -19,6 +19,13 @@ struct AppOptions {
   bool links = true;
   bool share = true;
   bool invitations = true;
+  bool photos = true;  // the camera button and the album
+  // Kiosk: no pointer drawn over the game (touch screens); keyboard and mouse kept in the window.
+  bool hidePointer = false;
+  bool grab = false;
+  /// Keys the system settings file locks (its `lock` line): neither the user's file nor the
+  /// flags change them.
+  std::vector<std::string> locked;
   std::string dataDir;      // empty: the usual data folder
   std::string picturesDir;  // empty: the desktop's pictures folder (photos go in Zestora/ inside)
   std::string script;       // empty: play; "-": commands from standard input

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <optional>
 
+#include "app/SettingsLocks.h"
+
 namespace {
 std::string Trim(const std::string& text) {
   size_t begin = text.find_first_not_of(" \t\r");
@@ -41,11 +43,19 @@ std::optional<std::string> ApplyLine(const std::string& key, const std::string& 
                : key == "links"             ? &o.links
                : key == "share"             ? &o.share
                : key == "invitations"       ? &o.invitations
+               : key == "photos"            ? &o.photos
+               : key == "grab"              ? &o.grab
                                             : nullptr;
   if (flag) {
     auto on = ParseSwitch(value);
     if (!on) return key + " must be on or off, not \"" + value + "\"";
     *flag = *on;
+    return std::nullopt;
+  }
+  if (key == "lock") return SettingsLocks::Add(value, o);
+  if (key == "pointer") {
+    if (value != "hidden" && value != "shown") return "pointer must be hidden or shown, not \"" + value + "\"";
+    o.hidePointer = value == "hidden";
     return std::nullopt;
   }
   if (key == "data-dir" || key == "pictures-dir") {

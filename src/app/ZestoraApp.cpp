@@ -9,6 +9,7 @@
 #include "app/DesktopConnection.h"
 #include "app/LayoutReport.h"
 #include "app/OpeningColour.h"
+#include "app/SettingsLocks.h"
 #include "app/StopSignals.h"
 #include "app/WakeWatcher.h"
 #include "app/WidgetGallery.h"
@@ -47,7 +48,8 @@ int ZestoraApp::Run(const AppOptions& options) {
   }
   if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
   if (!options.picturesDir.empty()) GallerySave::SetPicturesOverride(options.picturesDir);
-  GrownUpSwitches::Set({.links = options.links, .share = options.share, .invitations = options.invitations});
+  GrownUpSwitches::Set(
+      {.links = options.links, .share = options.share, .invitations = options.invitations, .photos = options.photos});
 
   AssetSearch assets = AssetLocator::Find();
   if (assets.folder.empty()) {
@@ -78,6 +80,9 @@ int ZestoraApp::Run(const AppOptions& options) {
   platformOptions.fullscreen = options.fullscreen;
   platformOptions.display = options.display;
   platformOptions.allowScreensaver = options.allowScreensaver;
+  platformOptions.fullscreenLocked = SettingsLocks::IsLocked(options, "fullscreen");
+  platformOptions.hidePointer = options.hidePointer;
+  platformOptions.grab = options.grab;
   platformOptions.headless = options.headless;
   platformOptions.sound = options.sound;
   platformOptions.iconFile = assets.folder + "/UI/app_icon.svg";

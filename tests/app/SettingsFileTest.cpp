@@ -119,7 +119,8 @@ TEST(SettingsFile, TheProgramReadsTheUsersFile) {
   auto dump = nlohmann::json::parse(run.out);
   EXPECT_EQ(dump["screen"]["width"], 1024);
   EXPECT_NE(run.err.find("zestora.conf:2: unknown key \"wobble\""), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("Sound is off"), std::string::npos) << run.err;
+  // Silence the grown-ups chose is no fault.
+  EXPECT_NE(run.err.find("[info] Sound is off"), std::string::npos) << run.err;
 
   ZestoraRun flagged = folder.Run("--headless --size 800x600 --script -", "dump\n");
   ASSERT_EQ(flagged.exitCode, 0) << flagged.err;

@@ -20,6 +20,8 @@ if [ "${1:-all}" != play ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool
+    # A window manager takes the kiosk test's window in and out of fullscreen; xprop sees it start.
+    openbox x11-utils
     clang libclang-rt-dev
     # sox and python3 measure the game's sound clips in the tests (tools/sounds/check.sh).
     sox libsox-fmt-all python3

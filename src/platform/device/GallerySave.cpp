@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/device/DesktopServices.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/PreferenceKeys.h"
 #include "platform/engine/RunScoped.h"
 #include "platform/engine/Input.h"
@@ -72,6 +73,10 @@ std::string GallerySave::FileName(const std::string& baseName, int number) {
 
 Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, bool raiseEvent) {
   co_await WaitEndOfFrame();
+  if (!GrownUpSwitches::Get().photos) {
+    Log::Info("Photos are switched off by the grown-ups' settings: none saved");
+    co_return;
+  }
   std::string folder = AlbumFolder(album);
   if (folder.empty()) {
     Log::Warning("Gallery: no pictures folder to save the photo in");

@@ -7,6 +7,7 @@ struct GrownUpSwitches {
   bool links = true;        // store page, web pages, feedback mail
   bool share = true;        // the share sheet
   bool invitations = true;  // the "come back" notification
+  bool photos = true;       // the camera button and the album
 
   /// The switches in force for this run.
   static const GrownUpSwitches& Get() { return Current(); }

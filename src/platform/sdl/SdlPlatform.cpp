@@ -16,6 +16,7 @@
 #include "platform/engine/LoopWake.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/KioskInput.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlFrameSource.h"
@@ -96,6 +97,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     return false;
   }
   running_ = true;
+  fullscreenLocked_ = options.fullscreenLocked;
+  if (!options.headless) KioskInput::Apply(SDL_RenderGetWindow(window_.Renderer()), options.hidePointer, options.grab);
   canvas_ = std::make_unique<SdlCanvas>(window_.Renderer(), window_.Software());
   frameSource_ = std::make_unique<SdlFrameSource>(window_.Renderer(), *canvas_);
   FrameSource::SetCurrent(frameSource_.get());
@@ -121,7 +124,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   if (options.sound) {
     AudioBackend::SetCurrent(SdlAudioBackend::Open());
   } else {
-    Log::Warning("Sound is off (--nosound, or sound = off in a settings file): the game runs silent");
+    Log::Info("Sound is off (--nosound, or sound = off in a settings file): the game runs silent");
     AudioBackend::SetCurrent(nullptr);
   }
   if (!wakeEvent) wakeEvent = SDL_RegisterEvents(1);
@@ -150,6 +153,11 @@ void SdlPlatform::PollInput(InputState& state) {
     if (window_.HandleEvent(event)) {
       SizeChanged();
       redrawNeeded_ = true;
+      continue;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat && fullscreenLocked_) {
+      if (!lockedToldOnce_) Log::Info("F11 does nothing: the grown-ups' settings lock fullscreen");
+      lockedToldOnce_ = true;
       continue;
     }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {

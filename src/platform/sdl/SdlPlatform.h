@@ -24,6 +24,11 @@ struct SdlPlatformOptions {
   /// Monitor for the window, counted from 1; 0 lets the desktop choose.
   int display = 0;
   bool allowScreensaver = false;
+  /// F11 leaves the window as it is (the grown-ups' settings lock fullscreen).
+  bool fullscreenLocked = false;
+  bool hidePointer = false;
+  /// Keep the keyboard and mouse in the window.
+  bool grab = false;
   /// The window's icon picture (empty: none).
   std::string iconFile;
   /// The colour the window shows the moment it opens, before the game's first frame is ready
@@ -78,6 +83,8 @@ class SdlPlatform {
   std::string noDisplay_;
   bool redrawNeeded_ = false;
   bool soundHeldForHidden_ = false;
+  bool fullscreenLocked_ = false;
+  bool lockedToldOnce_ = false;
   int screenFramesShown_ = 0;  // the game's own frames; the opening colour is not one
   bool openedInColour_ = false;
   std::string iconLater_;  // set with the frame after the first screen

@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 #include "core/SoundManager.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/ParticleEmitter2D.h"
@@ -125,11 +126,14 @@ GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
   if (auto* sound = scene.FindObjectOfType<SoundManager>())
     onShot.push_back(Binding::Of(sound, &SoundManager::PlayCameraSound));
   UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {0, y[3]}, onShot, 10, size);
+  // Not offered when the grown-ups switched photos off; the camera's copy keeps it hidden.
+  if (!GrownUpSwitches::Get().photos) shot->gameObject()->SetActive(false);
   UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {0, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
   for (UIButton* b : {home, replay, share, shot}) serving::AnchorToColumn(b->gameObject(), 1);
   serving::AnchorToColumn(more->gameObject(), -1);
-  for (UIButton* b : {home, replay, share, shot, more}) camera->buttons.push_back(ObjectRef(b->gameObject()));
+  for (UIButton* b : {home, replay, share, shot, more})
+    if (b->gameObject()->ActiveSelf()) camera->buttons.push_back(ObjectRef(b->gameObject()));
   // The gallery photo shows the meal, not the settings either.
   camera->buttons.push_back(ObjectRef(AddSettingBar(root)));
 

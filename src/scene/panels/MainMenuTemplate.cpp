@@ -1,4 +1,5 @@
 #include "menus/MainMenuPanel.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/TweenScale.h"
@@ -53,6 +54,9 @@ GameObject* BuildMainMenuTemplate(Scene& scene, GameObject* templates) {
               2, kRoundButton);
   BuildSoundButton(root, panel, {1.5f * kRowCell, kRowY});
   // The child's own photos, one tap from the menu.
-  kit::Button(root, "Album", "Album", {290, 40}, {Binding::Of(panel, &MainMenuPanel::OnClickAlbum)}, 2, {150, 150});
+  UIButton* album =
+      kit::Button(root, "Album", "Album", {290, 40}, {Binding::Of(panel, &MainMenuPanel::OnClickAlbum)}, 2, {150, 150});
+  // With photos switched off by the grown-ups there is no album to show.
+  if (!GrownUpSwitches::Get().photos) album->gameObject()->SetActive(false);
   return root;
 }
