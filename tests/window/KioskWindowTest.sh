@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
-  echo "--- game log:"; tail -n 20 "$work/err.txt" 2> /dev/null || true
+  echo "--- game log:"; grep -v "Creating Menu" "$work/err.txt" | tail -n 20 2> /dev/null || true
   exit 1
 }
 
@@ -39,7 +39,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # A window manager, as on a school's desktop: it is what takes a window in and out of fullscreen.
 openbox --config-file /dev/null > "$work/wm.txt" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q window && break; sleep 0.05; done
+for _ in $(seq 100); do xprop -root _NET_WORKAREA 2> /dev/null | grep -q CARDINAL && break; sleep 0.05; done
 
 # Waits (up to 20 s) for the game's layout line to report the window size $1.
 wait_size() {
@@ -65,6 +65,11 @@ start() {
   window=$(xdotool search --sync --onlyvisible --class org.zestora.Zestora | head -n 1)
   [ -n "$window" ] || fail "no window for the game"
 }
+# F11 as a real key press (XTEST) on the game's window, which has the focus.
+press_f11() {
+  xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
+  xdotool key F11
+}
 stop() {
   kill "$game_pid" && wait "$game_pid" 2> /dev/null || true
   game_pid=""
@@ -75,10 +80,10 @@ wait_size 1600x900
 grep -q "fullscreen is locked by /etc/zestora/zestora.conf (on)" "$work/err.txt" || fail "no line about the lock"
 grep -q "Kiosk: the pointer is hidden" "$work/err.txt" || fail "the pointer was not hidden"
 grep -q "Kiosk: the keyboard and mouse are kept" "$work/err.txt" || fail "the input was not grabbed"
-xdotool key --window "$window" F11
+press_f11
 for _ in $(seq 200); do grep -q "F11 does nothing" "$work/err.txt" && break; sleep 0.05; done
 grep -q "F11 does nothing" "$work/err.txt" || fail "F11 never reached the game"
-xdotool key --window "$window" F11
+press_f11
 sleep 1  # a window manager's change would have been reported by now
 wait_size 1600x900
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
@@ -88,9 +93,9 @@ stop
 
 start 'fullscreen = on'
 wait_size 1280x720  # the user's file and the flag win over an unlocked key
-xdotool key --window "$window" F11
+press_f11
 wait_size 1600x900
-xdotool key --window "$window" F11
+press_f11
 wait_size 1280x720
 echo "ok: without the lock, the flag wins and F11 switches"
 stop
