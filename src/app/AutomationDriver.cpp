@@ -31,27 +31,63 @@ int AutomationDriver::Run(const AutomationScript& script) {
   FramePacer realTime(platform_.Window().VSync());
   pacer_ = fixedStep_ ? nullptr : &realTime;
   int result = 0;
-  for (const AutomationCommand& command : script.commands) {
-    std::string why;
-    bool passed = Execute(command, why);
-    if (passed && StopSignals::Received()) {
-      why = std::string("stopped by signal ") + strsignal(StopSignals::Received()) + ", the rest did not run";
-      passed = false;
-      result = 128 + StopSignals::Received();
-    }
-    if (!passed) {
-      std::fprintf(stderr, "script line %d: %s failed: %s\n", command.line, command.text.c_str(),
-                   EscapeControlBytes(why).c_str());
-      if (result == 0) result = 1;
+  for (const AutomationCommand& command : script.commands)
+    if (!Step(command, result)) break;
+  pacer_ = nullptr;
+  return result;
+}
+
+int AutomationDriver::RunLines(std::istream& in) {
+  FramePacer realTime(platform_.Window().VSync());
+  pacer_ = fixedStep_ ? nullptr : &realTime;
+  int result = 0;
+  size_t bytes = 0;
+  std::string raw;
+  for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+    bytes += raw.size() + 1;
+    std::string refused;
+    if (bytes > AutomationScript::kMaxScriptBytes)
+      refused = "standard input holds more than " + std::to_string(AutomationScript::kMaxScriptBytes) + " bytes";
+    else if (raw.find('\0') != std::string::npos)
+      refused = "line " + std::to_string(lineNumber) + " holds a NUL byte, it is not a text";
+    if (!refused.empty()) {
+      std::fprintf(stderr, "zestora: cannot read the script -: %s\n", refused.c_str());
+      result = 2;
       break;
     }
-    if (quit_) {
-      Log::Info("The game quit during line " + std::to_string(command.line) + " of the script");
+    AutomationCommand command;
+    std::string error;
+    if (!AutomationScript::ParseLine(raw, lineNumber, command, error)) {
+      if (error.empty()) continue;
+      std::fprintf(stderr, "%s\n", error.c_str());
+      result = 1;
       break;
     }
+    if (!Step(command, result)) break;
   }
   pacer_ = nullptr;
   return result;
+}
+
+bool AutomationDriver::Step(const AutomationCommand& command, int& result) {
+  std::string why;
+  bool passed = Execute(command, why);
+  if (passed && StopSignals::Received()) {
+    why = std::string("stopped by signal ") + strsignal(StopSignals::Received()) + ", the rest did not run";
+    passed = false;
+    result = 128 + StopSignals::Received();
+  }
+  if (!passed) {
+    std::fprintf(stderr, "script line %d: %s failed: %s\n", command.line, command.text.c_str(),
+                 EscapeControlBytes(why).c_str());
+    if (result == 0) result = 1;
+    return false;
+  }
+  if (quit_) {
+    Log::Info("The game quit during line " + std::to_string(command.line) + " of the script");
+    return false;
+  }
+  return true;
 }
 
 void AutomationDriver::Frame(const std::function<void()>& afterDraw, double step) {
@@ -180,6 +216,8 @@ bool AutomationDriver::Execute(const AutomationCommand& c, std::string& why) {
     case V::Screenshot: return Screenshot(c.target, why);
     case V::Dump:
       Frame();
+      // Written and flushed whole at once: a program driving the game through a pipe reads
+      // this answer before it sends its next line.
       std::cout << DumpScene(scene_).dump(2) << std::endl;
       return true;
     case V::ExpectTop: {

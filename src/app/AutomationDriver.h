@@ -2,6 +2,7 @@
 // Runs an automation script against the live scene: scripted pointer and back key, frames of
 // a fixed 1/60 s in headless mode (waits are exact) or of real time in a window.
 #include <functional>
+#include <istream>
 #include <string>
 
 #include "app/AutomationScript.h"
@@ -19,6 +20,9 @@ class AutomationDriver {
   /// stderr as "script line N: <command> failed: <why>"; 128 + the signal when a stop signal
   /// cut the script short.
   int Run(const AutomationScript& script);
+  /// The same for lines read one at a time as they arrive (a pipe): each runs before the next
+  /// is read. 2 when the input holds a NUL byte or more than kMaxScriptBytes.
+  int RunLines(std::istream& in);
   static constexpr double kStep = 1.0 / 60.0;
   /// With fixed steps, a `wait` passes time as the window's loop does: where it would sleep
   /// (nothing moves, a pulse asks for a frame only within 1/30 s), the clock jumps and no
@@ -27,6 +31,8 @@ class AutomationDriver {
 
  private:
   bool Execute(const AutomationCommand& command, std::string& why);
+  /// Runs one command and reports its failure; false when the script ends here.
+  bool Step(const AutomationCommand& command, int& result);
   /// One frame with the scripted input; `afterDraw` sees the drawn frame before it is shown.
   void Frame(const std::function<void()>& afterDraw = {}, double step = kStep);
   void WaitLikeTheLoop(double seconds);

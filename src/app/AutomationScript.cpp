@@ -1,5 +1,8 @@
 #include "app/AutomationScript.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -58,62 +61,74 @@ const std::map<std::string, Shape>& Shapes() {
 }
 }  // namespace
 
+bool AutomationScript::ParseLine(const std::string& raw, int lineNumber, AutomationCommand& command,
+                                 std::string& error) {
+  error.clear();
+  std::string line = Trim(raw);
+  if (line.empty() || line[0] == '#') return false;
+  std::istringstream words(line);
+  std::string verb;
+  words >> verb;
+  std::string rest = Trim(line.substr(verb.size()));
+  auto fail = [&](const std::string& why) {
+    error = "script line " + std::to_string(lineNumber) + ": " + EscapeControlBytes(line) + " failed: " +
+            EscapeControlBytes(why);
+    return false;
+  };
+  auto shape = Shapes().find(verb);
+  if (shape == Shapes().end()) return fail("unknown command \"" + verb + "\"");
+  command = AutomationCommand{};
+  command.verb = shape->second.verb;
+  command.line = lineNumber;
+  command.text = EscapeControlBytes(line);
+  if (shape->second.wantsText) {
+    if (rest.empty()) return fail(std::string("usage: ") + shape->second.usage);
+    command.target = rest;
+  } else {
+    std::string word;
+    while (words >> word) {
+      float value;
+      if (!Number(word, value)) return fail("\"" + word + "\" is not a number");
+      command.numbers.push_back(value);
+    }
+    int n = static_cast<int>(command.numbers.size());
+    if (n < shape->second.minNumbers || n > shape->second.maxNumbers)
+      return fail(std::string("usage: ") + shape->second.usage);
+  }
+  using V = AutomationCommand::Verb;
+  const std::vector<float>& n = command.numbers;
+  if (command.verb == V::KeyBack && command.target != "back") return fail("only the back key exists");
+  if (command.verb == V::Wait && !(n[0] >= 0 && n[0] <= kMaxWaitSeconds))
+    return fail("needs seconds from 0 to " + Limit(kMaxWaitSeconds));
+  if (command.verb == V::Frames && !WholeIn(n[0], 1, kMaxFrames))
+    return fail("needs a whole number of frames from 1 to " + std::to_string(kMaxFrames));
+  if (command.verb == V::ExpectDepth && !WholeIn(n[0], 0, kMaxDepth))
+    return fail("needs a whole number of states from 0 to " + std::to_string(kMaxDepth));
+  size_t points = command.verb == V::Drag ? 4 : (command.verb == V::Wait || command.verb == V::Frames ||
+                                                 command.verb == V::ExpectDepth) ? 0 : n.size();
+  for (size_t i = 0; i < points; ++i)
+    if (std::fabs(n[i]) > kMaxCoordinate)
+      return fail("coordinates lie from -" + Limit(kMaxCoordinate) + " to " + Limit(kMaxCoordinate));
+  if (command.verb == V::Drag && n.size() == 5 && !WholeIn(n[4], 1, kMaxDragFrames))
+    return fail("needs a whole number of frames from 1 to " + std::to_string(kMaxDragFrames));
+  return true;
+}
+
 AutomationScript AutomationScript::Parse(std::istream& in) {
   AutomationScript script;
   std::string raw;
   int lineNumber = 0;
   while (std::getline(in, raw)) {
-    ++lineNumber;
-    std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    std::string verb;
-    words >> verb;
-    std::string rest = Trim(line.substr(verb.size()));
-    auto fail = [&](const std::string& why) {
-      script.error = "script line " + std::to_string(lineNumber) + ": " + EscapeControlBytes(line) + " failed: " +
-                     EscapeControlBytes(why);
-      return script;
-    };
-    auto shape = Shapes().find(verb);
-    if (shape == Shapes().end()) return fail("unknown command \"" + verb + "\"");
     AutomationCommand command;
-    command.verb = shape->second.verb;
-    command.line = lineNumber;
-    command.text = EscapeControlBytes(line);
-    if (shape->second.wantsText) {
-      if (rest.empty()) return fail(std::string("usage: ") + shape->second.usage);
-      command.target = rest;
-    } else {
-      std::string word;
-      while (words >> word) {
-        float value;
-        if (!Number(word, value)) return fail("\"" + word + "\" is not a number");
-        command.numbers.push_back(value);
-      }
-      int n = static_cast<int>(command.numbers.size());
-      if (n < shape->second.minNumbers || n > shape->second.maxNumbers)
-        return fail(std::string("usage: ") + shape->second.usage);
-    }
-    using V = AutomationCommand::Verb;
-    const std::vector<float>& n = command.numbers;
-    if (command.verb == V::KeyBack && command.target != "back") return fail("only the back key exists");
-    if (command.verb == V::Wait && !(n[0] >= 0 && n[0] <= kMaxWaitSeconds))
-      return fail("needs seconds from 0 to " + Limit(kMaxWaitSeconds));
-    if (command.verb == V::Frames && !WholeIn(n[0], 1, kMaxFrames))
-      return fail("needs a whole number of frames from 1 to " + std::to_string(kMaxFrames));
-    if (command.verb == V::ExpectDepth && !WholeIn(n[0], 0, kMaxDepth))
-      return fail("needs a whole number of states from 0 to " + std::to_string(kMaxDepth));
-    size_t points = command.verb == V::Drag ? 4 : (command.verb == V::Wait || command.verb == V::Frames ||
-                                                   command.verb == V::ExpectDepth) ? 0 : n.size();
-    for (size_t i = 0; i < points; ++i)
-      if (std::fabs(n[i]) > kMaxCoordinate)
-        return fail("coordinates lie from -" + Limit(kMaxCoordinate) + " to " + Limit(kMaxCoordinate));
-    if (command.verb == V::Drag && n.size() == 5 && !WholeIn(n[4], 1, kMaxDragFrames))
-      return fail("needs a whole number of frames from 1 to " + std::to_string(kMaxDragFrames));
-    script.commands.push_back(std::move(command));
+    if (ParseLine(raw, ++lineNumber, command, script.error)) script.commands.push_back(std::move(command));
+    if (!script.error.empty()) return script;
   }
   return script;
+}
+
+bool AutomationScript::ReadsAsItComes(const std::string& file) {
+  struct stat info {};
+  return file == "-" && fstat(STDIN_FILENO, &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 bool AutomationScript::Load(const std::string& file, AutomationScript& script, std::string& why) {

@@ -27,6 +27,12 @@ struct AutomationScript {
   static constexpr size_t kMaxScriptBytes = 1 << 20;
 
   static AutomationScript Parse(std::istream& in);
+  /// One line of a script: true with `command` for a command; false for a blank or comment
+  /// line (`error` empty) or a bad one (`error` says why, as "script line N: ... failed: ...").
+  static bool ParseLine(const std::string& raw, int lineNumber, AutomationCommand& command, std::string& error);
+  /// True for standard input that is a pipe or a terminal: its lines run as they arrive, so a
+  /// program can read each `dump` before it writes the next line. A file is read whole first.
+  static bool ReadsAsItComes(const std::string& file);
   /// Reads and parses `file` ("-": standard input). False, with `why`, when it cannot be read:
   /// not a regular file, unreadable, larger than kMaxScriptBytes or holding a NUL byte.
   static bool Load(const std::string& file, AutomationScript& script, std::string& why);

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutomationTargets.h"
+#include "core/SoundManager.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UILabel.h"
@@ -10,6 +12,14 @@
 
 namespace {
 nlohmann::json RectJson(Rect r) { return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}}; }
+
+// The background clip on the sound manager's main source, null without one.
+nlohmann::json Music(const Scene& scene) {
+  const SoundManager* sound = scene.FindObjectOfType<SoundManager>();
+  AudioSource* main = sound ? sound->MainSource() : nullptr;
+  if (!main || !main->clip) return nullptr;
+  return main->clip->name;
+}
 }  // namespace
 
 nlohmann::json DumpScene(const Scene& scene) {
@@ -36,5 +46,6 @@ nlohmann::json DumpScene(const Scene& scene) {
           {"top", CurrentTopStateName()},
           {"depth", CurrentStackDepth()},
           {"time", scene.clock.time},
+          {"music", Music(scene)},
           {"objects", std::move(objects)}};
 }

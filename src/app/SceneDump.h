@@ -4,7 +4,7 @@
 
 class Scene;
 
-/// {"screen": {...}, "top": state, "objects": [{"name", "path", "world", "screen", "text"}...]};
+/// {"screen": {...}, "top": state, "music": background clip or null, "objects": [{"name", "path", "world", "screen", "text"}...]};
 /// rectangles are world units and window pixels (bottom-left origin), null without a widget
 /// or collider.
 nlohmann::json DumpScene(const Scene& scene);

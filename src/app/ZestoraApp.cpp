@@ -42,7 +42,8 @@ int ZestoraApp::Run(const AppOptions& options) {
   EndOfRun endOfRun;
   AutomationScript script;
   std::string why;
-  if (!options.script.empty() && !AutomationScript::Load(options.script, script, why)) {
+  const bool scriptAsItComes = AutomationScript::ReadsAsItComes(options.script);
+  if (!options.script.empty() && !scriptAsItComes && !AutomationScript::Load(options.script, script, why)) {
     std::cerr << "zestora: cannot read the script " << EscapeControlBytes(options.script) << ": " << why << "\n";
     return 2;
   }
@@ -126,7 +127,7 @@ int ZestoraApp::Run(const AppOptions& options) {
           watcher.Watching() && !report ? FrameLoop::kNoLongestSleep : FrameLoop::kLongestSleep);
     } else {
       AutomationDriver driver(scene, platform, options.headless);
-      result = driver.Run(script);
+      result = scriptAsItComes ? driver.RunLines(std::cin) : driver.Run(script);
     }
     Application::Shutdown(scene);
   }

@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
 #include "core/SoundManager.h"
-#include "menus/ScreenTunes.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -46,7 +45,6 @@ GameObject* BuildSoundManager(Scene& scene) {
   sound->menuBGSound = Resources::LoadClip("Sounds/MenuBG");
   sound->gameBGSound = Resources::LoadClip("Sounds/GameBG");
   sound->endGameBGSound = Resources::LoadClip("Sounds/EndGameBG");
-  object->AddComponent<ScreenTunes>();
   return object;
 }
 

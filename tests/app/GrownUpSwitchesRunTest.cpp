@@ -23,3 +23,43 @@ TEST(GrownUpSwitchesRun, InvitationsOffInTheSettingsFileKeepsNoInvitation) {
   EXPECT_EQ(pending(off), 0u) << run.err;
   EXPECT_NE(run.err.find("switched off by the grown-ups' settings"), std::string::npos) << run.err;
 }
+
+// Three windowed starts against stand-in session helpers arm three timers, each under its own
+// name, and stop none; a fourth start with invitations switched off stops every one of them.
+TEST(GrownUpSwitchesRun, EachStartArmsItsOwnTimerAndSwitchingOffStopsThemAll) {
+  ZestoraFolder folder;
+  std::filesystem::create_directories(folder.path / "bin");
+  std::filesystem::create_directories(folder.path / "timers");
+  const std::string timers = (folder.path / "timers").string();
+  // systemd-run keeps a file per armed unit; systemctl stop removes the units its pattern names.
+  folder.Write("bin/systemd-run",
+               "#!/bin/sh\necho \"$*\" >> \"" + timers + "/../systemd-run.calls\"\n"
+               "for a; do case \"$a\" in --unit=*) touch \"" + timers + "/${a#--unit=}.timer\";; esac; done\n");
+  folder.Write("bin/systemctl",
+               "#!/bin/sh\necho \"$*\" >> \"" + timers + "/../systemctl.calls\"\n"
+               "[ \"$2\" = stop ] || exit 0\ncd \"" + timers + "\" || exit 1\n"
+               "for f in *; do case \"$f\" in $3) rm -f \"$f\";; esac; done\n");
+  folder.Write("bin/notify-send", "#!/bin/sh\nexit 0\n");
+  for (const char* helper : {"systemd-run", "systemctl", "notify-send"})
+    std::filesystem::permissions(folder.path / "bin" / helper, std::filesystem::perms::owner_all);
+  folder.environment += " PATH=\"$PWD/bin:/usr/bin:/bin\"";
+  auto armed = [&] {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path / "timers")) ++count;
+    return count;
+  };
+  for (int start = 1; start <= 3; ++start) {
+    ZestoraRun run = folder.Run("--size 640x360 --script -", "frames 3\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(armed(), size_t(start)) << run.err;
+  }
+  EXPECT_EQ(folder.Read("systemctl.calls"), "") << "a start stopped an earlier invitation";
+
+  std::filesystem::create_directories(folder.path / "config" / "zestora");
+  folder.Write("config/zestora/zestora.conf", "invitations = off\n");
+  ZestoraRun off = folder.Run("--size 640x360 --script -", "frames 3\n");
+  ASSERT_EQ(off.exitCode, 0) << off.err;
+  EXPECT_EQ(armed(), 0u) << off.err;
+  EXPECT_EQ(folder.Read("systemctl.calls"), "--user stop zestora-invitation*.timer\n");
+  EXPECT_NE(off.err.find("Notifications are switched off by the grown-ups' settings"), std::string::npos) << off.err;
+}

@@ -174,7 +174,7 @@ void LocalNotificationService::Save() {
 
 void LocalNotificationService::Schedule(const ScheduledNotification& notification) {
   if (!GrownUpSwitches::Get().invitations) {
-    Log::Info("Notifications are switched off by the grown-ups' settings");
+    RemoveEverySwitchedOff();
     return;
   }
   std::erase_if(pending_, [&](const ScheduledNotification& n) { return n.id == notification.id; });
@@ -194,17 +194,30 @@ void LocalNotificationService::Schedule(const ScheduledNotification& notificatio
     armingOf_[notification.id] = arming_.Post(std::move(timer), notification, NotificationClock::NowMs());
 }
 
+void LocalNotificationService::RemoveEverySwitchedOff() {
+  if (switchedOffApplied_) return;
+  switchedOffApplied_ = true;
+  size_t kept = pending_.size();
+  pending_.clear();
+  armingOf_.clear();
+  if (kept > 0) Save();
+  std::shared_ptr<NotificationTimer> timer = NotificationTimer::Installed();
+  Log::Info("Notifications are switched off by the grown-ups' settings: " + std::to_string(kept) +
+            " kept notification(s) removed" + (timer ? ", every invitation armed with the desktop is being stopped" : ""));
+  if (timer) arming_.PostDisarm(std::move(timer));
+}
+
 void LocalNotificationService::TakeTimerAnswers() {
   bool changed = false;
   for (const TimerArming::Answer& answer : arming_.Take()) {
     if (!answer.armed) continue;  // kept, as it is already
-    // The desktop holds the newest invitation now and shows it on time; the older ones it
-    // replaced must not pop up at a later start as well.
+    // The desktop holds this one now and shows it on time, so the game must not show it as
+    // well; every other invitation stays as it is.
     std::erase_if(pending_, [&](const ScheduledNotification& n) {
       auto it = armingOf_.find(n.id);
-      return n.repeatIntervalMs == 0 && (it == armingOf_.end() || it->second <= answer.number);
+      return it != armingOf_.end() && it->second == answer.number;
     });
-    std::erase_if(armingOf_, [&](const auto& entry) { return entry.second <= answer.number; });
+    std::erase_if(armingOf_, [&](const auto& entry) { return entry.second == answer.number; });
     changed = true;
   }
   if (changed) Save();

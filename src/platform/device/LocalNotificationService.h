@@ -44,8 +44,10 @@ class LocalNotificationService {
   /// Keeps `notification` (replacing a pending one with the same id, at most kMaxPending, the
   /// one due first going; times clamped into [0, kMaxTimeMs]) and saves; a one-off also goes to
   /// the desktop's timer where there is one, without waiting for it: once the timer has taken
-  /// it, it and the pending one-offs kept before it are dropped (TakeTimerAnswers).
-  /// Nothing while the grown-ups have switched invitations off.
+  /// it, it leaves the file (TakeTimerAnswers); earlier ones stay armed or kept.
+  /// While the grown-ups have switched invitations off it keeps nothing and, the first time,
+  /// removes every kept notification and has the timer take back every one it armed (one
+  /// log line).
   void Schedule(const ScheduledNotification& notification);
   /// Applies the timer's answers come in so far (on the frame thread, never waiting).
   void TakeTimerAnswers();
@@ -70,6 +72,7 @@ class LocalNotificationService {
  private:
   void Load();
   void Save();
+  void RemoveEverySwitchedOff();
   std::string path_;
   std::vector<ScheduledNotification> pending_;
   // For each one-off handed to the timer, the number of its arming: an arming that succeeds
@@ -80,4 +83,5 @@ class LocalNotificationService {
   bool saved_ = false;
   bool warnedUnwritable_ = false;
   bool serviceMissing_ = false;
+  bool switchedOffApplied_ = false;
 };

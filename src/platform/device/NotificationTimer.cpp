@@ -7,6 +7,7 @@ namespace {
 class NoTimer : public NotificationTimer {
  public:
   bool Arm(const ScheduledNotification&, int64_t) override { return false; }
+  bool DisarmAll() override { return true; }
 };
 
 struct InstalledTimer {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/LoopWake.h"
 
 uint64_t TimerArming::Post(std::shared_ptr<NotificationTimer> timer, const ScheduledNotification& notification,
@@ -21,6 +22,18 @@ uint64_t TimerArming::Post(std::shared_ptr<NotificationTimer> timer, const Sched
     LoopWake::Notify();
   });
   return number;
+}
+
+void TimerArming::PostDisarm(std::shared_ptr<NotificationTimer> timer) {
+  if (!worker_) {
+    mailbox_->givenUp = false;
+    worker_ = std::make_unique<WorkerThread>();
+  }
+  // Never given up: a run that ends at once must still take back what earlier starts armed.
+  worker_->Post([timer = std::move(timer)] {
+    if (!timer->DisarmAll())
+      Log::Warning("Notifications: the session manager did not stop the invitations armed before; they may still come");
+  });
 }
 
 std::vector<TimerArming::Answer> TimerArming::Take() {

@@ -26,6 +26,9 @@ class TimerArming {
 
   /// Queues arming `notification` on `timer`; returns the arming's number (1, 2, ...).
   uint64_t Post(std::shared_ptr<NotificationTimer> timer, const ScheduledNotification& notification, int64_t nowMs);
+  /// Queues taking back every notification armed on `timer`, in order with the armings; a
+  /// failure is one warning line. It gives no answer, and Stop waits for it.
+  void PostDisarm(std::shared_ptr<NotificationTimer> timer);
   /// The answers come in since the last call, oldest first. Never blocks.
   std::vector<Answer> Take();
   /// Blocks until every arming posted so far has answered.

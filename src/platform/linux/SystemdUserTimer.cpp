@@ -41,7 +41,7 @@ std::string SystemdUserTimer::CalendarTime(int64_t dueTimeMs) {
 
 std::vector<std::string> SystemdUserTimer::Arguments(const ScheduledNotification& n, const std::string& notifier) {
   std::vector<std::string> args = {"systemd-run", "--user", "--quiet", "--collect",
-                                   std::string("--unit=") + kUnit, "--on-calendar=" + CalendarTime(n.dueTimeMs),
+                                   "--unit=" + Unit(n), "--on-calendar=" + CalendarTime(n.dueTimeMs),
                                    "--timer-property=AccuracySec=1s", notifier};
   // The same notify-send call the running game makes, less the program name.
   std::vector<std::string> show = FreedesktopNotifier().Arguments(n);
@@ -49,12 +49,19 @@ std::vector<std::string> SystemdUserTimer::Arguments(const ScheduledNotification
   return args;
 }
 
+std::string SystemdUserTimer::Unit(const ScheduledNotification& n) {
+  return std::string(kUnitPrefix) + "-" + std::to_string(n.dueTimeMs / 1000) + "-" + std::to_string(n.id);
+}
+
+bool SystemdUserTimer::DisarmAll() {
+  if (!HelperPrograms::Available("systemctl")) return false;
+  // The pattern also takes the single unit an earlier version armed.
+  return RunToEnd({"systemctl", "--user", "stop", std::string(kUnitPrefix) + "*.timer"});
+}
+
 bool SystemdUserTimer::Arm(const ScheduledNotification& notification, int64_t nowMs) {
   if (notification.dueTimeMs <= nowMs || notification.repeatIntervalMs > 0) return false;
   if (!HelperPrograms::Available("systemd-run") || !HelperPrograms::Available("notify-send")) return false;
-  // A timer armed by an earlier start is replaced; none there is fine.
-  if (HelperPrograms::Available("systemctl"))
-    RunToEnd({"systemctl", "--user", "stop", std::string(kUnit) + ".timer"});
   if (!RunToEnd(Arguments(notification, HelperPrograms::Locate("notify-send")))) {
     Log::Warning("Notifications: the session manager took no timer (no user session?); the game keeps the invitation");
     return false;

@@ -69,34 +69,29 @@ TEST_F(SceneSound, TheCameraButtonAnswersWithTheShutter) {
   EXPECT_EQ(Plays("Camera", false), 1);
 }
 
-// The first frame's menu tune gives way to the game tune while a burger is made and dressed,
-// and to the ending tune while it is eaten; a popup keeps the tune beneath; home brings the
-// menu tune back. Each change starts its tune once.
-TEST_F(SceneSound, EachPartOfTheGameHasItsTune) {
+// The tune chosen on the first frame plays on through every screen and popup of a game: no
+// screen changes it and it is started only once.
+TEST_F(SceneSound, TheFirstFramesTunePlaysThroughTheWholeGame) {
   GameNavigationController* navigation = GameNavigationController::Instance();
   SoundManager* sound = SoundManager::Instance();
   GameManager::Instance()->burgurImage = Texture::Create(64, 36);
-  struct Step {
-    void (*go)(GameNavigationController*);
-    const char* tune;
+  const std::vector<void (*)(GameNavigationController*)> steps = {
+      [](GameNavigationController* n) { n->PushPanel(GameState::MainMenu); },
+      [](GameNavigationController* n) { n->PushPanel(GameState::BurgurMakingPanel); },
+      [](GameNavigationController* n) { n->PushPanel(GameState::AddOnPanel); },
+      [](GameNavigationController* n) { n->PushPanel(GameState::BurgurEatingPanel); },
+      [](GameNavigationController* n) { n->PushPanel(GameState::RateUsPopUp); },
+      [](GameNavigationController* n) { n->PopMenuToState(GameState::MainMenu); },
   };
-  const std::vector<Step> steps = {
-      {[](GameNavigationController* n) { n->PushPanel(GameState::MainMenu); }, "MenuBG"},
-      {[](GameNavigationController* n) { n->PushPanel(GameState::BurgurMakingPanel); }, "GameBG"},
-      {[](GameNavigationController* n) { n->PushPanel(GameState::AddOnPanel); }, "GameBG"},
-      {[](GameNavigationController* n) { n->PushPanel(GameState::BurgurEatingPanel); }, "EndGameBG"},
-      {[](GameNavigationController* n) { n->PushPanel(GameState::RateUsPopUp); }, "EndGameBG"},
-      {[](GameNavigationController* n) { n->PopMenuToState(GameState::MainMenu); }, "MenuBG"},
-  };
-  for (const Step& step : steps) {
-    step.go(navigation);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i](navigation);
     Frame();
-    SCOPED_TRACE(step.tune);
-    EXPECT_EQ(sound->MainSource()->clip->name, step.tune);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(sound->MainSource()->clip->name, "MenuBG");
     EXPECT_TRUE(sound->MainSource()->IsPlaying());
   }
-  EXPECT_EQ(Plays("MenuBG", true), 2);
-  EXPECT_EQ(Plays("GameBG", true), 1);
-  EXPECT_EQ(Plays("EndGameBG", true), 1);
+  EXPECT_EQ(Plays("MenuBG", true), 1);
+  EXPECT_EQ(Plays("GameBG", true), 0);
+  EXPECT_EQ(Plays("EndGameBG", true), 0);
 }
 }  // namespace

@@ -64,6 +64,7 @@ class GatedTimer : public NotificationTimer {
     gate_->armed.push_back(n.id);
     return true;
   }
+  bool DisarmAll() override { return true; }
 
  private:
   std::shared_ptr<Gate> gate_;
@@ -133,21 +134,63 @@ TEST_F(InvitationDeliveryTest, TheSessionTimerGetsTheDueTimeAndTheWholeNotifySen
   std::vector<std::string> runs = Calls("systemd-run");
   ASSERT_EQ(runs.size(), 1u);
   const std::string& run = runs[0];
-  EXPECT_EQ(run.rfind("--user|--quiet|--collect|--unit=zestora-invitation|--on-calendar=2026-12-23 12:26:40 UTC|", 0), 0u)
+  EXPECT_EQ(run.rfind("--user|--quiet|--collect|--unit=zestora-invitation-1798028800-7|"
+                      "--on-calendar=2026-12-23 12:26:40 UTC|", 0),
+            0u)
       << run;
   EXPECT_NE(run.find("|" + (dir / "bin" / "notify-send").string() + "|--app-name=Zestora|"), std::string::npos) << run;
   EXPECT_NE(run.find("|--hint=string:desktop-entry:org.zestora.Zestora|"), std::string::npos) << run;
   EXPECT_NE(run.find("|--|Play Zestora|Play Zestora to show your creativity|"), std::string::npos) << run;
-  EXPECT_EQ(Calls("systemctl"), std::vector<std::string>{"--user|stop|zestora-invitation.timer|"});
   EXPECT_TRUE(service.Pending().empty()) << "the desktop holds it; the game must not show it again";
   EXPECT_TRUE(Calls("notify-send").empty()) << "shown now instead of at its time";
 
-  // The next start replaces the armed one: the older timer is stopped first.
+  // The next start arms one more under a name of its own; the earlier one is never stopped.
   Start(service, kStart + kHour, 8);
   service.FinishArming();
-  EXPECT_EQ(Calls("systemctl").size(), 2u);
-  EXPECT_EQ(Calls("systemd-run").size(), 2u);
-  EXPECT_NE(Calls("systemd-run")[1].find("--on-calendar=2026-12-23 13:26:40 UTC"), std::string::npos);
+  EXPECT_TRUE(Calls("systemctl").empty());
+  ASSERT_EQ(Calls("systemd-run").size(), 2u);
+  EXPECT_NE(Calls("systemd-run")[1].find("--unit=zestora-invitation-1798032400-8|--on-calendar=2026-12-23 13:26:40 UTC"),
+            std::string::npos);
+}
+
+// Three starts leave three armed timers; a start with invitations switched off takes back
+// every one of them and every invitation kept in the file, in one log line.
+TEST_F(InvitationDeliveryTest, SwitchingInvitationsOffTakesBackEveryArmedAndKeptOne) {
+  RecordingHelper("systemd-run");
+  RecordingHelper("systemctl");
+  RecordingHelper("notify-send");
+  NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
+  for (int i = 0; i < 3; ++i) {
+    LocalNotificationService service(File());
+    Start(service, kStart + i * kHour, 10 + i);
+    service.FinishArming();
+  }
+  ASSERT_EQ(Calls("systemd-run").size(), 3u);
+  EXPECT_TRUE(Calls("systemctl").empty()) << "no timer is stopped while invitations are on";
+  {
+    // One more kept in the file (its start found no session manager).
+    NotificationTimer::SetCurrent(nullptr);
+    LocalNotificationService service(File());
+    Start(service, kStart + 3 * kHour, 13);
+    ASSERT_EQ(service.Pending().size(), 1u);
+  }
+  NotificationTimer::SetCurrent(std::make_unique<SystemdUserTimer>());
+  GrownUpSwitches::Set({.invitations = false});
+  Log::Clear();
+  {
+    LocalNotificationService service(File());
+    Start(service, kStart + 4 * kHour, 14);
+    service.FinishArming();
+    EXPECT_TRUE(service.Pending().empty());
+  }
+  EXPECT_EQ(Calls("systemctl"), std::vector<std::string>{"--user|stop|zestora-invitation*.timer|"});
+  EXPECT_EQ(Calls("systemd-run").size(), 3u) << "nothing armed while switched off";
+  EXPECT_TRUE(LocalNotificationService(File()).Pending().empty());
+  EXPECT_EQ(Log::Count("Notifications are switched off by the grown-ups' settings: 1 kept notification(s) removed, "
+                       "every invitation armed with the desktop is being stopped",
+                       LogLevel::Info),
+            1);
+  GrownUpSwitches::Set({});
 }
 
 // Without a session manager (systemd-run missing or refusing) the game keeps the invitation
@@ -286,7 +329,7 @@ TEST_F(InvitationDeliveryTest, SwitchedOffInvitationsAreNeitherKeptNorShown) {
   service.DeliverDue(kStart + 24 * kHour, delivery);
   GrownUpSwitches::Set({});
   EXPECT_EQ(delivery.shown, 0);
-  ASSERT_EQ(service.Pending().size(), 1u);
-  EXPECT_EQ(service.Pending()[0].id, 1);
+  EXPECT_TRUE(service.Pending().empty()) << "the one kept before the switch went off is gone too";
+  EXPECT_TRUE(LocalNotificationService(File()).Pending().empty());
 }
 }  // namespace
