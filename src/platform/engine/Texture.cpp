@@ -11,6 +11,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/UsableCores.h"
 #include "platform/engine/WorkerThread.h"
 
 namespace {
@@ -199,7 +200,7 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
       }
     }
   };
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  unsigned threads = static_cast<unsigned>(std::clamp(UsableCores(), 1, 4));
   std::vector<std::thread> pool;
   for (unsigned i = 1; i < threads && i < waiting.size(); ++i) pool.emplace_back(work, false);
   for (size_t i = prepared; i < waiting.size(); ++i) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/UsableCores.h"
 #include "platform/sdl/PngEncoder.h"
 #include "platform/sdl/RasterMemory.h"
 #include "platform/sdl/SvgSize.h"
@@ -120,8 +121,7 @@ struct LargePictureBands {
   void Reset() { bands = kFirstScreenBands; }
 };
 int BandsNow() {
-  int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::min(ProcessState::Get<LargePictureBands>().bands.load(), cores);
+  return std::min(ProcessState::Get<LargePictureBands>().bands.load(), UsableCores());
 }
 bool FirstScreenIsShown() { return ProcessState::Get<LargePictureBands>().bands == kLaterBands; }
 }  // namespace

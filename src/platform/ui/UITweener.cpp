@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -12,7 +13,19 @@ constexpr float kEndEpsilon = 1e-5f;
 void UITweener::Play(bool forward) {
   forward_ = forward;
   delayArmed_ = true;
+  KeepPlayingFromNow();
   SetEnabled(true);
+}
+
+void UITweener::OnEnable() { KeepPlayingFromNow(); }
+
+void UITweener::KeepPlayingFromNow() {
+  resting_ = false;
+  playsUntil_ = Time::UnscaledNow() + restAfter;
+}
+
+bool UITweener::RestDue() const {
+  return style != Style::Once && restAfter > 0 && Time::UnscaledNow() >= playsUntil_;
 }
 
 void UITweener::ResetToBeginning() {
@@ -30,12 +43,16 @@ void UITweener::Restart(float newDuration) {
   forward_ = true;
   delayArmed_ = true;
   Sample(0, false);
+  KeepPlayingFromNow();
   SetEnabled(true);
 }
 
 void UITweener::Start() { Sample(factor_, false); }
 
 void UITweener::LateUpdate() {
+  const InputState& input = Input::State();
+  if (input.pointerDown || input.pointerHeld || input.backKeyDown) KeepPlayingFromNow();
+  if (resting_) return;
   // A tween that repeats (a pulsing button) runs at half the frame rate: it looks the same and
   // costs half.
   RequestNextFrame(style == Style::Once ? 0.0 : kRepeatingFrame);
@@ -66,9 +83,11 @@ void UITweener::Advance(float dt) {
       }
       break;
     case Style::Loop:
+      if (f >= 1 && RestDue()) return ComeToRest();
       f -= std::floor(f);
       break;
     case Style::PingPong:
+      if (!forward_ && f <= kEndEpsilon && RestDue()) return ComeToRest();
       if (f > 1) {
         f = 2 - f;
         forward_ = false;
@@ -79,6 +98,12 @@ void UITweener::Advance(float dt) {
       break;
   }
   Sample(f, false);
+}
+
+void UITweener::ComeToRest() {
+  Sample(0, false);
+  forward_ = true;
+  resting_ = true;
 }
 
 void UITweener::VisitHandles(HandleVisitor& visit) { visit(onFinished); }
