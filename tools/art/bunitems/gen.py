@@ -5,6 +5,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+ASSETS = os.environ.get("ZESTORA_ART_OUT") or os.path.join(ROOT, "assets")
 
 import layers  # noqa: E402
 
@@ -27,7 +28,7 @@ def write(rel, svg):
             svg.view = (-LAYER_MARGIN, 0, w, svg.h)
             # one scale both ways, height rounded up so the width sets it
             svg.out = (round(w * LAYER_SCALE), int(svg.h * LAYER_SCALE) + 1)
-    path = os.path.join(ROOT, "assets", rel + ".svg")
+    path = os.path.join(ASSETS, rel + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(svg.text())

@@ -3,7 +3,7 @@ import math
 import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+ASSETS = os.environ.get("ZESTORA_ART_OUT") or os.path.join(ROOT, "assets")
 
 
 def fmt(v):
@@ -142,10 +142,10 @@ def arc_path(cx, cy, r, a0, a1):
     return P("M", x0, y0, "A", r, r, 0, str(large), "1", x1, y1)
 
 
-_IDS = [0]
-
-
 class Doc:
+    """One picture. Gradient ids are numbered within the picture, so a picture's text does not
+    depend on how many pictures were drawn before it."""
+
     def __init__(self, w, h):
         self.w, self.h = w, h
         self.defs = []
@@ -162,8 +162,7 @@ class Doc:
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         self.n += 1
-        _IDS[0] += 1
-        gid = f"g{_IDS[0]}"
+        gid = f"g{self.n}"
         units = "userSpaceOnUse" if user else None
         if not user:
             x1, y1, x2, y2 = (pct(v) for v in (x1, y1, x2, y2))
@@ -177,8 +176,7 @@ class Doc:
         is only right for square shapes. It also ignores a focal point, so none is accepted."""
         assert fx is None and fy is None
         self.n += 1
-        _IDS[0] += 1
-        gid = f"g{_IDS[0]}"
+        gid = f"g{self.n}"
         extra = ""
         if box is not None:
             x0, y0, x1, y1 = box

@@ -3,7 +3,7 @@
 set -e
 dir=$1; size=${2:-0}
 out=/tmp/prev_$(echo "$dir" | tr / _); rm -rf "$out"; mkdir -p "$out"
-for f in /work/main/assets/$dir/*.svg; do
+for f in "$(dirname "$0")"/../../../assets/$dir/*.svg; do
   n=$(basename "$f" .svg)
   if [ "$size" -gt 0 ]; then rsvg-convert -w "$size" -h "$size" --keep-aspect-ratio -o "$out/$n.png" "$f"
   else rsvg-convert -o "$out/$n.png" "$f"; fi

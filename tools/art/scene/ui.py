@@ -619,6 +619,7 @@ def menu_background():
             ("MenuDrink", (1228, 334, 190, 298), dr.body, dr.defs, "translate(1215,350) rotate(-6) scale(1.15)")):
         friend = Doc(w, h)
         friend.defs += defs
+        friend.n = len(defs)  # its own gradients, if any, follow the borrowed ones
         friend.add(g(g(body, transform=placed), transform=f"translate({-x0},{-y0})"))
         friend.save(f"UI/{name}.svg")
 
