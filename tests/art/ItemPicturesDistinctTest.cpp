@@ -1,7 +1,8 @@
-// Every item picture as the shelf shows it (the game's SVG codec at tile size): none is cut
-// at its edge, and no two of one category look alike. "Alike" is measured on the rendered
-// tiles: the mean colour difference (premultiplied RGB, 0 to 1) over the pixels either picture
-// covers, after a 2x2 blur, so only differences a child can see at tile size count.
+// Every layer picture, the stack's side view, drawn small by the game's SVG codec: none is
+// cut at its edge, and no two of one category look alike on the burger. "Alike" is measured
+// on the rendered pictures: the mean colour difference (premultiplied RGB, 0 to 1) over the
+// pixels either picture covers, after a 2x2 blur. The shelf shows other pictures of the same
+// items (UI/Tile/), held by ShelfTilesTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kAssets = fs::path(ZESTORA_SOURCE_DIR) / "assets";
-constexpr float kTileScale = 0.72f;  // how the shelf draws a 270-wide layer picture
-// Two siblings closer than this read as the same picture on the shelf.
+constexpr float kSmallScale = 0.72f;  // small, so only differences seen on a small burger count
+// Two siblings closer than this read as the same layer.
 constexpr double kMinDifference = 0.12;
 
 struct Category {
@@ -43,7 +44,7 @@ struct Tile {
 };
 
 Tile Render(const std::string& name) {
-  SdlImageCodec codec(kTileScale);
+  SdlImageCodec codec(kSmallScale);
   auto t = codec.Decode((kAssets / "BunItems" / (name + ".svg")).string());
   Tile tile;
   if (!t) return tile;
@@ -89,7 +90,7 @@ bool CutAtEdge(const std::string& name) {
 }
 }  // namespace
 
-TEST(ItemPicturesDistinctTest, NoTwoItemsOfACategoryLookAlikeAtTileSize) {
+TEST(ItemPicturesDistinctTest, NoTwoLayersOfACategoryLookAlikeDrawnSmall) {
   for (const Category& category : Categories()) {
     std::vector<Tile> tiles;
     for (const auto& item : category.items) {

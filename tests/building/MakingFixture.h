@@ -70,6 +70,7 @@ class MakingFixture : public uitest::UIFixture {
         int height = !category.HasItems() ? kBunHeight : kItemHeight;
         if (BurgurMakingPanel::IsTopBun(tile.name)) height = kTopBunHeight;
         WritePicture("BunItems/" + tile.name, 260, height);
+        WritePicture(making::TilePicture(tile.name), 152, 84);
       }
     }
   }

@@ -1,4 +1,5 @@
 #include "building/BurgurMakingPanel.h"
+#include "building/OpenCategoryMark.h"
 #include "menus/ScreenEdgeAnchor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -31,7 +32,14 @@ void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel, const Catego
   // The bar's back goes along with the buttons; it sits under the strip, centred on it.
   kit::Sprite(holder, "CategoryStripBack", "CategoryStrip", {-StripHolderX(count), kStripBackRise}, 0,
               StripBackSize(count));
+  // Under the open category's button, above the bar's back.
+  GameObject* ring = kit::Sprite(holder, "OpenCategory", "CategoryOpen", {}, 0, {kCategoryMarkSize, kCategoryMarkSize})
+                         ->gameObject();
+  ring->SetActive(false);
   GameObject* strip = kit::Node(holder, "CategoryStrip", {kStripStartX, 0});
+  auto* mark = holder->AddComponent<OpenCategoryMark>();
+  mark->mark = ring->Ref();
+  mark->strip = strip->Ref();
   auto* layout = strip->AddComponent<UIGrid>();
   layout->cellWidth = kCategoryCell;
   for (int index = 0; index < count; ++index) {
@@ -42,6 +50,9 @@ void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel, const Catego
     // Veggies, Egg and Bacon start switched off; the panel switches them on.
     if (index >= 4 && index <= 6) button->gameObject()->SetActive(false);
     panel->categories.push_back(button->gameObject()->Ref());
+    mark->buttons.push_back(button->gameObject()->Ref());
+    mark->shelves.push_back(category.sideGrid < int(panel->sideGrids.size()) ? panel->sideGrids[category.sideGrid]
+                                                                               : ObjectRef());
   }
   layout->Reposition();
 }

@@ -136,7 +136,7 @@ TEST_F(MakingScreen, TheScreenWiresEveryGridTheWayThePanelNeedsIt) {
     for (const ObjectRef& button : *grid) {
       EXPECT_FALSE(button->Child(0)->ActiveSelf()) << button->name;
       EXPECT_EQ(button->FindChild("Picture")->GetComponent<UITexture>()->mainTexture->Name(), button->name)
-          << "the tile shows the picture its layer will show";
+          << "the tile shows the item's own picture, named as its layer";
     }
   ASSERT_GE(panel->bunGridItems().size(), 10u);
   for (size_t i : {0u, 3u, 6u, 9u}) EXPECT_TRUE(BurgurMakingPanel::IsTopBun(panel->bunGridItems()[i]->name)) << i;

@@ -48,12 +48,10 @@ def main():
             write("BunItems/" + name, svg)
     except ImportError:
         pass
-    try:
-        import ui
-        for rel, svg in ui.all_ui().items():
-            write("UI/" + rel, svg)
-    except ImportError:
-        pass
+    import ui
+    import tiles
+    for rel, svg in list(ui.all_ui().items()) + list(tiles.all_tiles().items()):
+        write("UI/" + rel, svg)
 
 
 if __name__ == "__main__":

@@ -72,14 +72,16 @@ def all_sauces():
     out["Sauce2"] = sauce("#ffcd1f", 2, [(40, 5, 14), (78, 5, 19), (130, 5, 11), (178, 5, 18),
                                          (222, 5, 13), (260, 5, 16)])  # mustard: many thin drips
     out["Sauce3"] = sauce("#fff1cf", 3, [(70, 10, 18), (150, 11, 22), (232, 10, 16)])  # mayo: fat blobs
-    out["Sauce4"] = sauce("#7a3512", 4, [(46, 6, 23), (110, 7, 18), (168, 6, 24), (240, 7, 20)])  # barbecue
+    out["Sauce4"] = sauce("#a0301a", 4, [(46, 6, 23), (110, 7, 18), (168, 6, 24), (240, 7, 20)],
+                          specks=[("#5a1408", 18)])  # barbecue: smoky red-brown, not chocolate
     out["Sauce5"] = sauce("#57a832", 5, [(60, 7, 16), (140, 8, 20), (220, 7, 15)],
                           specks=[("#2e6b1c", 26), ("#a7d86a", 14)])  # pesto
-    out["Sauce6"] = sauce("#ff8fb8", 6, [(58, 8, 19), (122, 6, 13), (186, 8, 20), (250, 6, 14)])  # pink
+    out["Sauce6"] = sauce("#a6d455", 6, [(58, 8, 19), (122, 6, 13), (186, 8, 20), (250, 6, 14)],
+                          specks=[("#6a9a2a", 22), ("#e8322b", 9)])  # guacamole: chunky avocado, tomato bits
     out["Sauce7"] = sauce("#ff9a1f", 7, [(36, 9, 15), (88, 11, 23), (150, 9, 16), (206, 11, 22),
                                          (262, 8, 15)], ytop=19, ybot=45)  # cheese sauce: melty, wide
-    out["Sauce8"] = sauce("#9b4fd0", 8, [(64, 7, 20), (136, 7, 15), (208, 8, 22)],
-                          specks=[("#e7c8ff", 16)])  # violet berry sauce with seeds
+    out["Sauce8"] = sauce("#d88210", 8, [(64, 7, 20), (136, 7, 15), (208, 8, 22)],
+                          dots=[(90, 30, 3, "#fff0b0"), (170, 28, 3, "#fff0b0"), (236, 31, 2.5, "#fff0b0")])  # honey
     return out
 
 
@@ -193,7 +195,7 @@ def all_lettuce():
     out["Lettuce3"] = lettuce("#8acb4a", 13, "ruffle", 30, edge="#b8325e", back="#8d2a50")  # red-tipped
     out["Lettuce4"] = lettuce("#c6e04a", 14, "spiky", 42, back="#9cc23a")  # frisee, curly yellow-green
     out["Lettuce5"] = lettuce("#e6f0a0", 15, "scallop", 46, back="#b8d86a")  # butter lettuce, pale and soft
-    out["Lettuce6"] = lettuce("#a8503a", 16, "lobed", 36, back="#6aa03a")  # red oak leaf
+    out["Lettuce6"] = lettuce("#6cb83a", 16, "lobed", 36, back="#8e2a4e")  # red oak: green lobes, wine-red leaf behind
     out["Lettuce7"] = lettuce("#b23a6e", 17, "ruffle", 22, back="#6c9c3a", vein="#e58fb5")  # lollo rosso
     out["Lettuce8"] = lettuce("#3d7f62", 18, "ruffle", 20, back="#2d6450", vein="#8fc7a8")  # kale
     return out
@@ -344,17 +346,17 @@ def portobello(seed):
     """Grilled mushroom cap: dark dome over pale gills."""
     rng = random.Random(seed)
     s = Svg(W, H)
-    cap = "#6b4226"
-    gill = "#c9a27a"
+    cap = "#a06a3e"
+    gill = "#e0c098"
     d_all = "M16 40C16 18 60 12 150 12C240 12 284 18 284 40C284 50 270 54 250 54L50 54C30 54 16 50 16 40Z"
     s.shadow(d_all, dy=4, op=0.22)
     s.path("M22 38C40 50 260 50 278 38L272 52C250 58 50 58 28 52Z", fill=gill, stroke=dark(gill, 0.5), sw=SW)
     for gx in range(40, 262, 11):
         s.path(f"M{gx} 44L{gx + (gx - 150) * 0.06:.1f} 53", stroke=dark(gill, 0.35), sw=2)
     d_cap = "M16 38C16 18 60 12 150 12C240 12 284 18 284 38C284 46 262 44 150 44C38 44 16 46 16 38Z"
-    s.path(d_cap, fill=s.lin([(0, "#9a6640"), (0.6, cap), (1, "#4e2d18")]), stroke=dark(cap, 0.5), sw=SW)
+    s.path(d_cap, fill=s.lin([(0, "#d0986a"), (0.6, cap), (1, "#7a4a28")]), stroke=dark(cap, 0.5), sw=SW)
     for gx in range(60, 250, 40):
-        s.path(f"M{gx + 7} 20L{gx - 7} 40", stroke="#2f190c", sw=6, opacity=0.7)
+        s.path(f"M{gx + 7} 20L{gx - 7} 40", stroke="#5a3418", sw=5, opacity=0.55)
     for _ in range(10):
         s.ellipse(rng.uniform(40, 260), rng.uniform(22, 38), rng.uniform(2, 4), 1.5, "#b88a62", opacity=0.7)
     s.line([(44, 22), (90, 18), (130, 18)], WHITE_HI, 4, opacity=0.4)
@@ -364,8 +366,8 @@ def portobello(seed):
 def all_patties():
     # Each a thick round patty with its top face showing, so a shelf tile reads as a patty.
     out = {}
-    out["Patty1"] = patty("#8a4422", 31, y0=9, y1=53, radius=21, jitter=2.0, lumps=16, top_face=True)  # beef
-    out["Patty2"] = patty("#3a1a0a", 32, y0=9, y1=53, radius=21, jitter=2.0, lumps=6, grill=True, top_face=True, top="#7a4424")  # charred, grill marks
+    out["Patty1"] = patty("#945026", 31, y0=9, y1=53, radius=21, jitter=2.0, lumps=16, top_face=True)  # beef
+    out["Patty2"] = patty("#54301a", 32, y0=9, y1=53, radius=21, jitter=2.0, lumps=6, grill=True, top_face=True, top="#80482a")  # flame-grilled, grill marks
     out["Patty3"] = patty("#e39a2d", 33, jitter=2.4, radius=17, crumbs=38)  # chicken, breaded
     out["Patty4"] = patty("#b86a26", 34, jitter=1.4, radius=10, x0=22, x1=278, crumbs=30,
                           flakes=[("#fff6e6", 20)], bottom="#7a3e14")  # fish fillet: dark crumb, white flakes
@@ -411,7 +413,7 @@ def yolk(s, cx, cy, r, color=YOLK, film=False):
                                                box=(cx - r * 1.1, cy - r, cx + r * 1.1, cy + r)),
               stroke=dark(color, 0.45), sw=3.5)
     if film:
-        s.ellipse(cx, cy + 1, r * 1.1, r * 0.95, "#ffffff", opacity=0.55)
+        s.ellipse(cx, cy + 1, r * 1.1, r * 0.95, "#ffffff", opacity=0.3)
     s.ellipse(cx - r * 0.4, cy - r * 0.35, r * 0.35, r * 0.22, WHITE_HI, opacity=0.85, rot=-20)
 
 
@@ -438,9 +440,9 @@ def egg(kind, seed):
         pts = wobble_pts(150, 36, 138, 20, 34, rng, amp=0.06)
         d = smooth(pts)
         s.shadow(d, dy=4, op=0.18)
-        s.path(d, fill="#f2c46a", stroke="#b7802e", sw=SW)
+        s.path(d, fill="#f8dc9a", stroke="#b8843a", sw=SW)
         egg_white(s, 150, 33, 126, 16, rng, sag=3)
-        yolk(s, 150, 33, 22, color="#ffe08a", film=True)
+        yolk(s, 150, 33, 20, color="#ffc83a", film=True)
         for _ in range(22):
             s.circle(rng.uniform(40, 260), rng.uniform(26, 44), 1.8, "#3a2e22", opacity=0.9)
     elif kind == "quail":
@@ -559,16 +561,17 @@ def cucumber_slice(s, x, y, rx, ry, i):
 
 
 def pepper_ring(s, x, y, rx, ry, i):
-    red, dk = "#e8271c", "#8f130b"
+    # a yellow bell pepper, so its rings are not the tomato's red
+    red, dk = "#ffc81f", "#9a6a00"
     pts = ellipse_pts(x, y, rx, ry, 12, 0.0)
     pts = [(x + (px - x) * (0.92 if k % 3 == 0 else 1.03), y + (py - y) * (0.9 if k % 3 == 0 else 1.03))
            for k, (px, py) in enumerate(pts)]  # lobed like a bell pepper
     d = smooth(pts)
     s.shadow(d, dy=4, op=0.2)
-    s.path(d, fill=s.lin([(0, "#ff5a3c"), (1, red)]), stroke=dk, sw=SW)
+    s.path(d, fill=s.lin([(0, "#ffe66a"), (1, red)]), stroke=dk, sw=SW)
     inner = [(x + (px - x) * 0.62, y + (py - y) * 0.55) for px, py in pts]
-    s.path(smooth(inner), fill="#a3170d", stroke=dk, sw=3)
-    s.ellipse(x, y + ry * 0.2, rx * 0.45, ry * 0.25, "#7a0e07", opacity=0.5)
+    s.path(smooth(inner), fill="#d89a10", stroke=dk, sw=3)
+    s.ellipse(x, y + ry * 0.2, rx * 0.45, ry * 0.25, "#a86a00", opacity=0.5)
     s.ellipse(x - rx * 0.45, y - ry * 0.55, rx * 0.22, 2, WHITE_HI, opacity=0.6)
 
 
@@ -763,7 +766,7 @@ BUN_KINDS = {
     "sesame": ("#f2b450", "#fde6b8", "seeds"),
     "plain": ("#d8661a", "#fde2b0", "gloss"),
     "wheat": ("#a88a5a", "#e8cfa4", "oats"),
-    "pretzel": ("#5e260c", "#f0cf9a", "salt"),
+    "pretzel": ("#7e3410", "#f0cf9a", "salt"),  # mahogany, light enough to read as bread
     "brioche": ("#e57a1c", "#ffe3a8", "gloss"),
 }
 

@@ -197,8 +197,27 @@ def new_badge():
     return s
 
 
+def shelf_dot():
+    """One item's dot under a paged shelf; lit or faded by the game."""
+    s = Svg(24, 24)
+    s.circle(12, 12, 9, "#3e7ad8", stroke="#ffffff", sw=3)
+    return s
+
+
+def category_open():
+    """The ring round the open category's button, with a notch pointing down to its shelf."""
+    s = Svg(112, 112)
+    s.circle(56, 56, 53, "#fff3a0", opacity=0.55)
+    s.circle(56, 56, 50, "none", stroke="#ffcf1f", sw=7)
+    s.circle(56, 56, 50, "none", stroke="#ffffff", sw=2.5, opacity=0.9)
+    s.path("M44 104L56 111L68 104Z", fill="#ffcf1f", stroke="#e0a000", sw=2)
+    return s
+
+
 def all_ui():
     return {
+        "ShelfDot": shelf_dot(),
+        "CategoryOpen": category_open(),
         "Category/Sauce": sauce_icon(),
         "Category/Letuce": lettuce_icon(),
         "Category/Cheese": cheese_icon(),

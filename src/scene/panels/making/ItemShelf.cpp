@@ -2,6 +2,7 @@
 
 #include "building/BurgurMakingPanel.h"
 #include "building/MyScrollView.h"
+#include "building/ShelfDots.h"
 #include "catalogue/DataProvider.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/TweenPosition.h"
@@ -23,12 +24,16 @@ GameObject* BuildTile(GameObject* grid, const TileDef& tileDef, BurgurMakingPane
   UIButton* button = kit::Button(grid, tileDef.name, "ItemTileWide", {}, {tap}, 0, kTile);
   GameObject* tile = button->gameObject();
   if (tileDef.marker) kit::Sprite(tile, "Marker", "NewBadge", {kTile.x * 0.5f - 14, kTile.y * 0.5f - 12}, 3, {40, 40});
-  UITexture* picture = kit::Image(tile, "Picture", "BunItems/" + tileDef.name, {0, 0}, 1);
+  // The item as a child knows it (a round patty seen from above, a loaf of bread), filling
+  // the tile; the layer it adds keeps the stack's side view.
+  UITexture* picture = kit::Image(tile, "Picture", TilePicture(tileDef.name), {0, 0}, 1);
   picture->width *= kTilePictureScale;
   picture->height *= kTilePictureScale;
   return tile;
 }
 }  // namespace
+
+std::string TilePicture(const std::string& name) { return "UI/Tile/" + name; }
 
 std::vector<TileDef> ShelfTiles(const IngredientCategory& category) {
   std::vector<TileDef> tiles;
@@ -85,6 +90,17 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
   };
   pager->previousArrow = arrow("PagePrev", "Prev", -kArrowX, &PagedScrollView::PreviousPage);
   pager->nextArrow = arrow("PageNext", "Next", kArrowX, &PagedScrollView::NextPage);
+
+  if (tiles.size() > size_t(kTilesPerPage)) {
+    auto* dots = root->AddComponent<ShelfDots>();
+    dots->scroll = scroll->Ref();
+    dots->grid = grid->Ref();
+    const float first = -kShelfDotStep * float(tiles.size() - 1) * 0.5f;
+    for (size_t i = 0; i < tiles.size(); ++i)
+      dots->dots.emplace_back(kit::Sprite(root, "Dot" + std::to_string(i + 1), "ShelfDot",
+                                          {first + kShelfDotStep * float(i), kShelfDotY}, 2,
+                                          {kShelfDotSize, kShelfDotSize}));
+  }
   return root;
 }
 

@@ -21,6 +21,9 @@ struct TileDef {
   bool marker = true;  // a first child the panel switches off at start
 };
 
+/// The picture a tile shows for an item or bun name: "UI/Tile/<name>".
+std::string TilePicture(const std::string& name);
+
 /// The tiles of a category's shelf: one per catalogue item, each with a marker; a category
 /// without items is the buns' (top, base and middle of each bread, so the top buns sit at 0,
 /// 3, 6 and 9).

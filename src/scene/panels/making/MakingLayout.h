@@ -9,6 +9,8 @@ namespace making {
 inline constexpr float kStripY = 282;
 inline constexpr float kCategoryCell = 98;
 inline constexpr float kCategorySize = 92;
+/// The ring round the open category's button.
+inline constexpr float kCategoryMarkSize = 112;
 /// The panel moves the strip to x = -160 inside its holder once all its buttons are on.
 inline constexpr float kStripFinalX = -160;
 inline constexpr float kStripStartX = -60;  // before start-up, while three buttons are off
@@ -40,6 +42,10 @@ inline constexpr Vector2 kTile{172, 100};
 inline constexpr int kTilesPerPage = 4;
 inline constexpr float kArrowX = 404;
 inline constexpr float kArrowSize = 76;
-/// Item pictures are drawn 260 wide for the burger; on a tile they are shown smaller.
-inline constexpr float kTilePictureScale = 0.62f;
+/// Tile pictures are drawn at twice the size a tile shows them.
+inline constexpr float kTilePictureScale = 0.5f;
+/// The dots under a shelf of more than one page, one per item, between the tiles and the rim.
+inline constexpr float kShelfDotY = -59;
+inline constexpr float kShelfDotStep = 16;
+inline constexpr float kShelfDotSize = 11;
 }  // namespace making
