@@ -10,6 +10,12 @@ namespace album {
 /// One thumbnail's place on a page, and the frame drawn in it.
 constexpr Vector2 kCell{270, 190};
 constexpr Vector2 kFrame{256, 168};
+constexpr const char* kFramePicture = "PhotoFrame";
+/// A photo taller than wide stands in this frame, so it is no sliver across a wide one.
+constexpr Vector2 kUprightFrame{140, 176};
+constexpr const char* kUprightFramePicture = "PhotoFrameUpright";
+/// The mark on the board where a page has room for one more photo; any frame covers it.
+constexpr Vector2 kSlotMark{116, 148};
 /// A page's rows on the narrow layout sit closer, so three fit a portrait stage.
 constexpr float kTallRowSpacing = 180;
 /// The centre line of the grid, the page arrows and the whole photo on the 16:9 design.

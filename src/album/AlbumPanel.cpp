@@ -56,6 +56,34 @@ void Fit(UITexture* widget, std::shared_ptr<Texture> picture, Vector2 box) {
   widget->height = picture->Height() * scale;
 }
 
+// A thumbnail on its cell. A photo taller than wide stands in an upright frame, cut to the
+// frame's shape from its middle, where a wide frame would show it as a sliver.
+void FitThumbnail(GameObject* cell, std::shared_ptr<Texture> picture, Vector2 wideBox) {
+  if (!cell) return;
+  GameObject* pictureObject = cell->FindChild("Picture");
+  UITexture* widget = pictureObject ? pictureObject->GetComponent<UITexture>() : nullptr;
+  const bool upright = picture && picture->Height() > picture->Width();
+  if (auto* frame = cell->GetComponent<UISprite>()) {
+    const char* name = upright ? album::kUprightFramePicture : album::kFramePicture;
+    if (frame->spriteName != name) frame->SetSpriteName(name);
+    const Vector2 size = upright ? album::kUprightFrame : album::kFrame;
+    frame->width = size.x;
+    frame->height = size.y;
+  }
+  if (!upright) {
+    if (widget) widget->uvRect = {0, 0, 1, 1};
+    Fit(widget, std::move(picture), wideBox);
+    return;
+  }
+  if (!widget) return;
+  const Vector2 box = album::kUprightFrame - Vector2{album::kFrame.x - wideBox.x, album::kFrame.y - wideBox.y};
+  const float shown = std::min(1.0f, (box.y / box.x) / (float(picture->Height()) / float(picture->Width())));
+  widget->uvRect = {0, (1 - shown) * 0.5f, 1, shown};
+  widget->SetTexture(picture);
+  widget->width = box.x;
+  widget->height = std::min(box.y, box.x * float(picture->Height()) * shown / float(picture->Width()));
+}
+
 void MoveTo(GameObject* object, Vector2 world) {
   if (!object) return;
   const Vector3 at = object->WorldPosition();
@@ -248,9 +276,7 @@ void AlbumPanel::BuildPage(int page) {
                                   ((rows - 1) * 0.5f - row) * gridShape.cell.y, 0};
     if (auto* button = cell->GetComponent<UIButton>())
       button->onClick = {Binding::Of(this, &AlbumPanel::OpenPhoto, i)};
-    GameObject* picture = cell->FindChild("Picture");
-    Fit(picture ? picture->GetComponent<UITexture>() : nullptr, ThumbnailOf(photos_[size_t(i)].path),
-        thumbnailBox);
+    FitThumbnail(cell, ThumbnailOf(photos_[size_t(i)].path), thumbnailBox);
     cell->SetActive(true);
     cells_[photos_[size_t(i)].path] = cell->Ref();
   }
@@ -310,9 +336,7 @@ void AlbumPanel::TakeFinished() {
     }
     thumbnails_[photo.path] = done.result.picture;
     if (auto it = cells_.find(photo.path); it != cells_.end())
-      if (GameObject* cell = it->second.Get())
-        if (GameObject* picture = cell->FindChild("Picture"))
-          Fit(picture->GetComponent<UITexture>(), done.result.picture, thumbnailBox);
+      FitThumbnail(it->second.Get(), done.result.picture, thumbnailBox);
     if (photo.path == fullPath_ && shown_ >= 0 && confirmPicture) Fit(confirmPicture.Get(), done.result.picture, confirmBox);
   }
   for (const std::string& path : gone) {

@@ -13,6 +13,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 
 namespace {
@@ -94,7 +95,22 @@ class AlbumShape : public AlbumGame {
       ASSERT_NE(cell, nullptr) << what << ": photo " << i;
       EXPECT_TRUE(Inside(WidgetRect(cell), boardRect)) << what << ": photo " << i << " off the board";
       EXPECT_FALSE(ClippedAway(cell)) << what << ": photo " << i << " outside the page's window";
+      // A photo taller than wide stands in an upright frame and fills it: no sliver.
+      const auto picture = CellPicture(page, i);
+      if (!picture || picture->Height() <= picture->Width()) continue;
+      EXPECT_EQ(cell->GetComponent<UISprite>()->spriteName, album::kUprightFramePicture) << what << ": photo " << i;
+      const Rect frame = WidgetRect(cell), shown = WidgetRect(cell->FindChild("Picture"));
+      EXPECT_GE(shown.width, frame.width * 0.8f) << what << ": photo " << i << " is a sliver";
+      EXPECT_GE(shown.height, frame.height * 0.8f) << what << ": photo " << i;
     }
+    // Room for more: a mark on the board under every place of a page, whole on the board.
+    int marks = 0;
+    for (const ObjectRef& child : board->Children())
+      if (GameObject* mark = child.Get(); mark && !mark->IsPendingDestroy() && StartsWith(mark->name, "Slot")) {
+        ++marks;
+        EXPECT_TRUE(Inside(WidgetRect(mark), boardRect)) << what << ": " << mark->name << " off the board";
+      }
+    EXPECT_EQ(marks, perPage) << what;
     ExpectButtonsApart(album->gameObject(), what);
     for (const FigureLayout::Figure& figure : Album("Friends")->GetComponent<FigureLayout>()->figures) {
       GameObject* friendObject = figure.object.Get();

@@ -1,5 +1,6 @@
 #include "album/AlbumLayout.h"
 #include "album/AlbumPanel.h"
+#include "album/AlbumSlots.h"
 #include "building/MyScrollView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Translation.h"
@@ -37,7 +38,7 @@ UIPanel* AddPanel(GameObject* object, int depth) {
 }
 
 GameObject* BuildCellTemplate(GameObject* root) {
-  UIButton* frame = kit::Button(root, "Cell", "PhotoFrame", {}, {}, 2, kFrame);
+  UIButton* frame = kit::Button(root, "Cell", album::kFramePicture, {}, {}, 2, kFrame);
   GameObject* cell = frame->gameObject();
   auto* picture = kit::Node(cell, "Picture")->AddComponent<UITexture>();
   picture->depth = 3;
@@ -48,6 +49,7 @@ GameObject* BuildCellTemplate(GameObject* root) {
 void BuildGrid(GameObject* root, AlbumPanel* panel) {
   GameObject* view = kit::Node(root, "GridView");
   UISprite* board = kit::Sprite(view, "Board", kShape.boardPicture, {0, kGridY}, 1, kShape.board);
+  board->gameObject()->AddComponent<AlbumSlots>()->panel = Ref<AlbumPanel>(panel);
 
   // The scroll view's panel moves; its clip window stays over one page.
   GameObject* scroll = kit::Node(view, "Scroll", {0, kGridY});

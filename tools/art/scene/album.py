@@ -46,6 +46,29 @@ def photo_frame():
     d.save("UI/PhotoFrame.svg")
 
 
+def photo_frame_upright():
+    """The frame a photo taller than wide stands in on the album's grid."""
+    d = Doc(140, 176)
+    o = "#c07a2a"
+    d.add(rect(6, 10, 128, 162, 14, fill="#6a3a10", fill_opacity=0.2),
+          rect(4, 4, 132, 164, 14, fill=WHITE, stroke=o, stroke_width=5),
+          rect(14, 14, 112, 144, 7, fill="#fff1d6"),
+          circle(70, 86, 20, fill="#ffe2a8"),
+          circle(70, 86, 9, fill="#fff1d6"))
+    d.save("UI/PhotoFrameUpright.svg")
+
+
+def photo_slot():
+    """Where a page has room for one more photo: a soft dashed place with a little camera,
+    drawn on the board under every cell; a photo's frame covers it."""
+    d = Doc(116, 148)
+    d.add(rect(5, 5, 106, 138, 16, fill="#f6e6c6", fill_opacity=0.55, stroke="#e8c48a", stroke_width=4,
+               stroke_dasharray="12 9"))
+    d.add(rect(36, 60, 44, 32, 8, fill="#ecd2a4"), rect(48, 52, 20, 10, 4, fill="#ecd2a4"),
+          circle(58, 76, 11, fill="#f6e6c6"), circle(58, 76, 6, fill="#ecd2a4"))
+    d.save("UI/PhotoSlot.svg")
+
+
 def empty_album():
     """A friendly camera with a face, waving at the child, with empty frames waiting around."""
     d = Doc(560, 400)
@@ -89,4 +112,6 @@ def build():
     panel("AlbumBoardSmall", 630, 420, 44, "#fffaf0", "#f0a040", 10, 12)
     panel("AlbumBoardWide", 1170, 440, 44, "#fffaf0", "#f0a040", 10, 12)
     photo_frame()
+    photo_frame_upright()
+    photo_slot()
     empty_album()

@@ -46,6 +46,6 @@ inline constexpr float kArrowSize = 76;
 inline constexpr float kTilePictureScale = 0.5f;
 /// The dots under a shelf of more than one page, one per item, between the tiles and the rim.
 inline constexpr float kShelfDotY = -59;
-inline constexpr float kShelfDotStep = 16;
-inline constexpr float kShelfDotSize = 11;
+inline constexpr float kShelfDotStep = 19;
+inline constexpr float kShelfDotSize = 14;
 }  // namespace making
