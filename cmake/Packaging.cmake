@@ -49,6 +49,11 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/zestora.6 DESTINATION ${CMAKE_INSTAL
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/zestora.conf.example
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The .deb follows Debian's policy (lintian finds no error or warning): cmake/DebianTree.cmake
+# reshapes the staged tree, packaging/debian/ holds the copyright, changelog and conffiles.
+set(ZESTORA_DEB_RELEASE 1)
+set(ZESTORA_DEB_VERSION ${PROJECT_VERSION}-${ZESTORA_DEB_RELEASE})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zestora)
 set(CPACK_PACKAGE_VENDOR "The Zestora developers")
@@ -56,16 +61,28 @@ set(CPACK_PACKAGE_CONTACT "The Zestora developers <feedback@zestora.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "burger building game for young children")
 set(CPACK_PACKAGE_DESCRIPTION "Build a burger layer by layer, dress the table with a drink, fries, a table
 cloth and a background, take its picture, then eat it bite by bite and share
-the picture. Plays with a mouse or a touch screen.")
+the picture. Plays with a mouse or a touch screen. Grown-ups can set it up as
+a kiosk for a school or a library.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://zestora.org/")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZESTORA_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the binary itself (dpkg-shlibdeps); fonts and desktop helpers are
-# found at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/debian/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianTree.cmake)
+set(CPACK_ZESTORA_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_ZESTORA_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.Debian)
+set(CPACK_ZESTORA_STRIP ${CMAKE_STRIP})
+# The libraries come from the binary itself (dpkg-shlibdeps). Without Comfortaa and DejaVu the
+# labels stay empty, so they are required; the game copes without the rest (it names a missing
+# helper once in the log): the desktop helpers, systemd's user timer for invitations, and the
+# Arabic font, from Noto's small UI set or its full one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-noto-core, fonts-dejavu-core, xdg-utils, xdg-user-dirs, libnotify-bin")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-ui-core | fonts-noto-core, xdg-utils, xdg-user-dirs, libnotify-bin, systemd")
 include(CPack)

@@ -164,25 +164,37 @@ TEST(KioskSettings, PhotosOffLeavesOutTheCameraAndTheAlbum) {
   EXPECT_TRUE(Shown(eating.out, "CameraButton"));
 }
 
-// The shipped example reads without a warning, and it and the man page explain
-// every key.
+// The shipped example (also the commented /etc file of the package) changes
+// nothing as it stands; with every line uncommented it reads without a warning;
+// it and the man page explain every key.
 TEST(KioskSettings, TheExampleAndTheManPageNameEveryKey) {
-  AppOptions options;
-  std::string example =
-      std::string(ZESTORA_SOURCE_DIR) + "/packaging/zestora.conf.example";
-  EXPECT_TRUE(SettingsFile::Apply(example, options).empty());
   ZestoraFolder folder;
-  std::filesystem::copy_file(example, folder.path / "example");
+  std::filesystem::copy_file(std::string(ZESTORA_SOURCE_DIR) +
+                                 "/packaging/zestora.conf.example",
+                             folder.path / "example");
   std::filesystem::copy_file(std::string(ZESTORA_SOURCE_DIR) +
                                  "/packaging/zestora.6",
                              folder.path / "page");
   std::string text = folder.Read("example");
+  AppOptions asShipped;
+  EXPECT_TRUE(SettingsFile::Apply((folder.path / "example").string(), asShipped)
+                  .empty());
+  EXPECT_EQ(asShipped.width, AppOptions().width);
+  EXPECT_TRUE(asShipped.links && asShipped.locked.empty());
+  folder.Write("uncommented",
+               std::regex_replace(text, std::regex("\n#([a-z-]+ = )"), "\n$1"));
+  AppOptions uncommented;
+  auto warnings =
+      SettingsFile::Apply((folder.path / "uncommented").string(), uncommented);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_EQ(uncommented.locked.size(), 7u);
+
   std::string page =
       std::regex_replace(folder.Read("page"), std::regex(R"(\\-)"), "-");
   std::vector<std::string> keys = SettingsLocks::Keys();
   keys.push_back("lock");
   for (const std::string &key : keys) {
-    EXPECT_TRUE(std::regex_search(text, std::regex("\n#?" + key + " = ")))
+    EXPECT_TRUE(std::regex_search(text, std::regex("\n#" + key + " = ")))
         << key << " missing from the example";
     EXPECT_TRUE(
         std::regex_search(page, std::regex("\n\\.TP\n\\.B[IR] " + key + " \"")))

@@ -105,6 +105,13 @@ TEST_F(Installed, TheManPageCoversEveryFlag) {
   }
   EXPECT_GE(flags, 13);
   EXPECT_EQ(page.find('@'), std::string::npos) << "every placeholder filled in";
+  // Both manual page readers take it without a complaint, its date included.
+  std::string file = Quoted((prefix / "share/man/man6/zestora.6").string());
+  Shell mandoc = RunShell("mandoc -T lint -W warning " + file);
+  EXPECT_NE(mandoc.exitCode, 127) << "mandoc is missing (tools/setup/install-deps.sh installs it)";
+  EXPECT_TRUE(mandoc.output.empty()) << mandoc.output;
+  Shell groff = RunShell("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z " + file + " > /dev/null");
+  EXPECT_TRUE(groff.output.empty()) << groff.output;
 }
 
 // The moved install draws the same menu as the build tree's program, from its own data folder.

@@ -38,9 +38,17 @@ void Stamp(SDL_Surface* target, SDL_Surface* run, int left, int top) {
 
 std::vector<SdlTextRasterizer::FontFiles> SdlTextRasterizer::FindGameFonts() {
   std::vector<FontFiles> chain;
-  for (const char* family : {"Comfortaa", "Noto Sans Arabic", "DejaVu Sans"}) {
-    FontFiles files{FontLocator::Find(family, false), FontLocator::Find(family, true)};
-    if (!files.regular.empty()) chain.push_back(files);
+  // Each slot takes the first family installed: Arabic comes from the full Noto set or from
+  // its much smaller UI set (the package recommends either).
+  const std::vector<std::vector<const char*>> slots = {
+      {"Comfortaa"}, {"Noto Sans Arabic", "Noto Sans Arabic UI"}, {"DejaVu Sans"}};
+  for (const auto& families : slots) {
+    for (const char* family : families) {
+      FontFiles files{FontLocator::Find(family, false), FontLocator::Find(family, true)};
+      if (files.regular.empty()) continue;
+      chain.push_back(files);
+      break;
+    }
   }
   return chain;
 }
