@@ -1,7 +1,7 @@
 # Front door over CMake: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps deps-play build build-asan build-fuzz bench bench-memory bench-window package pot storm fuzz killtest clean
+.PHONY: play test deps deps-play build build-asan build-fuzz bench bench-memory bench-window package package-arm64 test-arm64 pot storm fuzz killtest clean
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS = preference_file notification_file automation_script link_opener
 SEED ?= 1
@@ -29,6 +29,18 @@ bench-memory: deps build
 # The Debian package, in build/dev.
 package: deps build
 	cd build/dev && cpack -G DEB
+
+# The arm64 package for Raspberry Pi class computers, cross-compiled with Debian's multiarch
+# into build/arm64 (a few minutes; not part of `make test`).
+package-arm64: deps
+	bash tools/setup/install-arm64-deps.sh
+	cmake --preset arm64 > /dev/null
+	cmake --build --preset arm64 -j $(JOBS)
+	cd build/arm64 && cpack -G DEB
+
+# Every test of the arm64 build, under qemu-user through binfmt (a few minutes more).
+test-arm64: package-arm64
+	ctest --preset arm64 -j $(JOBS) --no-tests=error
 
 deps-play:
 	@bash tools/setup/install-deps.sh play

@@ -54,6 +54,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/zestora.
 set(ZESTORA_DEB_RELEASE 1)
 set(ZESTORA_DEB_VERSION ${PROJECT_VERSION}-${ZESTORA_DEB_RELEASE})
 configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+# cpack and `cmake --install` take the tree as built (`make package` builds first), so a
+# package made while tests run never relinks the programs under them.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zestora)
 set(CPACK_PACKAGE_VENDOR "The Zestora developers")
@@ -70,6 +73,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZESTORA_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A cross build names its own architecture (dpkg would name the build machine's).
+if(ZESTORA_DEB_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZESTORA_DEB_ARCH})
+endif()
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -45,8 +45,12 @@ TEST(DebianPackage, ControlFieldsFilesAndAnUnpackedRun) {
   };
   EXPECT_EQ(field("Package"), "zestora\n");
   EXPECT_EQ(field("Section"), "games\n");
-  EXPECT_EQ(field("Architecture"),
-            RunShell("dpkg --print-architecture").output);
+#if defined(__aarch64__)
+  EXPECT_EQ(field("Architecture"), "arm64\n");
+  EXPECT_NE(RunShell("file -L " + Quoted(ZESTORA_BINARY)).output.find("ARM aarch64"), std::string::npos);
+#else
+  EXPECT_EQ(field("Architecture"), RunShell("dpkg --print-architecture").output);
+#endif
   std::string depends = field("Depends");
   for (const char *package :
        {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",

@@ -130,5 +130,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" > cpack.txt 2>&1) || { tail -n 20 "$work/cpack.txt"; fail "cpack failed"; }
 mv "$work"/zestora_*.deb "$work/zestora.deb"
+deb_arch=$(dpkg-deb -f "$work/zestora.deb" Architecture)
+[ "$deb_arch" = "$arch" ] || skip "a $deb_arch package installs only into a $deb_arch root (this machine's is $arch)"
 # The root and its mounts live and die with the namespace; the cache of downloaded packages stays.
 unshare --mount --propagation private bash "$0" --inside "$work" "$base" "$roots/apt-archives-$arch"

@@ -21,7 +21,7 @@ if [ "${1:-all}" != play ]; then
     desktop-file-utils appstream dpkg-dev
     # The package's checks: Debian's policy checker, both manual page readers, and a fresh
     # Debian root to install the package into.
-    lintian mandoc man-db debootstrap
+    lintian mandoc man-db debootstrap file
     xvfb xdotool
     # A window manager takes the kiosk test's window in and out of fullscreen; xprop sees it start.
     openbox x11-utils
