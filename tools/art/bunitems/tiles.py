@@ -1120,15 +1120,17 @@ def bacon_maple():
     strip(s, wave(22, 212, 108, 8, 1.5, ph=2), 34, "#b4501e", "#ffc780")
     for x in (60, 120, 180):
         s.ellipse(x, 54, 10, 4, WHITE, opacity=0.7)
-    # maple leaf
-    cx, cy, R = 252, 84, 44
-    pts = []
-    for i in range(22):
-        a = -math.pi / 2 + 2 * math.pi * i / 22
-        r = R * (1.0 if i % 2 == 0 else 0.55) * (0.7 if i in (10, 11, 12) else 1)
-        pts.append((cx + r * math.cos(a) * 0.8, cy + r * math.sin(a)))
-    s.path("M" + " L".join(pt(p) for p in pts) + "Z", fill="#e8321e", stroke="#7a0a04", sw=4, stroke_linejoin="round")
-    s.path(f"M{cx} {cy}L{cx} {cy + 56}", stroke="#7a0a04", sw=5)
+    # a maple leaf: three pointed lobes and two small ones, and its stem
+    cx, cy, R = 250, 80, 54
+    half = [(0, -1.0), (0.12, -0.64), (0.3, -0.74), (0.24, -0.32), (0.6, -0.5), (0.54, -0.28), (0.86, -0.2),
+            (0.5, 0.1), (0.6, 0.24), (0.2, 0.22), (0.05, 0.42)]
+    outline = half + [(-x, y) for x, y in reversed(half[1:])]
+    pts = [(cx + x * R, cy + y * R) for x, y in outline]
+    s.path("M" + " L".join(pt(p) for p in pts) + "Z", fill=s.lin([(0, "#ff5a2a"), (1, "#d8240e")]), stroke="#7a0a04",
+           sw=4, stroke_linejoin="round")
+    s.path(f"M{cx} {cy + 0.42 * R}L{cx} {cy - 0.7 * R}M{cx} {cy - 0.05 * R}L{cx + 0.5 * R} {cy - 0.36 * R}"
+           f"M{cx} {cy - 0.05 * R}L{cx - 0.5 * R} {cy - 0.36 * R}", stroke="#a8140a", sw=3)
+    s.path(f"M{cx} {cy + 0.42 * R}L{cx + 4} {cy + 0.42 * R + 30}", stroke="#7a0a04", sw=5)
     return s
 
 

@@ -3,8 +3,9 @@
 
 Usage: python3 tools/art/check/sheets.py [OUTDIR]   (default /tmp/zestora_sheets)
 Writes OUTDIR/<Folder>.png, each picture labelled with its name and native size, and
-OUTDIR/Items.png: every burger item as the shelf shows it (0.72 scale on a shelf-blue tile),
-one category a row, so siblings can be compared side by side.
+OUTDIR/Items.png: every burger layer small (0.72 scale on a pale blue tile), one category a
+row, so siblings can be compared side by side. The shelf tiles have their own sheet
+(tile_sheet.py).
 """
 import os
 import subprocess
@@ -22,7 +23,7 @@ SHEETS = {  # folder -> (pictures per row, largest tile width and height in pixe
 }
 
 
-TILE_SCALE = 0.72  # the making screen's kTilePictureScale
+TILE_SCALE = 0.72  # small, as the layers are compared in ItemPicturesDistinctTest
 ITEM_ROWS = [[f"{c}{i}" for i in range(1, n + 1)] for c, n in
              (("Sauce", 8), ("Lettuce", 8), ("Cheese", 8), ("Patty", 8), ("Egg", 8), ("Veggies", 10),
               ("Bacon", 8))] + [["0.0", "1.0", "2.0", "3.0", "Bun1", "Bun2", "Bun3", "Bun4",
