@@ -210,7 +210,7 @@ def category_open():
     s.circle(56, 56, 53, "#fff3a0", opacity=0.55)
     s.circle(56, 56, 50, "none", stroke="#ffcf1f", sw=7)
     s.circle(56, 56, 50, "none", stroke="#ffffff", sw=2.5, opacity=0.9)
-    s.path("M44 104L56 111L68 104Z", fill="#ffcf1f", stroke="#e0a000", sw=2)
+    s.path("M45 101L56 107L67 101Z", fill="#ffcf1f", stroke="#e0a000", sw=2)
     return s
 
 
