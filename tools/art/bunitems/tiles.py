@@ -773,18 +773,23 @@ def egg_scrambled():
 
 
 def egg_boiled():
-    """Boiled: a whole peeled egg standing up, and a half beside it showing its round yolk."""
+    """Boiled: an egg in a red egg cup, its top cut off to show the yolk, and a half beside it."""
     s = tile()
-    ground(s, 152, 150, 120, 10)
-    egg = "M110 14C140 14 160 60 160 100C160 132 138 150 110 150C82 150 60 132 60 100C60 60 80 14 110 14Z"
-    s.shadow(egg, dy=5, op=0.16, color="#1a2a40")
-    s.path(egg, fill=s.rad([(0, "#ffffff"), (0.75, "#f8f4ea"), (1, "#ddd2bc")], cx=0.4, cy=0.35, box=(60, 14, 160, 150)),
+    ground(s, 152, 152, 120, 10)
+    cup = "M84 100C84 122 98 132 118 134L124 140L102 152L162 152L140 140L146 134C166 132 180 122 180 100Z"
+    s.shadow(cup, dy=4, op=0.16, color="#1a2a40")
+    egg = "M132 30C156 30 176 64 176 96L88 96C88 64 108 30 132 30Z"
+    s.path(egg, fill=s.rad([(0, "#ffffff"), (1, "#e8dcc6")], cx=0.4, cy=0.35, box=(88, 30, 176, 110)),
            stroke="#a89a80", sw=SW)
-    s.path("M80 70C84 50 94 34 106 28", stroke=WHITE, sw=8, opacity=0.9)
-    s.ellipse(222, 112, 62, 36, "#1a2a40", opacity=0.15)
-    s.ellipse(222, 106, 62, 36, s.lin([(0, "#ffffff"), (1, "#ece4d2")]), stroke="#a89a80", sw=SW)
-    s.ellipse(222, 106, 30, 20, s.rad([(0, "#ffe27a"), (1, "#ffbf1f")], box=(192, 86, 252, 126)), stroke="#c88a10", sw=3.5)
-    s.ellipse(214, 100, 7, 4, WHITE, opacity=0.5)
+    s.ellipse(132, 40, 22, 8, "#fffdf6", stroke="#a89a80", sw=3)
+    s.ellipse(132, 41, 13, 5, "#ffb81f", stroke="#c88a10", sw=2)
+    s.path(cup, fill=s.lin([(0, "#ff6a5a"), (1, "#d8281e")], x2=1, y2=0), stroke="#7a0a04", sw=SW)
+    s.ellipse(132, 100, 48, 9, "#ff8a7a", stroke="#7a0a04", sw=4)
+    s.path("M94 110C98 120 106 126 116 128", stroke=WHITE, sw=6, opacity=0.6)
+    s.ellipse(242, 120, 50, 30, "#1a2a40", opacity=0.15)
+    s.ellipse(242, 114, 50, 30, s.lin([(0, "#ffffff"), (1, "#ece4d2")]), stroke="#a89a80", sw=SW)
+    s.ellipse(242, 114, 24, 17, s.rad([(0, "#ffe27a"), (1, "#ffbf1f")], box=(218, 97, 266, 131)), stroke="#c88a10", sw=3.5)
+    s.ellipse(236, 109, 6, 3.5, WHITE, opacity=0.5)
     return s
 
 
