@@ -63,10 +63,13 @@ KILLS ?= 1000
 killtest: deps build
 	ZESTORA_KILLS=$(KILLS) ./build/dev/zestora_tests --gtest_filter=KillTest.*
 
-# CPU and start-up in a real (Xvfb) window against a bare SDL2 window; about two minutes.
+# CPU and start-up in a real (Xvfb) window against a bare SDL2 window (about two minutes),
+# then a game played by real clicks at 1280x720, 1920x1080, 3840x2160 and fullscreen, against
+# a same-size floor, RUNS times (about eight minutes a run).
 bench-window: deps build
 	@bash tools/setup/install-deps.sh window
 	bash tools/bench/window-figures.sh
+	RUNS=$(or $(RUNS),3) python3 tools/bench/window-tour.py
 
 deps:
 	@bash tools/setup/install-deps.sh

@@ -24,6 +24,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   GameObject* o = gameObject();
+  if (o) o->OwnerScene().TreeChanged();
   if (!o || !o->ActiveInHierarchy() || !awoken_) return;
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;

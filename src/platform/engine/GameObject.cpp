@@ -26,6 +26,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  scene_->TreeChanged();
   bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
   bool nowActive = ActiveInHierarchy();
@@ -101,6 +102,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = Ref();
   scene_->RegisterComponent(raw);
+  scene_->TreeChanged();
   components_.push_back(std::move(component));
   if (ActiveInHierarchy()) {
     if (!raw->awoken_) {

@@ -110,6 +110,7 @@ void Scene::FreeComponentSlot(Component* component) {
 }
 
 void Scene::LinkChild(GameObject* parent, GameObject* child) {
+  TreeChanged();
   child->parent_ = ObjectRef(parent);
   if (parent)
     parent->children_.push_back(child->Ref());
@@ -118,6 +119,7 @@ void Scene::LinkChild(GameObject* parent, GameObject* child) {
 }
 
 void Scene::UnlinkChild(GameObject* child) {
+  TreeChanged();
   auto& list = child->ParentObject() ? child->ParentObject()->children_ : roots_;
   ObjectRef self = child->Ref();
   list.erase(std::remove(list.begin(), list.end(), self), list.end());
@@ -138,6 +140,7 @@ void Scene::Activate(GameObject* object) {
 void Scene::Deactivate(GameObject* object) { DisableTree(object); }
 
 void Scene::AwakeAndEnable(GameObject* object) {
+  TreeChanged();
   ObjectRef self = object->Ref();
   std::vector<Ref<Component>> components;
   for (auto& c : object->components_) components.emplace_back(c.get());
@@ -215,6 +218,7 @@ void Scene::FlushDestroyed() {
       };
       collect(o);
       if (wasActive) DisableTree(o);
+      TreeChanged();
       for (auto& t : tree)
         if (GameObject* g = t.Get()) g->tearingDown_ = true;
       for (auto& t : tree) {
@@ -239,6 +243,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::FreeTree(GameObject* object) {
+  TreeChanged();
   std::vector<ObjectRef> children = object->children_;
   for (auto& c : children)
     if (GameObject* child = c.Get()) FreeTree(child);
@@ -473,12 +478,40 @@ void Routine::promise_type::unhandled_exception() {
 
 // ---------------------------------------------------------------- frame loop
 
-void Scene::CollectActive(std::vector<Ref<Component>>& out) const {
-  Walk([&](GameObject* o) {
-    if (!o->ActiveInHierarchy()) return;
-    for (auto& c : o->components_)
-      if (c->enabled_ && c->awoken_) out.emplace_back(c.get());
-  });
+// An inactive object's subtree is left out whole: the templates' holder is never walked.
+void Scene::CollectActive(GameObject* o, std::vector<LiveComponent>& out) const {
+  if (!o->activeSelf_ || o->tearingDown_) return;
+  for (auto& c : o->components_)
+    if (c->enabled_ && c->awoken_) out.push_back({c.get(), Ref<Component>(c.get())});
+  for (auto& child : o->children_)
+    if (GameObject* g = child.Get()) CollectActive(g, out);
+}
+
+const std::vector<Scene::LiveComponent>& Scene::ActiveComponents() {
+  if (activeVersion_ != treeVersion_) {
+    active_.clear();
+    for (auto& root : roots_)
+      if (GameObject* o = root.Get()) CollectActive(o, active_);
+    activeVersion_ = treeVersion_;
+  }
+  return active_;
+}
+
+// Runs `step` on each component of the list as the phase began; what a step switches on
+// waits for the next phase, what it switches off or frees is skipped.
+template <class Step>
+void Scene::RunOnActive(Step step) {
+  // Only this rebuilds the list, and steps never run a phase: it stays as it is meanwhile.
+  const std::vector<LiveComponent>& active = ActiveComponents();
+  const uint64_t version = treeVersion_;
+  for (const LiveComponent& live : active) {
+    if (treeVersion_ == version) {
+      step(live.component);
+      continue;
+    }
+    Component* c = live.ref.Get();
+    if (c && c->IsActiveAndEnabled()) step(c);
+  }
 }
 
 void Scene::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }
@@ -495,19 +528,15 @@ void Scene::Tick(double seconds) {
 
   phase_ = Phase::Update;
   ++phaseStamp_;
-  std::vector<Ref<Component>> active;
-  CollectActive(active);
-  for (auto& ref : active) {
-    Component* c = ref.Get();
-    if (c && !c->started_ && c->IsActiveAndEnabled()) {
+  RunOnActive([](Component* c) {
+    if (!c->started_) {
       c->started_ = true;
       c->Start();
     }
-  }
-  for (auto& ref : active) {
-    Component* c = ref.Get();
-    if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
-  }
+  });
+  RunOnActive([](Component* c) {
+    if (c->started_) c->Update();
+  });
 
   phase_ = Phase::Timers;
   ++phaseStamp_;
@@ -516,12 +545,9 @@ void Scene::Tick(double seconds) {
 
   phase_ = Phase::LateUpdate;
   ++phaseStamp_;
-  active.clear();
-  CollectActive(active);
-  for (auto& ref : active) {
-    Component* c = ref.Get();
-    if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
-  }
+  RunOnActive([](Component* c) {
+    if (c->started_) c->LateUpdate();
+  });
   for (auto& s : systems_) s->OnLateUpdate(*this);
 
   phase_ = Phase::Draw;

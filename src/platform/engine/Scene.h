@@ -149,6 +149,9 @@ class Scene {
   int RunningRoutines(const Component* owner) const;
   uint64_t PhaseStamp() const { return phaseStamp_; }
   void RegisterComponent(Component* component);
+  /// Something that decides which components run changed: an object switched, linked,
+  /// unlinked or torn down, a component added, woken or switched. The kept list is made again.
+  void TreeChanged() { ++treeVersion_; }
   void Activate(GameObject* object);
   void Deactivate(GameObject* object);
 
@@ -190,7 +193,17 @@ class Scene {
   void FreeTree(GameObject* object);
   void FreeComponentSlot(Component* component);
   GameObject* CopyTree(const GameObject* original, class CopyContext& ctx);
-  void CollectActive(std::vector<Ref<Component>>& out) const;
+  // The woken, enabled components of active objects in tree order, kept between frames and
+  // made again only after the tree changed. The raw pointer is used while the tree has not
+  // changed since the list was made; once it has, each entry is resolved and checked again.
+  struct LiveComponent {
+    Component* component;
+    Ref<Component> ref;
+  };
+  const std::vector<LiveComponent>& ActiveComponents();
+  void CollectActive(GameObject* object, std::vector<LiveComponent>& out) const;
+  template <class Step>
+  void RunOnActive(Step step);
   void TakeHandleId();
   void GiveBackHandleId();
   void RunDueCalls();
@@ -208,6 +221,9 @@ class Scene {
   std::vector<Routine::Handle> resuming_;
   std::vector<Routine::Handle> cancelled_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::vector<LiveComponent> active_;
+  uint64_t activeVersion_ = 0;
+  uint64_t treeVersion_ = 1;
   uint64_t callSequence_ = 0;
   uint64_t phaseStamp_ = 1;
   int liveObjects_ = 0;

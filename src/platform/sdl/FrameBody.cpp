@@ -19,6 +19,7 @@ double FrameBody::SleepWanted(double longest) const { return FrameLoop::SleepBef
 
 bool FrameBody::Run(double step) {
   if (beforeFrame_ && !beforeFrame_()) return false;
+  if (costs_) costs_->FrameBegins();
   platform_.PollInput(scene_.input);
   if (scene_.input.quitRequested) return false;
   if (draw_) {
@@ -37,6 +38,7 @@ bool FrameBody::Run(double step) {
     }
     firstShown_ = true;
   }
+  if (costs_) costs_->FrameEnded(presented_);
   if (scene_.QuitRequested()) return false;
   moment_.visible = platform_.Visible();
   moment_.frameRequested = scene_.FrameRequested() || scene_.input.pointerHeld;

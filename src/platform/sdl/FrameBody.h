@@ -4,7 +4,9 @@
 // to the page. The body polls input, ticks the scene, presents a frame that changed and
 // remembers what the next frame waits for.
 #include <functional>
+#include <memory>
 
+#include "platform/sdl/FrameCostLog.h"
 #include "platform/sdl/FrameLoop.h"
 
 class Scene;
@@ -30,4 +32,5 @@ class FrameBody {
   bool presented_ = true;
   bool firstShown_ = false;
   FrameLoop::Moment moment_;
+  std::unique_ptr<FrameCostLog> costs_ = FrameCostLog::FromEnvironment();
 };

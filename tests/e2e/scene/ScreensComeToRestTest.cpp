@@ -101,7 +101,9 @@ TEST_F(ScreensComeToRest, EveryScreenStopsDrawingWithinTenSecondsAndATouchWakesI
     ASSERT_TRUE(Run(stop.script));
     ASSERT_TRUE(Run(std::string("expect-top ") + stop.top + "\n"));
     // The screen came (or was touched) under 1.5 s ago: its invitations still play.
-    if (*stop.resting) EXPECT_GE(FramesDrawnDuring(2), 40);
+    if (*stop.resting) {
+      EXPECT_GE(FramesDrawnDuring(2), 40);
+    }
     FramesDrawnDuring(6.5);  // 10 s since the screen came
     EXPECT_EQ(FramesDrawnDuring(20), 0);
     EXPECT_EQ(Invitations(), stop.resting);
