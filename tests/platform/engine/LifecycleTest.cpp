@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,3 +180,62 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyObjectsMarkedToStay) {
   EXPECT_FALSE(goneRef);
 }
 }  // namespace
+
+namespace {
+// Switches things in its Update: what it switches off later in the same phase is skipped,
+// what it switches on waits for the next phase, as when the list was gathered every frame.
+class Switcher : public Component {
+  DECLARE_COMPONENT(Switcher)
+ public:
+  std::function<void()> onUpdate;
+  void Update() override {
+    events.push_back("s.Update");
+    if (onUpdate) onUpdate();
+  }
+};
+void Switcher::VisitHandles(HandleVisitor&) {}
+}  // namespace
+
+// The running components are kept between frames; every change that decides who runs is
+// seen on the next frame, and a change made inside a phase on the rest of that phase.
+TEST_F(LifecycleTest, TheKeptListFollowsEveryChangeOfWhoRuns) {
+  GameObject* a = scene.CreateObject("a");
+  auto* switcher = a->AddComponent<Switcher>();
+  GameObject* b = scene.CreateObject("b");
+  auto* rb = b->AddComponent<Recorder>();
+  rb->id = "b";
+  GameObject* holder = scene.CreateObject("holder");
+  holder->SetActive(false);
+  scene.Tick(0.1);
+  auto updates = [&] {
+    events.clear();
+    scene.Tick(0.1);
+    std::vector<std::string> out;
+    for (const auto& e : events)
+      if (e.ends_with(".Update")) out.push_back(e);
+    return out;
+  };
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update", "b.Update"}));
+  rb->SetEnabled(false);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update"}));
+  rb->SetEnabled(true);
+  b->SetParent(holder);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update"}));
+  b->SetParent(nullptr);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update", "b.Update"}));
+
+  switcher->onUpdate = [&] { b->SetActive(false); };
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update"}));
+  switcher->onUpdate = [&] { b->SetActive(true); };
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update"}));
+  switcher->onUpdate = [&] {
+    auto* late = scene.CreateObject("c")->AddComponent<Recorder>();
+    late->id = "c";
+  };
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update", "b.Update"}));
+  switcher->onUpdate = {};
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update", "b.Update", "c.Update"}));
+  scene.Destroy(b);
+  scene.Tick(0.1);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"s.Update", "c.Update"}));
+}
