@@ -15,9 +15,11 @@
 #include "platform/engine/WorkerThread.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/ScriptedInput.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UIFocusSystem.h"
 #include "scene/GameScene.h"
 
 AutomationDriver::AutomationDriver(Scene& scene, SdlPlatform& platform, bool fixedStep)
@@ -91,9 +93,13 @@ bool AutomationDriver::Step(const AutomationCommand& command, int& result) {
 }
 
 void AutomationDriver::Frame(const std::function<void()>& afterDraw, double step) {
-  // Real events still count for quitting and window changes; the pointer is the script's.
+  // Real events still count for quitting, window changes and keys (the script's own keys and
+  // buttons come through SDL too); the pointer is the script's.
   platform_.PollInput(polled_);
   scene_.input = scripted_;
+  scene_.input.actions = polled_.actions;
+  scene_.input.directionHeld = polled_.directionHeld;
+  scene_.input.backKeyDown = scripted_.backKeyDown || polled_.backKeyDown;
   // Fixed steps take no time on the clock: a picture being written finishes within its
   // frame, so a script sees the same frames however fast the machine writes.
   if (!pacer_) FileWriter().WaitIdle();
@@ -157,6 +163,43 @@ bool AutomationDriver::Screenshot(const std::string& file, std::string& why) {
   return written;
 }
 
+bool AutomationDriver::PressKey(const std::string& name, std::string& why) {
+  if (!ScriptedInput::Key(name, true, why)) return false;
+  Frame();
+  if (!ScriptedInput::Key(name, false, why)) return false;
+  Frame();
+  return true;
+}
+
+bool AutomationDriver::PressPad(const std::string& button, std::string& why) {
+  ScriptedInput& pad = platform_.Scripted();
+  const bool plugging = !pad.PadAttached();
+  if (!pad.PadButton(button, true, why)) return false;
+  // A controller just plugged in is opened in the next frame's events; its first press must
+  // wait for that, as a child's would.
+  if (plugging) {
+    pad.PadButton(button, false, why);
+    Frame();
+    if (!pad.PadButton(button, true, why)) return false;
+  }
+  Frame();
+  if (!pad.PadButton(button, false, why)) return false;
+  Frame();
+  return true;
+}
+
+std::string AutomationDriver::FocusedPath() const {
+  auto* focus = scene_.GetSystem<UIFocusSystem>();
+  GameObject* o = focus && focus->RingShown() ? focus->Focused().Get() : nullptr;
+  return o && o->ActiveInHierarchy() ? AutomationTargets::PathOf(*o) : std::string();
+}
+
+bool AutomationDriver::FocusIs(const std::string& nameOrPath) const {
+  auto* focus = scene_.GetSystem<UIFocusSystem>();
+  GameObject* o = focus && focus->RingShown() ? focus->Focused().Get() : nullptr;
+  return o && o->ActiveInHierarchy() && AutomationTargets::Names(*o, nameOrPath);
+}
+
 bool AutomationDriver::Execute(const AutomationCommand& c, std::string& why) {
   using V = AutomationCommand::Verb;
   const auto& n = c.numbers;
@@ -197,6 +240,28 @@ bool AutomationDriver::Execute(const AutomationCommand& c, std::string& why) {
       scripted_.backKeyDown = true;
       Frame();
       return true;
+    case V::Key: return PressKey(c.target, why);
+    case V::Pad: return PressPad(c.target, why);
+    case V::ExpectFocus: {
+      Frame();
+      if (FocusIs(c.target)) return true;
+      std::string focused = FocusedPath();
+      why = focused.empty() ? "nothing shows focus" : "the focus is on " + focused;
+      return false;
+    }
+    case V::WaitFocus: {
+      const double until = scene_.clock.unscaledTime + AutomationScript::kFocusWaitSeconds;
+      while (!FocusIs(c.target) && !quit_) {
+        if (scene_.clock.unscaledTime > until) {
+          std::string focused = FocusedPath();
+          why = "the focus did not come within " + std::to_string(int(AutomationScript::kFocusWaitSeconds)) +
+                " s (it is on " + (focused.empty() ? std::string("nothing") : focused) + ")";
+          return false;
+        }
+        Frame();
+      }
+      return true;
+    }
     case V::Wait: {
       if (pacer_) {
         double until = scene_.clock.unscaledTime + n[0];

@@ -39,6 +39,11 @@ class AutomationDriver {
   void PointerTo(Vector2 position);
   void Tap(Vector2 position);
   bool Screenshot(const std::string& file, std::string& why);
+  bool PressKey(const std::string& name, std::string& why);
+  bool PressPad(const std::string& button, std::string& why);
+  /// The focused object's path, or why there is none to name.
+  std::string FocusedPath() const;
+  bool FocusIs(const std::string& nameOrPath) const;
 
   Scene& scene_;
   SdlPlatform& platform_;

@@ -34,6 +34,18 @@ std::string Limit(double value) {
   return out.str();
 }
 
+bool KnownKey(const std::string& name) {
+  for (const char* key : {"Left", "Right", "Up", "Down", "Tab", "Shift+Tab", "Return", "Space", "Escape", "Backspace"})
+    if (name == key) return true;
+  return false;
+}
+
+bool KnownButton(const std::string& name) {
+  for (const char* button : {"a", "b", "x", "y", "start", "back", "dpup", "dpdown", "dpleft", "dpright"})
+    if (name == button) return true;
+  return false;
+}
+
 struct Shape {
   AutomationCommand::Verb verb;
   int minNumbers, maxNumbers;
@@ -49,7 +61,10 @@ const std::map<std::string, Shape>& Shapes() {
       {"press", {V::Press, 2, 2, false, "press X Y"}},
       {"release", {V::Release, 2, 2, false, "release X Y"}},
       {"drag", {V::Drag, 4, 5, false, "drag X1 Y1 X2 Y2 [FRAMES]"}},
-      {"key", {V::KeyBack, 0, 0, true, "key back"}},
+      {"key", {V::Key, 0, 0, true, "key NAME"}},
+      {"pad", {V::Pad, 0, 0, true, "pad BUTTON"}},
+      {"expect-focus", {V::ExpectFocus, 0, 0, true, "expect-focus NAME"}},
+      {"wait-focus", {V::WaitFocus, 0, 0, true, "wait-focus NAME"}},
       {"wait", {V::Wait, 1, 1, false, "wait SECONDS"}},
       {"frames", {V::Frames, 1, 1, false, "frames N"}},
       {"screenshot", {V::Screenshot, 0, 0, true, "screenshot FILE.png"}},
@@ -97,7 +112,11 @@ bool AutomationScript::ParseLine(const std::string& raw, int lineNumber, Automat
   }
   using V = AutomationCommand::Verb;
   const std::vector<float>& n = command.numbers;
-  if (command.verb == V::KeyBack && command.target != "back") return fail("only the back key exists");
+  if (command.verb == V::Key && command.target == "back") command.verb = V::KeyBack;
+  if (command.verb == V::Key && !KnownKey(command.target))
+    return fail("no key \"" + command.target + "\" (back, Left, Right, Up, Down, Tab, Shift+Tab, Return, Space, Escape, Backspace)");
+  if (command.verb == V::Pad && !KnownButton(command.target))
+    return fail("no button \"" + command.target + "\" (a, b, x, y, start, back, dpup, dpdown, dpleft, dpright)");
   if (command.verb == V::Wait && !(n[0] >= 0 && n[0] <= kMaxWaitSeconds))
     return fail("needs seconds from 0 to " + Limit(kMaxWaitSeconds));
   if (command.verb == V::Frames && !WholeIn(n[0], 1, kMaxFrames))

@@ -5,11 +5,16 @@
 #include <vector>
 
 struct AutomationCommand {
-  enum class Verb { Tap, TapAt, Press, Release, Drag, KeyBack, Wait, Frames, Screenshot, Dump, ExpectTop, ExpectDepth };
+  enum class Verb {
+    Tap, TapAt, Press, Release, Drag, KeyBack, Key, Pad, Wait, Frames, Screenshot, Dump, ExpectTop, ExpectDepth,
+    ExpectFocus, WaitFocus
+  };
   Verb verb = Verb::Frames;
   int line = 0;          // 1-based line in the script
   std::string text;      // the line as written, trimmed
-  std::string target;    // tap: object name or path; screenshot: file; expect-top: state
+  // tap, expect-focus, wait-focus: object name or path; screenshot: file; expect-top: state;
+  // key: the key's name; pad: the button's
+  std::string target;
   std::vector<float> numbers;
 };
 
@@ -25,6 +30,7 @@ struct AutomationScript {
   static constexpr double kMaxCoordinate = 100000;   // |x| and |y| of a point
   static constexpr long kMaxDepth = 1000;            // expect-depth N
   static constexpr size_t kMaxScriptBytes = 1 << 20;
+  static constexpr double kFocusWaitSeconds = 60;    // wait-focus gives up after this
 
   static AutomationScript Parse(std::istream& in);
   /// One line of a script: true with `command` for a command; false for a blank or comment

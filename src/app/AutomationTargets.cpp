@@ -41,6 +41,11 @@ GameObject* AutomationTargets::Find(const Scene& scene, const std::string& nameO
   return found;
 }
 
+bool AutomationTargets::Names(const GameObject& object, const std::string& nameOrPath) {
+  std::vector<std::string> parts = Split(nameOrPath);
+  return object.name == parts.back() && AncestorsMatch(object, parts);
+}
+
 std::optional<Rect> AutomationTargets::WorldBounds(const GameObject& object) {
   if (const auto* collider = object.GetComponent<BoxCollider>())
     return TransformBounds(object.LocalToWorld(), collider->LocalBox());

@@ -13,6 +13,8 @@ class AutomationTargets {
   /// The first active object (tree order) called `nameOrPath`; "A/B/C" matches a C below a
   /// B below an A, each at any depth, as GameObject::FindChild walks paths from any object.
   static GameObject* Find(const Scene& scene, const std::string& nameOrPath);
+  /// Whether `nameOrPath` names `object` (its name, with the path's earlier segments above it).
+  static bool Names(const GameObject& object, const std::string& nameOrPath);
   /// World bounds of the object's collider, else of its widget; nothing when it has neither.
   static std::optional<Rect> WorldBounds(const GameObject& object);
   /// Where a tap on the object lands: the middle of its WorldBounds.

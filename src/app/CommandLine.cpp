@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 bool ParseInt(const std::string& text, int& out) {
@@ -18,7 +19,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 bool IsValuedFlag(const std::string& name) {
   return name == "size" || name == "display" || name == "data-dir" || name == "pictures-dir" || name == "script" ||
-         name == "lang";
+         name == "lang" || name == "scan" || name == "scan-seconds";
 }
 }  // namespace
 
@@ -39,6 +40,16 @@ std::optional<std::string> SetValuedOption(AppOptions& o, const std::string& key
   } else if (key == "lang") {
     if (value.empty()) return std::string("lang needs a language code such as de or pt_BR");
     o.lang = value;
+  } else if (key == "scan") {
+    if (value != "off" && value != "auto" && value != "step") return "scan \"" + value + "\" is not off, auto or step";
+    o.scan = value;
+  } else if (key == "scan-seconds") {
+    double seconds = 0;
+    const char* end = value.data() + value.size();
+    auto read = std::from_chars(value.data(), end, seconds);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(seconds) || seconds < 0.25 || seconds > 30)
+      return "scan-seconds \"" + value + "\" is not a number of seconds from 0.25 to 30";
+    o.scanSeconds = seconds;
   } else {
     return "unknown key \"" + key + "\"";
   }
@@ -75,6 +86,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, const AppOp
                             : name == "display" ? " needs a monitor number such as 1"
                             : name == "script"  ? " needs a file, or - for standard input"
                             : name == "lang"    ? " needs a language code such as de or pt_BR"
+                            : name == "scan"    ? " needs off, auto or step"
+                            : name == "scan-seconds" ? " needs a number of seconds such as 1.5"
                                                 : " needs a folder"));
       }
       if (name == "script") {
@@ -147,6 +160,8 @@ std::string CommandLine::Usage() {
          "  --hide-pointer       draw no mouse pointer (touch screens)\n"
          "  --grab               keep the keyboard and mouse in the game's window\n"
          "  --lang CODE          grown-up texts in this language (de, pt_BR, ...; default: the desktop's)\n"
+         "  --scan MODE          switch access: off, auto (one switch) or step (two switches)\n"
+         "  --scan-seconds S     time auto scanning rests on each control (default 1.5)\n"
          "  --gallery            show the widget gallery instead of the game\n"
          "  --script FILE        run automation commands from FILE (- for standard input)\n"
          "  --headless           draw offscreen, no window or sound device (needs --script)\n"
@@ -157,7 +172,9 @@ std::string CommandLine::Usage() {
          "  locks (lock = KEY...) stay as it sets them.\n"
          "Script commands, one a line (# starts a comment):\n"
          "  tap NAME|PATH, tap-at X Y, press X Y, release X Y, drag X1 Y1 X2 Y2 [FRAMES],\n"
-         "  key back, wait SECONDS, frames N, screenshot FILE.png, dump, expect-top STATE,\n"
-         "  expect-depth N\n"
+         "  key back, key NAME (Left, Right, Up, Down, Tab, Shift+Tab, Return, Space, Escape,\n"
+         "  Backspace), pad BUTTON (a, b, x, y, start, back, dpup, dpdown, dpleft, dpright),\n"
+         "  wait SECONDS, frames N, screenshot FILE.png, dump, expect-top STATE, expect-depth N,\n"
+         "  expect-focus NAME, wait-focus NAME (up to a minute of game time)\n"
          "  (positions in virtual units: origin at the centre, y up, the screen 720 high)\n";
 }

@@ -30,10 +30,14 @@ struct AppOptions {
   std::string picturesDir;  // empty: the desktop's pictures folder (photos go in Zestora/ inside)
   std::string script;       // empty: play; "-": commands from standard input
   std::string lang;         // empty: the desktop's language
+  // Switch access: "off", "auto" (focus moves by itself, one switch presses) or "step" (one
+  // switch moves, the other presses), and auto's time on each control.
+  std::string scan = "off";
+  double scanSeconds = 1.5;
 };
 
 /// Sets one valued option by the name flags and the settings file share ("size", "display",
-/// "data-dir", "pictures-dir"); on a bad value, why, in one line.
+/// "data-dir", "pictures-dir", "lang", "scan", "scan-seconds"); on a bad value, why, in one line.
 std::optional<std::string> SetValuedOption(AppOptions& options, const std::string& key, const std::string& value);
 
 struct CommandLine {

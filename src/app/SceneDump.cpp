@@ -7,6 +7,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/UIFocusSystem.h"
 #include "platform/ui/UILabel.h"
 #include "scene/GameScene.h"
 
@@ -25,9 +26,12 @@ nlohmann::json Music(const Scene& scene) {
 nlohmann::json DumpScene(const Scene& scene) {
   const float perUnit = Screen::PixelsPerUnit();
   nlohmann::json objects = nlohmann::json::array();
+  const auto* focus = scene.GetSystem<UIFocusSystem>();
+  const GameObject* focused = focus && focus->RingShown() ? focus->Focused().Get() : nullptr;
   scene.Walk([&](GameObject* o) {
     if (!o->ActiveInHierarchy()) return;
     nlohmann::json entry = {{"name", o->name}, {"path", AutomationTargets::PathOf(*o)}};
+    if (o == focused) entry["focused"] = true;
     if (!o->tag.empty()) entry["tag"] = o->tag;
     if (const auto* label = o->GetComponent<UILabel>()) entry["text"] = label->text;
     if (auto bounds = AutomationTargets::WorldBounds(*o)) {
@@ -40,6 +44,9 @@ nlohmann::json DumpScene(const Scene& scene) {
     }
     objects.push_back(std::move(entry));
   });
+  Vector2 aim;
+  nlohmann::json aimJson = nullptr;
+  if (focus && focus->AimMark(aim)) aimJson = {{"x", aim.x}, {"y", aim.y}};
   return {{"screen",
            {{"width", Screen::Width()}, {"height", Screen::Height()}, {"virtualWidth", Screen::VirtualWidth()},
             {"virtualHeight", Screen::VirtualHeight()}}},
@@ -47,5 +54,6 @@ nlohmann::json DumpScene(const Scene& scene) {
           {"depth", CurrentStackDepth()},
           {"time", scene.clock.time},
           {"music", Music(scene)},
+          {"aim", std::move(aimJson)},
           {"objects", std::move(objects)}};
 }

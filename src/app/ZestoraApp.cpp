@@ -13,6 +13,7 @@
 #include "app/StopSignals.h"
 #include "app/WakeWatcher.h"
 #include "app/WidgetGallery.h"
+#include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/Application.h"
@@ -27,6 +28,7 @@
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/UIDrawSystem.h"
+#include "platform/ui/UIFocusSystem.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
 
@@ -36,6 +38,20 @@ namespace {
 struct EndOfRun {
   ~EndOfRun() { ProcessState::Reset(); }
 };
+}  // namespace
+
+namespace {
+FocusOptions FocusOptionsFor(const AppOptions& options) {
+  FocusOptions focus;
+  focus.scan = options.scan == "auto"   ? FocusOptions::Scan::Auto
+               : options.scan == "step" ? FocusOptions::Scan::Step
+                                        : FocusOptions::Scan::Off;
+  focus.scanSeconds = options.scanSeconds;
+  focus.onScanStep = [] {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayScanTickSound();
+  };
+  return focus;
+}
 }  // namespace
 
 int ZestoraApp::Run(const AppOptions& options) {
@@ -102,6 +118,8 @@ int ZestoraApp::Run(const AppOptions& options) {
   int result = 0;
   {
     Scene scene;
+    // Before the pointer's system: the taps focus makes reach it in the same frame.
+    scene.AddSystem(std::make_unique<UIFocusSystem>(FocusOptionsFor(options)));
     scene.AddSystem(std::make_unique<UIInputSystem>());
     scene.AddSystem(std::make_unique<UIDrawSystem>(&platform.FrameCanvas()));
     if (options.gallery)

@@ -69,6 +69,16 @@ void PagedScrollView::Page(int delta) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayTapButtonSound();
 }
 
+ObjectRef PagedScrollView::PageForFocus(int direction) {
+  if (!CanMove() || elementsPerPage <= 0) return {};
+  const int children = gameObject()->ChildCount();
+  const int shown = ShownElements();
+  const int item = direction > 0 ? shown + elementsPerPage : shown - 1;
+  if (item < 0 || item >= children) return {};
+  Page(direction > 0 ? elementsPerPage : -elementsPerPage);
+  return gameObject()->Children()[size_t(item)];
+}
+
 void PagedScrollView::NextPage() { Page(elementsPerPage); }
 void PagedScrollView::PreviousPage() { Page(-elementsPerPage); }
 

@@ -5,12 +5,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/FocusPager.h"
 
 class Camera;
 class UIGrid;
 class UIScrollView;
 
-class PagedScrollView : public Component {
+class PagedScrollView : public Component, public FocusPager {
  public:
   float springStrength = 8;
   Ref<UIScrollView> scrollView;  // found at start (on this object or above) when not set
@@ -29,6 +30,10 @@ class PagedScrollView : public Component {
   void PreviousPage();
   /// Springs the panel toward its start position minus `target`.
   void MoveBy(Vector3 target);
+
+  bool PagesVertically() const override { return PageTarget(1).y != 0; }
+  /// Pages as the arrow that way does; focus goes to the first item the turn brought in.
+  ObjectRef PageForFocus(int direction) override;
 
  protected:
   /// The offset that shows the page starting at item `scrolled`.

@@ -37,6 +37,7 @@ void SoundManager::PlayLoop(const std::shared_ptr<AudioClip>& clip) {
 
 void SoundManager::PlayButtonSound() { PlayOnce(buttonClickSound); }
 void SoundManager::PlayTapButtonSound() { PlayOnce(tapButtonSound); }
+void SoundManager::PlayScanTickSound() { PlayOnce(scanTickSound); }
 void SoundManager::PlayToastEatingSound() { PlayOnce(biteSound); }
 void SoundManager::PlayFinalSound() { PlayOnce(finalSound); }
 void SoundManager::PlayYummySound() { PlayOnce(yummySound); }

@@ -16,6 +16,7 @@ class SoundManager : public Singleton<SoundManager> {
   std::shared_ptr<AudioClip> buttonClickSound;
   std::shared_ptr<AudioClip> biteSound;
   std::shared_ptr<AudioClip> tapButtonSound;
+  std::shared_ptr<AudioClip> scanTickSound;  // each step of switch scanning
   std::shared_ptr<AudioClip> cameraSound;
   std::shared_ptr<AudioClip> finalSound;
   std::shared_ptr<AudioClip> deleteSound;
@@ -36,6 +37,7 @@ class SoundManager : public Singleton<SoundManager> {
 
   void PlayButtonSound();
   void PlayTapButtonSound();
+  void PlayScanTickSound();
   void PlayToastEatingSound();
   void PlayFinalSound();
   void PlayYummySound();

@@ -31,6 +31,7 @@ GameObject* BuildSoundManager(Scene& scene) {
   sound->buttonClickSound = Resources::LoadClip("Sounds/ButtonClick");
   sound->biteSound = Resources::LoadClip("Sounds/Bite");
   sound->tapButtonSound = Resources::LoadClip("Sounds/Tap");
+  sound->scanTickSound = Resources::LoadClip("Sounds/ScanTick");
   sound->cameraSound = Resources::LoadClip("Sounds/Camera");
   sound->finalSound = Resources::LoadClip("Sounds/Final");
   sound->deleteSound = Resources::LoadClip("Sounds/Delete");

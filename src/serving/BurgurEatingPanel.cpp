@@ -1,3 +1,4 @@
+#include "platform/ui/FocusAim.h"
 #include "platform/engine/PreferenceKeys.h"
 #include "serving/BurgurEatingPanel.h"
 
@@ -42,6 +43,8 @@ void BurgurEatingPanel::Awake() {
   // The picture is the whole screen: on a portrait window that is taller than the 720 stage.
   const float high = Screen::VirtualSizeFor(int(view.x), int(view.y)).y;
   if (view.y > 0) surface->gameObject()->localScale = {high * view.x / view.y, high, 1.0f};
+  // Keys and switches aim their bites over the burger, not the whole picture.
+  if (auto* aim = surface->gameObject()->GetComponent<FocusAim>(); aim && manager) aim->area = manager->burgurBounds;
   // Enabled last: its start takes the picture set above as its canvas.
   surface->SetEnabled(true);
 }

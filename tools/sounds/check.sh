@@ -30,11 +30,11 @@ import array, math, os, subprocess, sys
 d = sys.argv[1]
 EFFECT_RMS, EFFECT_TOL, EFFECT_PEAK = -20.0, 1.5, -6.0
 MUSIC_MARGIN, MUSIC_PEAK = 10.0, -18.0
-QUIETER = {"Alarm", "HeartBeat", "Ecg", "Towel", "Steamer"}   # may sit under the target
+QUIETER = {"Alarm", "HeartBeat", "Ecg", "Towel", "Steamer", "ScanTick"}   # may sit under the target
 LOOPS = {"HeartBeat", "Ecg", "Towel", "Steamer", "MenuBG", "GameBG", "EndGameBG"}
 TUNES = {"MenuBG", "GameBG", "EndGameBG"}
 HAS_SILENCE = {"HeartBeat", "Ecg"}   # beats with quiet between them: no hole rule
-REQUIRED = {"ButtonClick", "Tap", "Bite", "Camera", "Final", "Delete", "Alarm", "Yummy", "Boy", "Cheer",
+REQUIRED = {"ButtonClick", "Tap", "ScanTick", "Bite", "Camera", "Final", "Delete", "Alarm", "Yummy", "Boy", "Cheer",
             "HeartBeat", "Ecg", "Towel", "Steamer", "MenuBG", "GameBG", "EndGameBG"}
 
 def info(path, key):

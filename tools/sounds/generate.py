@@ -267,6 +267,19 @@ def tap():
     return effect(fade_edges(y, 0.0005, 0.010))
 
 
+def scan_tick():
+    """Soft wooden tick for each step of switch scanning: quiet, so a long scan never nags."""
+    rng = random.Random(29)
+    dur = 0.040
+    body = tone(dur, lambda t: 880.0 + 240.0 * math.exp(-t / 0.004),
+                partials=((1, 1.0), (3, 0.10)), env_fn=env_ad(0.0008, 0.007))
+    click = white(n_samples(0.003), rng)
+    click = biquad(click, "bp", 2200.0, 1.2)
+    click = [v * math.exp(-i / (0.0006 * SR)) for i, v in enumerate(click)]
+    mix_into(body, click, 0, 0.8)
+    return effect(fade_edges(biquad(body, "lp", 5000.0), 0.0004, 0.008), -8.0)
+
+
 def bite():
     """Crunch: a quick series of crackly noise bursts over a soft thump."""
     rng = random.Random(23)
@@ -778,6 +791,7 @@ def end_game_bg():
 WAVS = {
     "ButtonClick": button_click,
     "Tap": tap,
+    "ScanTick": scan_tick,
     "Bite": bite,
     "Camera": camera,
     "Final": final_fanfare,

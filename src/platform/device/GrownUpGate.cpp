@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
@@ -56,8 +57,11 @@ void GrownUpGate::Build() {
   overlay = layer;
   kit::Backdrop(layer);
   const Vector2 card = kit::kCardSize;
+  // Focus starts on the way out: pressing and pressing again only closes the card.
   kit::SpriteButton(layer, "Close", "Close", {card.x * 0.5f - 40, card.y * 0.5f - 40}, {104, 104},
-                    Binding::Of(this, &GrownUpGate::OnCross));
+                    Binding::Of(this, &GrownUpGate::OnCross))
+      ->gameObject()
+      ->AddComponent<FocusStart>();
   kit::Label(layer, "Title", Tr(GrownUpTexts::kGateTitle), {0, card.y * 0.5f - 64}, 34, 520, 3, true);
 
   GameObject* ask = kit::Node(layer, "QuestionPage");

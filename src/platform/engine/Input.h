@@ -1,6 +1,24 @@
 #pragma once
-// Input of one frame: one pointer (mouse or touch), the back key and a quit request.
+// Input of one frame: one pointer (mouse or touch), the back key, the actions of a keyboard
+// or game controller and a quit request.
 #include "platform/engine/Math.h"
+
+// What a key or a controller button asked for this frame (a held direction repeats).
+struct InputActions {
+  bool up = false, down = false, left = false, right = false;
+  bool next = false, previous = false;  // Tab and Shift+Tab: reading order
+  bool activate = false;                // Enter, Space, controller A
+  bool start = false;                   // controller Start: activates on a popup
+  bool padBack = false;                 // controller B (the keyboard's back is backKeyDown)
+  // The switches of switch access: a two-switch box sends Space and Enter; on a controller
+  // A is the select switch and every other button the move switch.
+  bool moveSwitch = false;    // Space, controller buttons but A and Start
+  bool selectSwitch = false;  // Enter, controller A and Start
+  bool Any() const {
+    return up || down || left || right || next || previous || activate || start || padBack || moveSwitch ||
+           selectSwitch;
+  }
+};
 
 struct InputState {
   bool pointerDown = false;  // went down this frame
@@ -9,7 +27,10 @@ struct InputState {
   Vector2 pointerPosition;   // virtual units: origin at the screen centre, y up (see Screen)
   Vector2 pointerPixel;      // window pixels: origin at the bottom-left corner
   bool pointerHovers = false;  // a mouse rests over the window: the position is where it points
-  bool backKeyDown = false;  // Escape or the phone back key went down this frame
+  bool backKeyDown = false;  // Escape, Backspace or the phone back key went down this frame
+  bool pointerMoved = false;   // a mouse moved this frame (keyboard focus hides then)
+  InputActions actions;
+  bool directionHeld = false;  // a controller direction is held: frames go on for its repeat
   bool quitRequested = false;
 };
 

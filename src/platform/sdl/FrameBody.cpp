@@ -41,7 +41,7 @@ bool FrameBody::Run(double step) {
   if (costs_) costs_->FrameEnded(presented_);
   if (scene_.QuitRequested()) return false;
   moment_.visible = platform_.Visible();
-  moment_.frameRequested = scene_.FrameRequested() || scene_.input.pointerHeld;
+  moment_.frameRequested = scene_.FrameRequested() || scene_.input.pointerHeld || scene_.input.directionHeld;
   moment_.drewLastFrame = draw_ ? draw_->DrewLastFrame() : true;
   moment_.secondsUntilDue = scene_.SecondsUntilDue();
   moment_.frameWithin = scene_.FrameWantedWithin();

@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlFrameSource.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/ScriptedInput.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 
@@ -42,7 +43,19 @@ bool HasEnv(const char* name) {
 bool DisplayChosenByUser() { return HasEnv("SDL_VIDEODRIVER"); }
 }  // namespace
 
-SdlPlatform::SdlPlatform() : input_(std::make_unique<SdlInput>()) {}
+SdlPlatform::SdlPlatform() : input_(std::make_unique<SdlInput>()), scripted_(std::make_unique<ScriptedInput>()) {}
+
+// Game controllers are plugged in and out while the game runs; their subsystem failing to
+// start leaves keyboard, mouse and touch as they are.
+void SdlPlatform::StartControllers(bool headless) {
+  // Headless no window ever has the focus, and without it SDL hands on no controller event.
+  if (headless) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Warning(std::string("Game controllers cannot be used: ") + SDL_GetError());
+    return;
+  }
+  input_->OpenControllers();
+}
 
 SdlPlatform::~SdlPlatform() { Shutdown(); }
 
@@ -127,6 +140,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     Log::Info("Sound is off (--nosound, or sound = off in a settings file): the game runs silent");
     AudioBackend::SetCurrent(nullptr);
   }
+  StartControllers(options.headless);
   if (!wakeEvent) wakeEvent = SDL_RegisterEvents(1);
   if (wakeEvent != Uint32(-1)) LoopWake::Install(PushWake);
   // Headless runs have no clipboard: they must never reach the desktop.
@@ -245,5 +259,7 @@ void SdlPlatform::Shutdown() {
   if (ttf_) TTF_Quit();
   ttf_ = false;
   IMG_Quit();
+  scripted_ = std::make_unique<ScriptedInput>();
+  input_->CloseControllers();
   SDL_Quit();
 }

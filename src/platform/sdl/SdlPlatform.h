@@ -13,6 +13,7 @@
 class SdlCanvas;
 class SdlFrameSource;
 class SdlInput;
+class ScriptedInput;
 
 struct SdlPlatformOptions {
   int width = 1280;
@@ -65,6 +66,8 @@ class SdlPlatform {
   /// The game's pictures and sounds (AssetLocator::Find), or empty when none is complete.
   static std::string AssetFolder();
   SdlWindow& Window() { return window_; }
+  /// The keys and controller buttons an automation script sends through SDL.
+  ScriptedInput& Scripted() { return *scripted_; }
   SdlCanvas& BackendCanvas();
 
  private:
@@ -77,6 +80,8 @@ class SdlPlatform {
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlFrameSource> frameSource_;
   std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<ScriptedInput> scripted_;
+  void StartControllers(bool headless);
   void FollowVisibility();
   bool running_ = false;
   bool ttf_ = false;

@@ -1,3 +1,4 @@
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UITexture.h"
@@ -40,6 +41,7 @@ GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates) {
   UIButton* next = kit::Button(controls, "Next", "Next", {0, serving::kAddOnNextY},
                                {Binding::Of(panel, &AddOnPanel::OnNextButtonClicked)}, 0, {128, 128});
   serving::AnchorToColumn(next->gameObject(), 1);
+  next->gameObject()->AddComponent<FocusStart>();
   panel->itemsToTurnOff.push_back(ObjectRef(next->gameObject()));
   panel->itemsToTurnOff.push_back(ObjectRef(AddSettingBar(root)));
   return root;

@@ -1,6 +1,8 @@
 #include "core/Settings.h"
 #include "core/SoundManager.h"
 #include "platform/device/GrownUpSwitches.h"
+#include "platform/ui/FocusAim.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/ParticleEmitter2D.h"
@@ -36,6 +38,10 @@ PaintSurface* BuildPaintSurface(GameObject* root, BurgurEatingPanel* panel) {
   material->depth = 5;
   auto* collider = object->AddComponent<BoxCollider>();
   collider->SetEnabled(false);
+  // Played by keys, a controller or a switch: an aim mark over the burger, and the eating
+  // screen's main action.
+  object->AddComponent<FocusAim>();
+  object->AddComponent<FocusStart>();
   auto* surface = object->AddComponent<PaintSurface>();
   surface->paintCamera = Ref<Camera>(camera);
   surface->brush.shape = Resources::LoadTexture("UI/BiteBrush");

@@ -3,6 +3,7 @@
 #include "menus/ScreenEdgeAnchor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/PicturesAhead.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/TweenAlpha.h"
@@ -137,6 +138,7 @@ void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
   UIButton* next = kit::Button(root, "Next", "Tick", {0, kSideButtonY}, {Binding::Of(panel, &BurgurMakingPanel::OnNextButtonClicked)}, 2,
                                {kRoundButton, kRoundButton});
   next->pressedScale = 1;  // it pulses instead
+  next->gameObject()->AddComponent<FocusStart>();  // shown once the top bun is on
   auto* pulse = next->gameObject()->AddComponent<TweenScale>();
   pulse->from = Vector3::One();
   pulse->to = Vector3{1.12f, 1.12f, 1};

@@ -1,4 +1,5 @@
 #include "platform/engine/GameObject.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
@@ -38,6 +39,7 @@ GameObject* BuildConsentPopupTemplate(Scene& scene, GameObject* templates) {
   GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
   const Binding onAgree = Binding::Of(panel, &GDPRConsent::OnAgree, agree);
   agree->GetComponent<UIButton>()->onClick = {onAgree};
+  agree->AddComponent<FocusStart>();
   // The box answers a tap too: it looks like something to tick.
   GameObject* box = kit::Button(container, "CheckBox", "CheckBox", {-170, -178}, {onAgree}, parts::kOnCardDepth,
                                 {96, 96})->gameObject();

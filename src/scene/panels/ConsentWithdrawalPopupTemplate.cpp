@@ -1,4 +1,5 @@
 #include "platform/engine/GameObject.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
@@ -34,8 +35,11 @@ GameObject* BuildConsentWithdrawalPopupTemplate(Scene& scene, GameObject* templa
 
   kit::Button(container, "Agree", "Ok", {-40, -140}, {onAgree},
               parts::kOnCardDepth, {220, 100});
+  // Focus starts on keeping things as they are.
   kit::Button(container, "Cross", "Cross", {215, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnCross)},
-              parts::kOnCardDepth, {220, 100});
+              parts::kOnCardDepth, {220, 100})
+      ->gameObject()
+      ->AddComponent<FocusStart>();
 
   parts::MirrorForReadingDirection(container);
 

@@ -1,6 +1,7 @@
 #include "menus/MainMenuPanel.h"
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
@@ -44,7 +45,8 @@ GameObject* BuildMainMenuTemplate(Scene& scene, GameObject* templates) {
   breathe->duration = 0.8f;
   breathe->style = UITweener::Style::PingPong;
   breathe->easing = Easing::EaseInOut;
-  kit::Button(pulse, "Play", "Play", {}, {Binding::Of(panel, &MainMenuPanel::OnClickPlay)}, 2, {250, 250});
+  kit::Button(pulse, "Play", "Play", {}, {Binding::Of(panel, &MainMenuPanel::OnClickPlay)}, 2, {250, 250})
+      ->gameObject()->AddComponent<FocusStart>();
 
   kit::Button(root, "Privacy", "Privacy", {-1.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickPrivacyPolicy)},
               2, kRoundButton);

@@ -1,5 +1,7 @@
 #include "menus/PrivacyPolicyPanel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/FocusStart.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "scene/PanelTemplates.h"
 #include "scene/kit/SceneKit.h"
@@ -36,7 +38,9 @@ GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
   kit::Label(card, "Kept", Tr(kKept), {0, 50}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
   kit::Label(card, "Rest", Tr(kRest), {0, -110}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 110;
   kit::Button(card, "Ok", "Ok", {0, -232}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
-              parts::kOnCardDepth, {200, 92});
+              parts::kOnCardDepth, {200, 92})
+      ->gameObject()
+      ->AddComponent<FocusStart>();
   parts::MirrorForReadingDirection(card);
   return root;
 }

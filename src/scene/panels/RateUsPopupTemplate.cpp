@@ -4,6 +4,7 @@
 #include "menus/RateScript.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/UILabel.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/UIButton.h"
@@ -41,8 +42,11 @@ GameObject* BuildRateUsPopupTemplate(Scene& scene, GameObject* templates) {
   }
   panel->starsRoot = row->Ref();
 
+  // Focus starts on the way back to the game: a rating leaves it, through the grown-ups.
   kit::Button(container, "NotNow", "Cross", {-230, -140}, {Binding::Of(panel, &RateScript::btnNotNow)},
-              parts::kOnCardDepth, {220, 100});
+              parts::kOnCardDepth, {220, 100})
+      ->gameObject()
+      ->AddComponent<FocusStart>();
   // For the grown-ups: a note to the game's mailbox.
   kit::Button(container, "Mail", "Feedback", {0, -116}, {Binding::Of(panel, &RateScript::SendEmail)},
               parts::kOnCardDepth, {84, 84});

@@ -5,6 +5,7 @@
 #include "building/ShelfDots.h"
 #include "catalogue/DataProvider.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
@@ -74,7 +75,10 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
   auto* layout = grid->AddComponent<UIGrid>();
   layout->cellWidth = kTileCell;
   layout->cellHeight = kTile.y;
+  const size_t first = buttons.size();
   for (const TileDef& tileDef : tiles) buttons.push_back(BuildTile(grid, tileDef, panel)->Ref());
+  // A shelf that slides in offers its first tile to keyboard and controller focus.
+  if (buttons.size() > first) buttons[first]->AddComponent<FocusStart>();
   layout->Reposition();
 
   auto* pager = grid->AddComponent<MyScrollView>();

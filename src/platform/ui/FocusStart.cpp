@@ -1,0 +1,3 @@
+#include "platform/ui/FocusStart.h"
+
+void FocusStart::VisitHandles(HandleVisitor&) {}
