@@ -20,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/SpringPanel.h"
 #include "platform/ui/UIButton.h"
@@ -272,6 +273,8 @@ void AlbumPanel::BuildPage(int page) {
     const int column = slot % columns, row = slot / columns;
     GameObject* cell = pageObject->OwnerScene().Instantiate(original, pageObject);
     cell->name = "Photo" + std::to_string(i);
+    // The newest photo is the album's main action for keys and controllers.
+    if (i == 0) cell->AddComponent<FocusStart>();
     cell->localPosition = Vector3{(column - (columns - 1) * 0.5f) * gridShape.cell.x,
                                   ((rows - 1) * 0.5f - row) * gridShape.cell.y, 0};
     if (auto* button = cell->GetComponent<UIButton>())

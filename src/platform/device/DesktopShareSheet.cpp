@@ -7,6 +7,7 @@
 #include "platform/device/GrownUpTexts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 
@@ -19,8 +20,11 @@ DesktopShareSheet* DesktopShareSheet::Fill(GameObject* page, const ShareRequest&
     sheet = page->AddComponent<DesktopShareSheet>();
     kit::Label(page, "Heading", Tr(GrownUpTexts::kShareTitle), {0, 150}, 44, 640, 3, true);
     const Vector2 tile{230, 150};
+    // Past the question, keys and controllers start on the first way to share.
     kit::TileButton(page, "Mail", Tr(GrownUpTexts::kShareMail), {-250, -10}, tile, 32,
-                    Binding::Of(sheet, &DesktopShareSheet::OnMail));
+                    Binding::Of(sheet, &DesktopShareSheet::OnMail))
+        ->gameObject()
+        ->AddComponent<FocusStart>();
     kit::TileButton(page, "Folder", Tr(GrownUpTexts::kShareFolder), {0, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnFolder));
     kit::TileButton(page, "CopyPath", Tr(GrownUpTexts::kShareCopy), {250, -10}, tile, 32,

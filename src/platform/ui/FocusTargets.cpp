@@ -64,6 +64,9 @@ void FocusTargets::Collect(const Scene& scene) {
     if (seen != alpha.end() && seen->second < kVisibleAlpha) continue;
     Rect world = ColliderWorldRect(*o);
     Vector2 centre{world.x + world.width * 0.5f, world.y + world.height * 0.5f};
+    // A picture played by position stands where its aim mark is, for taps and neighbours.
+    const FocusAim* aim = o->GetComponent<UIButton>() ? nullptr : o->GetComponent<FocusAim>();
+    if (aim) centre = aim->Mark();
     if (std::fabs(centre.x) > halfWidth || std::fabs(centre.y) > halfHeight) continue;
     // What a tap at its middle would reach: the last drawn collider there.
     const BoxCollider* top = nullptr;
@@ -79,7 +82,7 @@ void FocusTargets::Collect(const Scene& scene) {
     t.centre = centre;
     t.key = info.key;
     t.start = o->GetComponent<FocusStart>() != nullptr;
-    t.aim = o->GetComponent<FocusAim>() != nullptr && !o->GetComponent<UIButton>();
+    t.aim = aim != nullptr;
     targets_.push_back(t);
   }
 }

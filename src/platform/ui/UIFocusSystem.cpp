@@ -16,6 +16,7 @@ constexpr double kCoveredGrace = 0.5;
 // A turned page's items have this long to slide into their window.
 constexpr double kPageSlide = 1.5;
 constexpr size_t kHistoryLimit = 16, kUsedStartsLimit = 64;
+constexpr double kComebackSeconds = 3;
 
 bool Within(const GameObject* object, const GameObject* ancestor) {
   for (const GameObject* o = object; o; o = o->ParentObject())
@@ -126,6 +127,7 @@ void UIFocusSystem::Refresh(Scene& scene, double now) {
     }
     pendingPage_ = {};
     FocusOn(take->object, scene);
+    nextScan_ = now + options_.scanSeconds;  // a new screen's main action gets a whole turn
   }
 
   // A page turned for focus: its first item forward, its last back, once it slid in.
@@ -142,12 +144,23 @@ void UIFocusSystem::Refresh(Scene& scene, double now) {
   }
   pendingPage_ = {};
 
+  // A control hidden for a moment (the eating screen's buttons while a photo is taken) takes
+  // focus back when it shows again, unless the child moved on meanwhile.
+  if (GameObject* back = comeback_.Get(); back && now < comebackUntil_ && targets_.Find(back)) {
+    comeback_ = {};
+    FocusOn(back, scene);
+    return;
+  }
   if (Current()) {
     coveredSince_ = -1;
     return;
   }
   GameObject* lost = focused_.Get();
   const bool alive = lost && lost->ActiveInHierarchy() && !lost->IsPendingDestroy();
+  if (lost && !lost->IsPendingDestroy() && !lost->ActiveInHierarchy()) {
+    comeback_ = ObjectRef(lost);
+    comebackUntil_ = now + kComebackSeconds;
+  }
   if (alive) {
     if (coveredSince_ < 0) coveredSince_ = now;
     if (now - coveredSince_ < kCoveredGrace) return;
@@ -282,6 +295,7 @@ void UIFocusSystem::OnInput(Scene& scene) {
     Refresh(scene, now);
   }
 
+  if (a.up || a.down || a.left || a.right || a.next || a.previous) comeback_ = {};
   if (a.up) Move({0, 1}, scene, now);
   if (a.down) Move({0, -1}, scene, now);
   if (a.left) Move({-1, 0}, scene, now);

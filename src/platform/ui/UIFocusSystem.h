@@ -73,7 +73,9 @@ class UIFocusSystem : public FrameSystem {
   ObjectRef pendingPage_;           // a page turned for focus: its first or last item wanted
   int pendingPageDirection_ = 0;
   double pendingUntil_ = 0;
-  double coveredSince_ = -1;        // the focused control is out of reach since then
+  double coveredSince_ = -1;
+  ObjectRef comeback_;              // hidden, not gone: focus returns to it when it shows
+  double comebackUntil_ = 0;        // the focused control is out of reach since then
   bool shown_ = false;
   Tap tap_;
   int aimSpot_ = -1;                // scanning: the bite spot the aim mark stands on
