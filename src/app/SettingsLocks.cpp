@@ -35,6 +35,10 @@ void CopyKey(const std::string &key, const AppOptions &from, AppOptions &to) {
     to.hidePointer = from.hidePointer;
   } else if (key == "grab") {
     to.grab = from.grab;
+  } else if (key == "scan") {
+    to.scan = from.scan;
+  } else if (key == "scan-seconds") {
+    to.scanSeconds = from.scanSeconds;
   }
 }
 
@@ -44,7 +48,8 @@ const std::vector<std::string> &SettingsLocks::Keys() {
   static const std::vector<std::string> keys = {
       "size",        "fullscreen",   "display", "sound", "allow-screensaver",
       "data-dir",    "pictures-dir", "lang",    "links", "share",
-      "invitations", "photos",       "pointer", "grab"};
+      "invitations", "photos",       "pointer", "grab",  "scan",
+      "scan-seconds"};
   return keys;
 }
 
@@ -82,6 +87,13 @@ std::string ValueOf(const std::string &key, const AppOptions &o) {
     return o.hidePointer ? "hidden" : "shown";
   if (key == "grab")
     return OnOff(o.grab);
+  if (key == "scan")
+    return o.scan;
+  if (key == "scan-seconds") {
+    std::ostringstream seconds;
+    seconds << o.scanSeconds;
+    return seconds.str();
+  }
   return "";
 }
 } // namespace

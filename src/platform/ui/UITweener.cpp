@@ -51,7 +51,7 @@ void UITweener::Start() { Sample(factor_, false); }
 
 void UITweener::LateUpdate() {
   const InputState& input = Input::State();
-  if (input.pointerDown || input.pointerHeld || input.backKeyDown) KeepPlayingFromNow();
+  if (input.pointerDown || input.pointerHeld || input.backKeyDown || input.actions.Any()) KeepPlayingFromNow();
   if (resting_) return;
   // A tween that repeats (a pulsing button) runs at half the frame rate: it looks the same and
   // costs half.
