@@ -76,6 +76,10 @@ TEST(Automation, FailingLinesReportTheirNumberAndReason) {
       {"tap Gallery/Title/Nothing\n", "script line 1: tap Gallery/Title/Nothing failed: no active object"},
       {"tap Backdrop/Button\n", "script line 1: tap Backdrop/Button failed: no active object"},
       {"tap Gallery\n", "script line 1: tap Gallery failed: \"Gallery\" has no widget or collider"},
+      {"key Enter\n", "script line 1: key Enter failed: no key \"Enter\" (back, Left, Right"},
+      {"pad turbo\n", "script line 1: pad turbo failed: no button \"turbo\" (a, b, x, y"},
+      {"key\n", "script line 1: key failed: usage: key NAME"},
+      {"frames 1\nexpect-focus Title\n", "script line 2: expect-focus Title failed: nothing shows focus"},
   };
   ZestoraFolder folder;
   for (const Case& c : cases) {

@@ -34,8 +34,8 @@ TEST(SettingsFile, LaterFilesAndFlagsWin) {
   ZestoraFolder folder;
   Loaded l = Load(folder,
                   "# set up by the school\nsize = 800x600\nfullscreen = on\nlinks = off\nsound = off\n"
-                  "pictures-dir = /srv/pictures\n",
-                  "size=1024x768\n  share = off  \ninvitations = no\nfullscreen = off\n",
+                  "pictures-dir = /srv/pictures\nscan = auto\nscan-seconds = 4\n",
+                  "size=1024x768\n  share = off  \ninvitations = no\nfullscreen = off\nscan-seconds = 2.5\n",
                   {"--size=1100x700", "--fullscreen"});
   ASSERT_EQ(l.command.action, CommandLine::Action::Run) << l.command.error;
   EXPECT_TRUE(l.warnings.empty()) << l.warnings.front();
@@ -49,6 +49,8 @@ TEST(SettingsFile, LaterFilesAndFlagsWin) {
   EXPECT_FALSE(o.sound);
   EXPECT_EQ(o.picturesDir, "/srv/pictures");
   EXPECT_TRUE(o.dataDir.empty());
+  EXPECT_EQ(o.scan, "auto");           // system only
+  EXPECT_DOUBLE_EQ(o.scanSeconds, 2.5);  // user over system
 
   // --windowed beats a file's fullscreen and is no contradiction with it.
   Loaded windowed = Load(folder, "fullscreen = on\ndisplay = 2\n", "", {"--windowed"});
@@ -71,6 +73,9 @@ TEST(SettingsFile, BadLinesWarnOnceWithFileAndLineAndAreSkipped) {
       {"display = 0", "not a monitor number"},
       {"data-dir = relative/folder", "must be an absolute folder"},
       {"pictures-dir =", "must be an absolute folder"},
+      {"scan = sometimes", "scan \"sometimes\" is not off, auto or step"},
+      {"scan-seconds = 0.1", "scan-seconds \"0.1\" is not a number of seconds from 0.25 to 30"},
+      {"scan-seconds = 1,5", "is not a number of seconds"},
   };
   ZestoraFolder folder;
   for (const Case& c : cases) {

@@ -62,6 +62,7 @@ void SdlInput::CloseController(int32_t id) {
 
 void SdlInput::HoldDirection(int direction, InputState& state) {
   SetDirection(direction, state.actions);
+  state.directionHeld = true;
   repeatDirection_ = direction;
   nextRepeatMs_ = SDL_GetTicks64() + uint64_t(kRepeatDelay * 1000);
 }

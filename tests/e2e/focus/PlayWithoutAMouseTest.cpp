@@ -307,7 +307,9 @@ TEST_P(PlayWithoutAMouse, OneWholeGame) {
 
   // The album shows the photo: the focus reaches it and opens it whole, then back home.
   ASSERT_NO_FATAL_FAILURE(Play(kBackToTheMenu));
-  if (GetParam() == Way::Scan) EXPECT_GT(ticks, 20) << "every scanning step ticks";
+  if (GetParam() == Way::Scan) {
+    EXPECT_GT(ticks, 20) << "every scanning step ticks";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PlayWithoutAMouse, ::testing::Values(Way::Keys, Way::Pad, Way::Scan),

@@ -143,3 +143,57 @@ TEST(SdlInput, BackKeysAndQuit) {
   input.Handle(quit, state);
   EXPECT_TRUE(state.quitRequested);
 }
+
+// The keys that play without a mouse, one action each; a held key repeats only its move.
+TEST(SdlInput, KeysBecomeTheGamesActions) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 mod;
+    bool repeat;
+    InputActions want;
+    bool back;
+  };
+  auto with = [](auto set) {
+    InputActions a;
+    set(a);
+    return a;
+  };
+  const Case cases[] = {
+      {SDLK_UP, 0, false, with([](InputActions& a) { a.up = true; }), false},
+      {SDLK_DOWN, 0, true, with([](InputActions& a) { a.down = true; }), false},
+      {SDLK_LEFT, 0, false, with([](InputActions& a) { a.left = true; }), false},
+      {SDLK_RIGHT, 0, false, with([](InputActions& a) { a.right = true; }), false},
+      {SDLK_TAB, 0, false, with([](InputActions& a) { a.next = true; }), false},
+      {SDLK_TAB, KMOD_LSHIFT, false, with([](InputActions& a) { a.previous = true; }), false},
+      {SDLK_RETURN, 0, false, with([](InputActions& a) { a.activate = a.selectSwitch = true; }), false},
+      {SDLK_RETURN, 0, true, InputActions{}, false},
+      {SDLK_SPACE, 0, false, with([](InputActions& a) { a.activate = a.moveSwitch = true; }), false},
+      {SDLK_ESCAPE, 0, false, InputActions{}, true},
+      {SDLK_BACKSPACE, 0, false, InputActions{}, true},
+      {SDLK_BACKSPACE, 0, true, InputActions{}, false},
+      {SDLK_a, 0, false, InputActions{}, false},
+  };
+  SdlInput input;
+  for (const Case& c : cases) {
+    InputState state;
+    input.BeginFrame(state);
+    SDL_Event e = Key(c.key);
+    e.key.keysym.mod = c.mod;
+    e.key.repeat = c.repeat;
+    input.Handle(e, state);
+    const InputActions& a = state.actions;
+    const std::string what = std::string(SDL_GetKeyName(c.key)) + (c.mod ? " with Shift" : "") + (c.repeat ? " repeated" : "");
+    EXPECT_EQ(a.up, c.want.up) << what;
+    EXPECT_EQ(a.down, c.want.down) << what;
+    EXPECT_EQ(a.left, c.want.left) << what;
+    EXPECT_EQ(a.right, c.want.right) << what;
+    EXPECT_EQ(a.next, c.want.next) << what;
+    EXPECT_EQ(a.previous, c.want.previous) << what;
+    EXPECT_EQ(a.activate, c.want.activate) << what;
+    EXPECT_EQ(a.moveSwitch, c.want.moveSwitch) << what;
+    EXPECT_EQ(a.selectSwitch, c.want.selectSwitch) << what;
+    EXPECT_EQ(state.backKeyDown, c.back) << what;
+    SdlInput::EndFrame(state);
+    EXPECT_FALSE(state.actions.Any() || state.backKeyDown) << what << ": the action lasts one frame";
+  }
+}
