@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built game in a real X window (Xvfb), played with real X mouse events from xdotool:
 # consent, Play, a few layers, a top bun and Next, at two window sizes, with the window resized
-# in the middle of each game. Every step waits on what the game reports (the layout lines it
+# in the middle of each game; then with real key presses only, up to a layer on the burger. Every step waits on what the game reports (the layout lines it
 # prints on standard output), with a time limit, never on a fixed sleep.
 #   RealWindowTest.sh PATH/TO/zestora
 set -euo pipefail
@@ -106,5 +106,31 @@ play() {
   game_pid=""
 }
 
+# Real key presses (XTEST, to the focused window): the first shows the ring, Return presses.
+play_keys() {
+  local size=$1
+  rm -rf "$work/data" && mkdir -p "$work/data"
+  : > "$work/out.txt"
+  ZESTORA_REPORT_LAYOUT=1 "$game" --windowed --size "$size" --nosound --data-dir "$work/data" \
+    > "$work/out.txt" 2> "$work/err.txt" &
+  game_pid=$!
+  window=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  [ -n "$window" ] || fail "no window for the game"
+  xdotool windowfocus --sync "$window"
+  wait_layout "^layout GDPRConsentPopup $size .*/Agree@"
+  xdotool key Return Return
+  wait_layout "^layout MainMenu $size .*/Play@"
+  xdotool key Return
+  wait_layout "^layout BurgurMakingPanel $size .*PattyGrid/.*/Patty1@"
+  xdotool key Return
+  wait_layout " layers=1 "
+  xdotool key Right Return
+  wait_layout " layers=2 "
+  echo "ok: $size: consent, Play and two layers by real key presses"
+  kill "$game_pid" && wait "$game_pid" 2> /dev/null || true
+  game_pid=""
+}
+
 play 1024x768 1280x720
 play 800x1280 1920x1080
+play_keys 1280x720

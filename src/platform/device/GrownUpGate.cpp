@@ -106,6 +106,10 @@ void GrownUpGate::PressDigit(int digit) {
   if (UILabel* label = answerLabel.Get()) label->text = typed_.size() == 1 ? typed_ + " _" : typed_;
   if (typed_.size() < 2) {
     Feedback("Sounds/Tap");
+    // Keys and controllers start again from the cross: the next digit is walked to afresh,
+    // so pressing on at random passes no more often than tapping at random.
+    if (GameObject* close = overlay.Get() ? overlay->FindChild("Close") : nullptr)
+      if (auto* start = close->GetComponent<FocusStart>()) start->RequestFocus();
     return;
   }
   if (std::stoi(typed_) != question_.Answer()) {

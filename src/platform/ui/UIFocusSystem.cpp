@@ -7,12 +7,10 @@
 #include "platform/engine/Translation.h"
 #include "platform/ui/FocusAim.h"
 #include "platform/ui/FocusPager.h"
+#include "platform/ui/FocusStart.h"
 #include "platform/ui/PointerReceiver.h"
 
 namespace {
-// A focused control out of reach this long (under a popup that names no main action, slid
-// away) gives focus up; a moment's cover (a button's bounce, a tween) does not.
-constexpr double kCoveredGrace = 0.5;
 // A turned page's items have this long to slide into their window.
 constexpr double kPageSlide = 1.5;
 constexpr size_t kHistoryLimit = 16, kUsedStartsLimit = 64;
@@ -76,7 +74,6 @@ void UIFocusSystem::SetHover(GameObject* object, bool on) {
 
 void UIFocusSystem::FocusOn(GameObject* object, Scene& scene) {
   (void)scene;
-  coveredSince_ = -1;
   if (object == focused_.Get()) return;
   if (shown_) SetHover(focused_.Get(), false);
   focused_ = ObjectRef(object);
@@ -111,7 +108,8 @@ void UIFocusSystem::Refresh(Scene& scene, double now) {
     auto holds = [&](const std::vector<ObjectRef>& list) {
       return std::any_of(list.begin(), list.end(), [&](const ObjectRef& r) { return r.Get() == t.object; });
     };
-    const bool fresh = !holds(usedStarts_);
+    auto* marker = t.object->GetComponent<FocusStart>();
+    const bool fresh = !holds(usedStarts_) || (marker && marker->TakeRequest());
     const bool back = !fresh && !holds(startsBefore_) && focusHeld && !SameList(t.object, focused_.Get());
     if ((fresh || back) && (!take || take->key < t.key)) take = &t;
   }
@@ -151,21 +149,15 @@ void UIFocusSystem::Refresh(Scene& scene, double now) {
     FocusOn(back, scene);
     return;
   }
-  if (Current()) {
-    coveredSince_ = -1;
-    return;
-  }
+  if (Current()) return;
   GameObject* lost = focused_.Get();
   const bool alive = lost && lost->ActiveInHierarchy() && !lost->IsPendingDestroy();
   if (lost && !lost->IsPendingDestroy() && !lost->ActiveInHierarchy()) {
     comeback_ = ObjectRef(lost);
     comebackUntil_ = now + kComebackSeconds;
   }
-  if (alive) {
-    if (coveredSince_ < 0) coveredSince_ = now;
-    if (now - coveredSince_ < kCoveredGrace) return;
-  }
-  // Back where focus was before, else the main action on top, else the first control.
+  // Out of reach (covered, slid out of its list's window, off screen): focus goes at once
+  // back where it was before, else the main action on top, else the first control.
   GameObject* pick = nullptr;
   while (!history_.empty() && !pick) {
     GameObject* earlier = history_.back().Get();
@@ -329,7 +321,8 @@ void UIFocusSystem::OnInput(Scene& scene) {
 
 void UIFocusSystem::OnLateUpdate(Scene& scene) {
   GameObject* o = focused_.Get();
-  if (!shown_ || !o || !o->ActiveInHierarchy()) {
+  // While a turned page slides in, the item focus leaves is on its way out of sight.
+  if (!shown_ || !o || !o->ActiveInHierarchy() || pendingPage_.Get()) {
     ring_.Hide();
     return;
   }

@@ -73,7 +73,6 @@ class UIFocusSystem : public FrameSystem {
   ObjectRef pendingPage_;           // a page turned for focus: its first or last item wanted
   int pendingPageDirection_ = 0;
   double pendingUntil_ = 0;
-  double coveredSince_ = -1;
   ObjectRef comeback_;              // hidden, not gone: focus returns to it when it shows
   double comebackUntil_ = 0;        // the focused control is out of reach since then
   bool shown_ = false;

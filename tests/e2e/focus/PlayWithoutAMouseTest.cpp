@@ -229,7 +229,8 @@ std::string ScriptFor(Way way, const std::string& plan) {
   return out;
 }
 
-// The moves from one key of the grown-ups' keypad to another: 1 to 5 above 6 to 9 and 0.
+// The moves from one key of the grown-ups' keypad to another: 1 to 5 above 6 to 9 and 0
+// (down from the close button lands on 5).
 std::string KeypadMoves(int from, int to) {
   auto slot = [](int digit) { return digit == 0 ? 9 : digit - 1; };
   int dx = slot(to) % 5 - slot(from) % 5, dy = slot(to) / 5 - slot(from) / 5;
@@ -293,14 +294,9 @@ TEST_P(PlayWithoutAMouse, OneWholeGame) {
   int left = 0, right = 0;
   ASSERT_EQ(std::sscanf(question->GetComponent<UILabel>()->text.c_str(), "%d × %d", &left, &right), 2);
   const std::string answer = std::to_string(left * right);
+  // Each digit is walked to from the close button, where focus starts again after each.
   std::string typing;
-  int at = 5;  // down from the close button lands on 5
-  typing += "move D\n";
-  for (char c : answer) {
-    int digit = c - '0';
-    typing += "move " + KeypadMoves(at, digit) + "\nat Digit" + c + "\npress\n";
-    at = digit;
-  }
+  for (char c : answer) typing += "at GrownUpGate/Close\nmove D" + KeypadMoves(5, c - '0') + "\nat Digit" + c + "\npress\n";
   ASSERT_NO_FATAL_FAILURE(Play(typing));
   ASSERT_NO_FATAL_FAILURE(Play(kAfterTheGate));
   ASSERT_EQ(desktop->mails.size(), 1u) << "the share went out past the question";

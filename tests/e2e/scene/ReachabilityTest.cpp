@@ -4,6 +4,7 @@
 // bite by tapping those buttons where they are drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIWidget.h"
 #include "platform/ui/UIInputSystem.h"
+#include "platform/ui/FocusAim.h"
+#include "platform/ui/UIFocusSystem.h"
 #include "platform/ui/UIPanel.h"
 
 namespace {
@@ -84,7 +87,41 @@ class Reachability : public MenuGame, public ::testing::WithParamInterface<Windo
       EXPECT_GE(std::min(box.width, box.height), 64.0f) << what << " is too small to hit";
     });
     EXPECT_GT(checked, 0) << screen << " shows no button at all";
+    ExpectFocusStaysReachable(root, screen, checked);
     return checked;
+  }
+  /// Tab walks the keyboard focus through the screen: every control it lands on is one of
+  /// this screen's (or card's), shown, enabled and the first thing a tap at its middle meets.
+  void ExpectFocusStaysReachable(GameObject* root, const std::string& screen, int controls) {
+    auto* focus = scene->GetSystem<UIFocusSystem>();
+    if (!focus) {
+      scene->AddSystem(std::make_unique<UIFocusSystem>());
+      focus = scene->GetSystem<UIFocusSystem>();
+    }
+    auto* input = scene->GetSystem<UIInputSystem>();
+    const float halfW = Screen::VirtualWidth() * 0.5f, halfH = Screen::VirtualHeight() * 0.5f;
+    for (int i = 0; i < controls + 2; ++i) {
+      scene->input.actions.next = true;
+      Frames(1);
+      scene->input.actions = {};
+      GameObject* o = focus->Focused().Get();
+      ASSERT_NE(o, nullptr) << screen << ": nothing has focus";
+      const std::string what = screen + ": focus on " + PathOf(*o);
+      bool under = false;
+      for (const GameObject* p = o; p && !under; p = p->ParentObject()) under = p == root;
+      EXPECT_TRUE(under) << what << ", not on the screen in front";
+      EXPECT_TRUE(o->ActiveInHierarchy()) << what;
+      const auto* button = o->GetComponent<UIButton>();
+      EXPECT_TRUE((button && button->isEnabled) || o->GetComponent<FocusAim>()) << what << " is no enabled button";
+      const auto* collider = o->GetComponent<BoxCollider>();
+      ASSERT_TRUE(collider && collider->Enabled()) << what;
+      const Rect box = TransformBounds(o->LocalToWorld(), collider->LocalBox());
+      Vector2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+      if (const auto* aim = o->GetComponent<FocusAim>()) centre = aim->Mark();  // taps land there
+      EXPECT_LE(std::fabs(centre.x), halfW) << what << " is off screen";
+      EXPECT_LE(std::fabs(centre.y), halfH) << what << " is off screen";
+      EXPECT_EQ(input->HitTest(centre), o) << what << " is covered";
+    }
   }
   /// A card over the game takes every tap on the screen, up to its very corners (portrait
   /// bands included), so nothing beneath it answers.
