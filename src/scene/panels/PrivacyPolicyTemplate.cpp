@@ -23,6 +23,10 @@ constexpr const char* kKept = TrNoop(
 constexpr const char* kRest = TrNoop(
     "The ads are Zestora's own picture cards, built into the game. The store page and the "
     "feedback e-mail open only when you tap them.");
+// How to play without a mouse, for the grown-up who sets the game up.
+constexpr const char* kKeys = TrNoop(
+    "Without a mouse: the arrow keys or Tab choose, Enter or Space presses, Escape goes back; "
+    "on a game controller, the D-pad, A and B.");
 }  // namespace
 
 GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
@@ -36,7 +40,8 @@ GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
   kit::Label(card, "Title", Tr("Privacy"), {0, 275}, 42, 560, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
   kit::Label(card, "Intro", Tr(kIntro), {0, 190}, 25, 780, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 80;
   kit::Label(card, "Kept", Tr(kKept), {0, 50}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
-  kit::Label(card, "Rest", Tr(kRest), {0, -110}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 110;
+  kit::Label(card, "Rest", Tr(kRest), {0, -96}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 82;
+  kit::Label(card, "Keys", Tr(kKeys), {0, -162}, 20, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 44;
   kit::Button(card, "Ok", "Ok", {0, -232}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
               parts::kOnCardDepth, {200, 92})
       ->gameObject()
