@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RunZestora.h"
+#include "ScriptToEating.h"
 #include "app/AutomationScript.h"
 
 namespace {
@@ -198,4 +199,32 @@ TEST(Automation, DragScrollsAndTheGameSceneRuns) {
   EXPECT_GT(dump["objects"].size(), 5u);
   ZestoraRun expect = folder.Run("--headless --data-dir data --script -", "frames 30\nexpect-top " + top + "\n");
   EXPECT_EQ(expect.exitCode, 0) << expect.err;
+}
+
+// The first key shows the focus on the consent card's Agree and dump marks it; on the eating
+// screen the burger is focused and dump gives where its aim mark stands.
+TEST(Automation, DumpMarksTheFocusedObjectAndTheAimMark) {
+  ZestoraFolder folder;
+  std::filesystem::create_directories(folder.path / "data");
+  auto focusedNames = [](const nlohmann::json& dump) {
+    std::vector<std::string> names;
+    for (const auto& o : dump["objects"])
+      if (o.value("focused", false)) names.push_back(o["name"]);
+    return names;
+  };
+  ZestoraRun consent = folder.Run("--headless --data-dir data --script -", "frames 5\nkey Return\ndump\n");
+  ASSERT_EQ(consent.exitCode, 0) << consent.err;
+  auto first = nlohmann::json::parse(consent.out);
+  EXPECT_EQ(focusedNames(first), std::vector<std::string>{"Agree"});
+  EXPECT_TRUE(first["aim"].is_null()) << "no picture played by position is focused";
+
+  std::filesystem::remove_all(folder.path / "data");
+  std::filesystem::create_directories(folder.path / "data");
+  ZestoraRun eating =
+      folder.Run("--headless --data-dir data --script -", std::string(kScriptToEating) + "key Right\nkey Right\ndump\n");
+  ASSERT_EQ(eating.exitCode, 0) << eating.err;
+  auto last = nlohmann::json::parse(eating.out);
+  EXPECT_EQ(focusedNames(last), std::vector<std::string>{"PaintSurface"});
+  ASSERT_TRUE(last["aim"].is_object()) << last["aim"];
+  EXPECT_GT(last["aim"]["x"].get<float>(), 0) << "one step right of the burger's middle";
 }

@@ -87,13 +87,13 @@ void FocusRing::Show(Scene& scene, Rect world, const Vector2* aim, double now) {
   GameObject* mark = aim_.Get();
   if (mark->ActiveSelf() != (aim != nullptr)) mark->SetActive(aim != nullptr);
   if (!aim) return;
-  // A ringed square with a cross bar through it, 56 units across, centred on the aim.
-  constexpr float kHalf = 22;
+  // A ringed square with a dot in its middle, about a fingertip across, centred on the aim.
+  constexpr float kHalf = 30;
   const auto& marks = mark->Children();
   Rect box{aim->x - kHalf + shake, aim->y - kHalf, 2 * kHalf, 2 * kHalf};
   PlaceFrame(marks[0].Get(), {box.x - kThickness, box.y - kThickness, box.width + 2 * kThickness, box.height + 2 * kThickness}, kEdge);
   PlaceFrame(marks[1].Get(), box, kThickness);
-  PlaceFrame(marks[2].Get(), {aim->x - 3 + shake, aim->y - 3, 6, 6}, 3);
+  PlaceFrame(marks[2].Get(), {aim->x - 4 + shake, aim->y - 4, 8, 8}, 4);
 }
 
 void FocusRing::Hide() {

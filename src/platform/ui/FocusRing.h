@@ -1,7 +1,7 @@
 #pragma once
 // The focus look: a thick bright yellow ring edged dark inside and out, so it reads on light
 // and dark backdrops alike, drawn above everything around the focused control; an aim mark
-// (a ringed cross) where a picture played by position is aimed at. A move with nowhere to go
+// (a ringed square with a dot) where a picture played by position is aimed at. A move with nowhere to go
 // gives the ring a short shake.
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
