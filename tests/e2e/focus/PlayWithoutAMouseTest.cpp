@@ -6,7 +6,6 @@
 // of these scripts touches the pointer.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,9 +262,11 @@ class PlayWithoutAMouse : public ::testing::TestWithParam<Way> {
 
   void Play(const std::string& plan) {
     const std::string script = ScriptFor(GetParam(), plan);
-    ASSERT_EQ(script.find("tap"), std::string::npos);
+    std::istringstream lines(script);
+    for (std::string verb, rest; lines >> verb && std::getline(lines, rest);)
+      for (const char* pointer : {"tap", "tap-at", "press", "release", "drag"})
+        ASSERT_NE(verb, pointer) << "a pointer line: " << verb << rest;
     std::istringstream in(script);
-    if (getenv("DEBUG_SCRIPT")) std::ofstream(getenv("DEBUG_SCRIPT"), std::ios::app) << script;
     testing::internal::CaptureStderr();
     int result = driver->Run(AutomationScript::Parse(in));
     std::string err = testing::internal::GetCapturedStderr();
