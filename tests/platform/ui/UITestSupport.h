@@ -4,6 +4,9 @@
 // and draw systems installed and a finger on its screen.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -108,8 +111,12 @@ class UIFixture : public ::testing::Test {
   static constexpr double kStep = 1.0 / 60.0;
 
   void SetUp() override {
-    assets = std::filesystem::temp_directory_path() /
-             ("zestora-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Named by the test and the process: the same test may run at once in another build.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string folder = "zestora-ui-" + std::string(test->test_suite_name()) + "." + test->name() + "-" +
+                         std::to_string(::getpid());
+    std::replace(folder.begin(), folder.end(), '/', '_');
+    assets = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets / "UI");
     Resources::SetAssetRoot(assets.string());
