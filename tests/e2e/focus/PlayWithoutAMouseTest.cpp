@@ -241,13 +241,20 @@ std::string KeypadMoves(int from, int to) {
   return moves;
 }
 
-class PlayWithoutAMouse : public ::testing::TestWithParam<Way> {
+struct Game {
+  Way way;
+  int width = 1280, height = 720;
+  const char* name;
+};
+
+class PlayWithoutAMouse : public ::testing::TestWithParam<Game> {
  protected:
+  Way GetWay() const { return GetParam().way; }
   void SetUp() override {
     ASSERT_TRUE(platform.ok);
     Resources::SetAssetRoot(SdlPlatform::AssetFolder());
     FocusOptions options;
-    if (GetParam() == Way::Scan) {
+    if (GetWay() == Way::Scan) {
       options.scan = FocusOptions::Scan::Auto;
       options.scanSeconds = 0.5;
       options.onScanStep = [this] { ++ticks; };
@@ -261,7 +268,7 @@ class PlayWithoutAMouse : public ::testing::TestWithParam<Way> {
   void TearDown() override { Application::Shutdown(scene); }
 
   void Play(const std::string& plan) {
-    const std::string script = ScriptFor(GetParam(), plan);
+    const std::string script = ScriptFor(GetWay(), plan);
     std::istringstream lines(script);
     for (std::string verb, rest; lines >> verb && std::getline(lines, rest);)
       for (const char* pointer : {"tap", "tap-at", "press", "release", "drag"})
@@ -273,7 +280,7 @@ class PlayWithoutAMouse : public ::testing::TestWithParam<Way> {
     ASSERT_EQ(result, 0) << err;
   }
 
-  HeadlessPlatform platform;
+  HeadlessPlatform platform{GetParam().width, GetParam().height};
   Scene scene;
   std::unique_ptr<AutomationDriver> driver;
   int ticks = 0;
@@ -304,13 +311,15 @@ TEST_P(PlayWithoutAMouse, OneWholeGame) {
 
   // The album shows the photo: the focus reaches it and opens it whole, then back home.
   ASSERT_NO_FATAL_FAILURE(Play(kBackToTheMenu));
-  if (GetParam() == Way::Scan) {
+  if (GetWay() == Way::Scan) {
     EXPECT_GT(ticks, 20) << "every scanning step ticks";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PlayWithoutAMouse, ::testing::Values(Way::Keys, Way::Pad, Way::Scan),
-                         [](const auto& info) {
-                           return std::string(info.param == Way::Keys ? "Keys" : info.param == Way::Pad ? "Pad" : "Scanning");
-                         });
+// Scanning needs no layout of its own: it plays the same on a portrait tablet.
+INSTANTIATE_TEST_SUITE_P(Ways, PlayWithoutAMouse,
+                         ::testing::Values(Game{Way::Keys, 1280, 720, "Keys"}, Game{Way::Pad, 1280, 720, "Pad"},
+                                           Game{Way::Scan, 1280, 720, "Scanning"},
+                                           Game{Way::Scan, 800, 1280, "ScanningPortrait"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
