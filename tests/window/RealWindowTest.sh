@@ -106,7 +106,30 @@ play() {
   game_pid=""
 }
 
-# Real key presses (XTEST, to the focused window): the first shows the ring, Return presses.
+# Whether the latest layout line matches within about 1.5 s (no failure: the caller retries).
+layout_within() {
+  local pattern=$1
+  for _ in $(seq 30); do
+    layout=$(grep '^layout ' "$work/out.txt" 2> /dev/null | tail -n 1 || true)
+    if [[ "$layout" =~ $pattern ]]; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Presses the keys (real XTEST presses to the focused window) until the game reports the
+# pattern, as a child presses again when nothing happened: two presses landing in one frame
+# count once, and the first key only shows the ring.
+press_until() {
+  local pattern=$1; shift
+  for _ in $(seq 6); do
+    xdotool key "$@"
+    layout_within "$pattern" && return 0
+    kill -0 "$game_pid" 2> /dev/null || fail "the game ended while waiting for /$pattern/"
+  done
+  fail "no layout matching /$pattern/ after pressing $*"
+}
+
 play_keys() {
   local size=$1
   rm -rf "$work/data" && mkdir -p "$work/data"
@@ -118,14 +141,10 @@ play_keys() {
   [ -n "$window" ] || fail "no window for the game"
   xdotool windowfocus --sync "$window"
   wait_layout "^layout GDPRConsentPopup $size .*/Agree@"
-  xdotool key Return Return
-  wait_layout "^layout MainMenu $size .*/Play@"
-  xdotool key Return
-  wait_layout "^layout BurgurMakingPanel $size .*PattyGrid/.*/Patty1@"
-  xdotool key Return
-  wait_layout " layers=1 "
-  xdotool key Right Return
-  wait_layout " layers=2 "
+  press_until "^layout MainMenu $size .*/Play@" Return
+  press_until "^layout BurgurMakingPanel $size .*PattyGrid/.*/Patty1@" Return
+  press_until " layers=1 " Return
+  press_until " layers=2 " Right Return
   echo "ok: $size: consent, Play and two layers by real key presses"
   kill "$game_pid" && wait "$game_pid" 2> /dev/null || true
   game_pid=""
