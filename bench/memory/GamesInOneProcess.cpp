@@ -1,7 +1,7 @@
 // Resident memory over many games in one process: plays whole games headless at 1280×720
 // (consent once, then each game: a burger, the add-on screen, whatever card or popup comes
 // up, three bites, a share, a photo, home) and prints the peak resident size (VmHWM) and the
-// resident size now (VmRSS) after games 1, 10, 50 and 100, against the goal of 48 MB and
+// resident size now (VmRSS) after games 1, 10, 50 and 100, against the goal of 44 MB and
 // against the floor: the process with the platform open and the scene built, before a game.
 //   zestora_memory_bench [GAMES] [--screens]
 // --screens also prints both figures after each screen of the first and the last game.
@@ -31,7 +31,7 @@
 #include "support/PlayScripts.h"
 
 namespace {
-constexpr double kGoalMb = 48;
+constexpr double kGoalMb = 44;
 
 // The longest scene frame, input to flush, since the last Take.
 class LongestFrame : public FrameSystem {

@@ -9,6 +9,7 @@
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PackedPicture.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIWidget.h"
@@ -126,7 +127,9 @@ void AddOnPanel::callEating() {
   GameManager* manager = GameManager::Instance();
   if (manager) {
     manager->burgurImage.reset();
-    if (tex) manager->burgurImage = tex->OpaqueCopy();  // a read frame is opaque
+    // A read frame is opaque and mostly flat colours: kept in runs, its pixels made again
+    // only when the eating screen makes its canvas from it.
+    if (tex) manager->burgurImage = PackedOpaqueCopy(*tex);
     else Log::Warning("AddOnPanel: no picture was taken; the eating screen starts without one");
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();

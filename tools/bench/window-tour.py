@@ -15,6 +15,7 @@ and max over RUNS runs. A benchmark: nothing here passes or fails on a time.
 Environment: RUNS (3), SIZES ("1280x720 1920x1080 3840x2160 fullscreen:1920x1080"),
 REST_SECONDS (60), GAME, BUILD (./build/dev).
 """
+import json
 import os
 import re
 import shutil
@@ -395,6 +396,7 @@ def main():
             for spec in SIZES:
                 print(f"run {run + 1}/{RUNS}: {spec}", file=sys.stderr, flush=True)
                 results[spec].append(one_size(spec, work))
+                print(json.dumps({spec: results[spec][-1]}), file=sys.stderr, flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     table(results)

@@ -47,6 +47,8 @@ void PaintSurface::SetMainTexture(std::shared_ptr<Texture> picture) {
   // The canvas is made at once, so the given picture is never drawn: its renderer copy would
   // be one more screen-sized picture in memory.
   canvas_ = picture && picture->Width() > 0 && picture->Height() > 0 ? CanvasFrom(*picture) : nullptr;
+  // A picture that can make its pixels again (a kept capture) need not hold them beside the canvas.
+  if (canvas_) picture->ReleasePixels();
   material->mainTexture = canvas_ ? canvas_ : std::move(picture);
   undo_.clear();
 }
