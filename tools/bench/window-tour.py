@@ -48,7 +48,7 @@ class Failure(Exception):
 class Display:
     """An Xvfb of our own, on whatever display it picks."""
 
-    def __init__(self, width, height, work):
+    def __init__(self, width, height, work, window_manager=False):
         read, write = os.pipe()
         self.log = open(os.path.join(work, "xvfb.log"), "w")
         self.process = subprocess.Popen(
@@ -66,8 +66,15 @@ class Display:
         if not number.strip():
             raise Failure("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), SDL_AUDIODRIVER="dummy")
+        # Fullscreen is the window manager's to give, as on a desktop.
+        self.manager = subprocess.Popen(["openbox", "--config-file", "/dev/null"], env=self.env, stdout=self.log,
+                                        stderr=self.log) if window_manager else None
+        if self.manager:
+            time.sleep(1)
 
     def close(self):
+        if self.manager:
+            stop(self.manager)
         self.process.terminate()
         self.process.wait()
         self.log.close()
@@ -207,7 +214,8 @@ class Game:
         raise Failure(f"no layout matching /{pattern}/; last: {self.layout[:300]}")
 
     def click_at(self, x, y):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(int(x)), str(int(y)), "click", "1"],
+        where = ["--window", self.window]
+        subprocess.run(["xdotool", "mousemove", *where, str(int(x)), str(int(y)), "click", "1"],
                        env=self.env, check=True)
 
     def click(self, name):
@@ -327,7 +335,7 @@ def left_alone(display, work, size, fullscreen):
 def one_size(spec, work):
     fullscreen = spec.startswith("fullscreen:")
     size = tuple(map(int, spec.split(":")[-1].split("x")))
-    display = Display(*size, work)
+    display = Display(*size, work, window_manager=fullscreen)
     try:
         result = {"floor before ms": floor(size, fullscreen, display.env)}
         shape = ["fullscreen"] if fullscreen else []
@@ -363,6 +371,9 @@ def table(results):
     print("\n(min / median / max over %d runs; ratios against the floor's median frame measured in the same run, "
           "before and after the tour, the larger taken)\n" % RUNS)
     for spec, runs in results.items():
+        if not runs:
+            print(f"### {spec}\n\nno run finished\n")
+            continue
         floors = [max(r["floor before ms"], r["floor after ms"]) for r in runs]
         print(f"### {spec}\n")
         print(f"- floor (clear, one full-screen blended copy, present): before {spread([r['floor before ms'] for r in runs], 2)} ms, "
@@ -379,9 +390,9 @@ def table(results):
             extra = ""
             if "frames after 10 s" in rows[0]:
                 extra = f" ({spread(get('frames after 10 s'), 0)} after 10 s, last at {spread(get('last frame s'), 1)} s)"
+            cost = lambda key: f"{spread(get(key), 2)} ({spread(ratio(key), 1)})" if spread(get(key), 2) else ""
             print(f"| {name} | {spread(get('frames drawn'), 0)}{extra} | {spread(get('median ms'), 2)} | "
-                  f"{spread(get('p99 ms'), 2)} ({spread(ratio('p99 ms'), 1)}) | {spread(get('max ms'), 2)} ({spread(ratio('max ms'), 1)}) | "
-                  f"{spread(get('CPU %'), 2)} | {spread(get('peak RSS MB'), 1)} |")
+                  f"{cost('p99 ms')} | {cost('max ms')} | {spread(get('CPU %'), 2)} | {spread(get('peak RSS MB'), 1)} |")
         print()
 
 
@@ -395,7 +406,11 @@ def main():
         for run in range(RUNS):
             for spec in SIZES:
                 print(f"run {run + 1}/{RUNS}: {spec}", file=sys.stderr, flush=True)
-                results[spec].append(one_size(spec, work))
+                try:
+                    results[spec].append(one_size(spec, work))
+                except Failure as failure:
+                    print(f"{spec}: {failure}", file=sys.stderr, flush=True)
+                    continue
                 print(json.dumps({spec: results[spec][-1]}), file=sys.stderr, flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
