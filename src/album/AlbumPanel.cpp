@@ -13,7 +13,7 @@
 #include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
-#include "platform/linux/Trash.h"
+#include "platform/device/PhotoBin.h"
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -555,13 +555,13 @@ void AlbumPanel::OnConfirmDelete() {
   if (shown_ < 0) return;
   const AlbumPhoto photo = photos_[size_t(shown_)];
   std::string error;
-  std::string trashed = Trash::MoveToTrash(photo.path, Trash::HomeTrash(), error);
-  if (trashed.empty()) {
+  std::string done = PhotoBin::Discard(photo.path, error);
+  if (done.empty()) {
     Log::Warning("Album: could not move " + photo.path + " to the trash: " + error);
     PlayButton();
     return;
   }
-  Log::Info("Album: moved " + photo.path + " to the trash as " + trashed);
+  Log::Info("Album: " + photo.path + " " + done);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayDeleteSound();
   std::error_code ignored;
   std::filesystem::remove(Thumbnails::CacheFile(photo, CacheFolder::Path()), ignored);

@@ -1,9 +1,11 @@
 #include "album/ThumbnailWorker.h"
 
 #include "platform/engine/LoopWake.h"
+#include "platform/engine/Threads.h"
 
-ThumbnailWorker::ThumbnailWorker(std::string cacheFolder)
-    : cacheFolder_(std::move(cacheFolder)), thread_([this] { Run(); }) {}
+ThumbnailWorker::ThumbnailWorker(std::string cacheFolder) : cacheFolder_(std::move(cacheFolder)) {
+  if constexpr (kThreadsAvailable) thread_ = std::thread([this] { Run(); });
+}
 
 ThumbnailWorker::~ThumbnailWorker() {
   {
@@ -11,7 +13,7 @@ ThumbnailWorker::~ThumbnailWorker() {
     stop_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void ThumbnailWorker::WantThumbnails(std::vector<Job> jobs) {
@@ -39,14 +41,18 @@ void ThumbnailWorker::WantListing(std::string folder) {
 }
 
 std::optional<std::vector<AlbumPhoto>> ThumbnailWorker::TakeListing() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  // Without threads the listing is made when it is taken, on the frame thread.
+  if (!kThreadsAvailable && listFolder_) DoOne(lock);
   std::optional<std::vector<AlbumPhoto>> out;
   out.swap(listed_);
   return out;
 }
 
 std::vector<ThumbnailWorker::Done> ThumbnailWorker::TakeDone() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  // Without threads one picture is made per frame, so the frames go on between them.
+  if (!kThreadsAvailable && (listFolder_ || !urgent_.empty() || !waiting_.empty())) DoOne(lock);
   std::vector<Done> out;
   out.swap(done_);
   return out;
@@ -62,28 +68,32 @@ void ThumbnailWorker::Run() {
   while (true) {
     wake_.wait(lock, [this] { return stop_ || listFolder_ || !urgent_.empty() || !waiting_.empty(); });
     if (stop_) return;
-    if (listFolder_) {
-      std::string folder = std::move(*listFolder_);
-      listFolder_.reset();
-      busy_ = true;
-      lock.unlock();
-      std::vector<AlbumPhoto> photos = ListAlbum(folder);
-      lock.lock();
-      busy_ = false;
-      listed_ = std::move(photos);
-      LoopWake::Notify();  // the frame loop may be asleep: it takes this on its next frame
-      continue;
-    }
-    std::deque<Job>& from = urgent_.empty() ? waiting_ : urgent_;
-    Job job = std::move(from.front());
-    from.pop_front();
+    DoOne(lock);
+  }
+}
+
+void ThumbnailWorker::DoOne(std::unique_lock<std::mutex>& lock) {
+  if (listFolder_) {
+    std::string folder = std::move(*listFolder_);
+    listFolder_.reset();
     busy_ = true;
     lock.unlock();
-    Thumbnails::Result result =
-        job.full ? Thumbnails::FullPhoto(job.photo) : Thumbnails::Thumbnail(job.photo, cacheFolder_);
+    std::vector<AlbumPhoto> photos = ListAlbum(folder);
     lock.lock();
     busy_ = false;
-    done_.push_back({std::move(job), std::move(result)});
-    LoopWake::Notify();
+    listed_ = std::move(photos);
+    LoopWake::Notify();  // the frame loop may be asleep: it takes this on its next frame
+    return;
   }
+  std::deque<Job>& from = urgent_.empty() ? waiting_ : urgent_;
+  Job job = std::move(from.front());
+  from.pop_front();
+  busy_ = true;
+  lock.unlock();
+  Thumbnails::Result result =
+      job.full ? Thumbnails::FullPhoto(job.photo) : Thumbnails::Thumbnail(job.photo, cacheFolder_);
+  lock.lock();
+  busy_ = false;
+  done_.push_back({std::move(job), std::move(result)});
+  LoopWake::Notify();
 }

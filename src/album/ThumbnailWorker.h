@@ -2,7 +2,8 @@
 // One thread that lists the album folder, reads photos and makes thumbnails while the frame
 // loop keeps drawing (listing thousands of files alone takes a frame's time). The frame
 // thread says what it wants (the pages near the one on screen); what is done waits until it
-// takes it, once a frame. The destructor stops the thread after the job in hand.
+// takes it, once a frame. The destructor stops the thread after the job in hand. Where the
+// build has no threads (a web page) the work is done as it is taken, one picture a frame.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -46,6 +47,8 @@ class ThumbnailWorker {
 
  private:
   void Run();
+  /// Lists the folder or makes one picture, whichever is first; `lock` holds mutex_.
+  void DoOne(std::unique_lock<std::mutex>& lock);
 
   std::string cacheFolder_;
   mutable std::mutex mutex_;

@@ -22,7 +22,7 @@ struct Probe {
 const std::string kSdlNote = "SDL, fontconfig and libpng headers only in platform/sdl; ";
 const std::string kGameReach =
     "game may include only album, building, catalogue, core, menus, platform/device, platform/engine, "
-    "platform/linux, platform/paint, platform/ui, services, serving";
+    "platform/paint, platform/ui, services, serving";
 
 Shell Check(const fs::path& tree, const std::string& rule, const std::string& file) {
   return RunShell("cd " + Quoted(tree.string()) + " && " + ZESTORA_AWK + " -f " +
@@ -54,8 +54,8 @@ TEST(IncludeRules, ForbiddenIncludesAreRefusedInOneLineAndAllowedOnesPass) {
        "#include \"scene/GameScene.h\" breaks the layers: " + kGameReach},
       {"scene", "scene/Probe.cpp", "#include <platform/sdl/SdlWindow.h>",
        "#include <platform/sdl/SdlWindow.h> breaks the layers: scene may include only album, building, "
-       "catalogue, core, menus, platform/device, platform/engine, platform/linux, platform/paint, platform/ui, "
-       "scene, services, serving"},
+       "catalogue, core, menus, platform/device, platform/engine, platform/paint, platform/ui, scene, services, "
+       "serving"},
       {"engine", "platform/engine/Probe.cpp", "#include \"../ui/UIWidget.h\"",
        "#include \"../ui/UIWidget.h\" climbs out of its folder: name it from src/ (engine may include only "
        "platform/engine)"},

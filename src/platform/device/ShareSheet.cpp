@@ -6,6 +6,15 @@
 #include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
+
+namespace {
+struct ChosenSheet {
+  ShareSheet::Filler fill = nullptr;
+};
+}  // namespace
+
+void ShareSheet::SetSheet(Filler fill) { ProcessState::Get<ChosenSheet>().fill = fill; }
 
 bool ShareSheet::Share(const ShareRequest& request) {
   std::error_code error;
@@ -22,5 +31,11 @@ bool ShareSheet::Share(const ShareRequest& request) {
     return false;
   }
   Log::Info("Share sheet: \"" + request.subject + "\" " + request.mediaPath);
-  return GrownUpGate::Ask([request](GrownUpGate& gate) { DesktopShareSheet::Fill(gate.ShowSheet(), request); });
+  Filler fill = ProcessState::Get<ChosenSheet>().fill;
+  return GrownUpGate::Ask([request, fill](GrownUpGate& gate) {
+    if (fill)
+      fill(gate.ShowSheet(), request);
+    else
+      DesktopShareSheet::Fill(gate.ShowSheet(), request);
+  });
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -48,11 +49,15 @@ bool WriteAll(int fd, const void* data, size_t size, std::string& error) {
   return true;
 }
 
+std::atomic<SafeFile::StorageFlush> storageFlush{nullptr};
+
 void SyncFolder(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  if (SafeFile::StorageFlush flush = storageFlush.load()) flush();
 }
 
 // Removes temporaries left in `dir` by writes that were killed long ago.
@@ -91,15 +96,24 @@ std::string WriteTemporary(const std::string& finalPath, const void* data, size_
 // rename() that fails with EEXIST instead of replacing; link() where the folder's file
 // system cannot do that in one step.
 int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   if (::link(from.c_str(), to.c_str()) != 0) return errno;
   ::unlink(from.c_str());
   return 0;
+#else
+  // A web page's file system has neither, and only the page's one thread writes in it: a
+  // look before the rename is enough there.
+  if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#endif
 }
 }  // namespace
 
 namespace SafeFile {
+void SetStorageFlush(StorageFlush flush) { storageFlush = flush; }
+
 bool IsTemporaryName(const std::string& name) {
   size_t mark = name.rfind(kTempMark);
   return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&

@@ -31,4 +31,9 @@ std::string SetAside(const std::string& path, std::string& error);
 
 /// Whether `name` is one of the temporaries WriteAtomically makes (hidden, ".tmp-" inside).
 bool IsTemporaryName(const std::string& name);
+
+/// Where storage keeps files in memory until told (a web page's IndexedDB), the backend's
+/// call that takes a written folder to storage; it runs after every write (nullptr: none).
+using StorageFlush = void (*)();
+void SetStorageFlush(StorageFlush flush);
 }  // namespace SafeFile

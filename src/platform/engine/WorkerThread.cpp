@@ -1,5 +1,7 @@
 #include "platform/engine/WorkerThread.h"
 
+#include "platform/engine/Threads.h"
+
 WorkerThread::~WorkerThread() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -11,6 +13,24 @@ WorkerThread::~WorkerThread() {
 
 std::shared_ptr<const WorkTicket> WorkerThread::Post(std::function<void()> job) {
   auto ticket = std::make_shared<WorkTicket>();
+  if constexpr (!kThreadsAvailable) {
+    // Inline, in the order posted: a job posted by a job runs after it, as on a thread.
+    std::unique_lock<std::mutex> lock(mutex_);
+    queue_.push_back({std::move(job), ticket});
+    if (running_) return ticket;
+    while (!queue_.empty()) {
+      Entry entry = std::move(queue_.front());
+      queue_.pop_front();
+      running_ = true;
+      lock.unlock();
+      entry.job();
+      entry.job = nullptr;
+      entry.ticket->done_.store(true, std::memory_order_release);
+      lock.lock();
+      running_ = false;
+    }
+    return ticket;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back({std::move(job), ticket});

@@ -3,6 +3,7 @@
 // while the frame loop keeps drawing. A job owns everything it touches: it never reaches
 // scene objects. The frame thread learns a job is done from its ticket, polled once a frame by a
 // routine (`while (!ticket->Done()) co_await WaitNextFrame();`). The destructor finishes what was posted, then stops.
+// Where the build has no threads (a web page) a job runs inline when it is posted.
 #include <atomic>
 #include <condition_variable>
 #include <deque>

@@ -1,5 +1,24 @@
 #include "platform/sdl/FontLocator.h"
 
+#ifdef __EMSCRIPTEN__
+#include <filesystem>
+#include <map>
+#include <utility>
+
+// A web page has no font configuration: the game's fonts come with it, under /fonts.
+std::string FontLocator::Find(const std::string& family, bool bold) {
+  static const std::map<std::pair<std::string, bool>, const char*> kBundled = {
+      {{"Comfortaa", false}, "Comfortaa-Regular.ttf"},     {{"Comfortaa", true}, "Comfortaa-Bold.ttf"},
+      {{"Noto Sans Arabic", false}, "NotoSansArabic-Regular.ttf"},
+      {{"Noto Sans Arabic", true}, "NotoSansArabic-Bold.ttf"},
+      {{"DejaVu Sans", false}, "DejaVuSans.ttf"},          {{"DejaVu Sans", true}, "DejaVuSans-Bold.ttf"}};
+  auto found = kBundled.find({family, bold});
+  if (found == kBundled.end()) return {};
+  std::string file = std::string("/fonts/") + found->second;
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored) ? file : std::string();
+}
+#else
 #include <fontconfig/fontconfig.h>
 
 #include <strings.h>
@@ -27,3 +46,4 @@ std::string FontLocator::Find(const std::string& family, bool bold) {
   FcPatternDestroy(pattern);
   return file;
 }
+#endif

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/Threads.h"
 #include "platform/engine/WorkerThread.h"
 
 namespace {
@@ -78,7 +79,11 @@ bool RasterMemory::Replay(const Key& key, PixelRows& out) {
     }
   };
   std::vector<std::thread> threads;
-  for (size_t c = 1; c < entry->chunks.size(); ++c) threads.emplace_back(replay, std::cref(entry->chunks[c]));
+  for (size_t c = 1; c < entry->chunks.size(); ++c)
+    if constexpr (kThreadsAvailable)
+      threads.emplace_back(replay, std::cref(entry->chunks[c]));
+    else
+      replay(entry->chunks[c]);
   if (!entry->chunks.empty()) replay(entry->chunks[0]);
   for (auto& t : threads) t.join();
   return true;

@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/LoopWake.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Threads.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/KioskInput.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -67,6 +68,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   }
   noDisplay_.clear();
+#ifndef __EMSCRIPTEN__
   if (!options.headless) {
     // The class names the launcher entry, so docks show our icon and group our window.
     setenv("SDL_VIDEO_X11_WMCLASS", "org.zestora.Zestora", 0);
@@ -78,8 +80,10 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
       return false;
     }
   }
+#endif
   // Fontconfig's lookups take a while and need nothing of SDL: they run while SDL starts.
-  auto fonts = std::async(std::launch::async, SdlTextRasterizer::FindGameFonts);
+  auto fonts = std::async(kThreadsAvailable ? std::launch::async : std::launch::deferred,
+                          SdlTextRasterizer::FindGameFonts);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     if (!options.headless)
       noDisplay_ = std::string("no video driver could start (") + SDL_GetError() + ")";
@@ -200,6 +204,8 @@ bool SdlPlatform::TakeRedrawNeeded() {
   redrawNeeded_ = false;
   return needed;
 }
+
+bool SdlPlatform::EventPending() { return running_ && SDL_PollEvent(nullptr) == 1; }
 
 bool SdlPlatform::WaitForEvent(double seconds) {
   if (!running_) return false;

@@ -56,6 +56,8 @@ class SdlPlatform {
   bool OpenedInColour() const { return openedInColour_; }
   /// Sleeps until an event arrives or `seconds` pass; true when an event is waiting.
   bool WaitForEvent(double seconds);
+  /// An event waits for the next PollInput (a host that cannot sleep in WaitForEvent asks).
+  bool EventPending();
   /// The window is on the desktop (not hidden, not minimised); always true headless.
   bool Visible() const { return window_.Visible(); }
   /// True once after the window's pixels were lost, its size changed or it came back.

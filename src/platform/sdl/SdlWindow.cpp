@@ -13,6 +13,11 @@ namespace {
 // Mesa's software OpenGL costs about three times the start-up and seven times the memory of
 // SDL's own software renderer, so a GPU renderer is only worth it where a GPU exists.
 bool GpuPresent() {
+#ifdef __EMSCRIPTEN__
+  // A page draws through WebGL where the browser has it (SDL falls back to software if not);
+  // only there does the canvas get the screen's own pixels on a high-DPI screen.
+  return true;
+#endif
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
     if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;

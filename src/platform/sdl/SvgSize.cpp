@@ -1,6 +1,7 @@
 #include "platform/sdl/SvgSize.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -44,8 +45,14 @@ float Length(std::string_view value) {
 // Whatever the locale: SVG numbers use a point.
 std::string Number(float v) {
   char buffer[32];
+#ifdef __EMSCRIPTEN__
+  // The page's libc++ has no float to_chars; its C library knows only the "C" locale.
+  int n = std::snprintf(buffer, sizeof buffer, "%.9g", double(v));
+  return n > 0 && size_t(n) < sizeof buffer ? std::string(buffer, size_t(n)) : "0";
+#else
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
   return error == std::errc() ? std::string(buffer, end) : "0";
+#endif
 }
 
 // Where the root <svg> element's attributes start (after "<svg") and its '>' is.

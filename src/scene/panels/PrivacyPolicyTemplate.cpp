@@ -20,6 +20,13 @@ constexpr const char* kKept = TrNoop(
     "was played, whether the rate question was answered, and how many photos were saved; "
     "\"Zestora.png\", the picture made when you tap Share; and the photos saved to your "
     "Pictures folder with the camera button.");
+// In a web page the photos and settings stay in the browser's storage, and the come-back
+// invitation is never offered.
+constexpr const char* kKeptInBrowser = TrNoop(
+    "Kept only in this browser: your answer to the consent question, whether the first game "
+    "was played, whether the rate question was answered, and how many photos were saved; "
+    "\"Zestora.png\", the picture made when you tap Share; and the photos taken with the camera "
+    "button. In the browser the game never shows an invitation to come back and play.");
 constexpr const char* kRest = TrNoop(
     "The ads are Zestora's own picture cards, built into the game. The store page and the "
     "feedback e-mail open only when you tap them.");
@@ -27,6 +34,11 @@ constexpr const char* kRest = TrNoop(
 constexpr const char* kKeys = TrNoop(
     "Without a mouse: the arrow keys or Tab choose, Enter or Space presses, Escape goes back; "
     "on a game controller, the D-pad, A and B.");
+#ifdef __EMSCRIPTEN__
+constexpr const char* kThisDevice = kKeptInBrowser;
+#else
+constexpr const char* kThisDevice = kKept;
+#endif
 }  // namespace
 
 GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
@@ -39,7 +51,7 @@ GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
   kit::Sprite(card, "Icon", "Privacy", {-350, 275}, parts::kOnCardDepth, {80, 80});
   kit::Label(card, "Title", Tr("Privacy"), {0, 275}, 42, 560, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
   kit::Label(card, "Intro", Tr(kIntro), {0, 190}, 25, 780, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 80;
-  kit::Label(card, "Kept", Tr(kKept), {0, 50}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
+  kit::Label(card, "Kept", Tr(kThisDevice), {0, 50}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
   kit::Label(card, "Rest", Tr(kRest), {0, -96}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 82;
   kit::Label(card, "Keys", Tr(kKeys), {0, -162}, 20, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 44;
   kit::Button(card, "Ok", "Ok", {0, -232}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
