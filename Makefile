@@ -1,7 +1,7 @@
 # Front door over CMake: `make play` to play, `make test` to run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps deps-play build build-asan build-fuzz bench bench-memory bench-window package package-arm64 test-arm64 pot storm fuzz killtest clean
+.PHONY: play test web serve-web test-web deps-web deps deps-play build build-asan build-fuzz bench bench-memory bench-window package package-arm64 test-arm64 pot storm fuzz killtest clean
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS = preference_file notification_file automation_script link_opener
 SEED ?= 1
@@ -13,10 +13,27 @@ play: deps-play
 	cmake --build --preset dev --target zestora -j $(JOBS)
 	./build/dev/zestora $(ARGS)
 
-test: deps build build-asan build-fuzz
+test: deps build build-asan build-fuzz web
 	ctest --preset dev -j $(JOBS) --no-tests=error
 	ctest --preset asan -j $(JOBS) --no-tests=error
 	ctest --preset fuzz -j $(JOBS) --no-tests=error
+	/usr/bin/python3 tests/web/PlayInChromium.py build/web
+
+# The game for the browser into build/web (the libraries are built once into ~/.cache).
+web: deps-web
+	JOBS=$(JOBS) bash tools/web/build.sh
+
+# Plays the browser build at http://127.0.0.1:$(PORT)/.
+PORT ?= 8080
+serve-web: web
+	/usr/bin/python3 tools/web/serve.py build/web $(PORT)
+
+# The browser build in headless Chromium; SHOTS=FOLDER keeps its screenshots.
+test-web: web
+	/usr/bin/python3 tests/web/PlayInChromium.py build/web $(SHOTS)
+
+deps-web:
+	@bash tools/setup/install-deps.sh web
 
 bench: deps build
 	./build/dev/zestora_bench

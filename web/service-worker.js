@@ -1,7 +1,8 @@
 // Keeps the game's files, so the page plays offline after its first visit. A file is served
 // from the copy kept and fetched again behind it, so the next visit has the newest.
 const KEPT = "zestora-page";
-const FILES = ["./", "index.html", "zestora.js", "zestora.wasm", "zestora.data", "manifest.webmanifest", "icon.svg"];
+const FILES = ["./", "index.html", "zestora.js", "zestora.wasm", "zestora.data", "manifest.webmanifest", "icon.svg",
+  "icon-256.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(KEPT).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs: `install-deps.sh play` only what building and
-# playing take; with no argument also what the tests, benchmarks and packaging take.
+# playing take; `install-deps.sh web` that and what the browser build takes; with no argument
+# also what the tests, benchmarks and packaging take.
 # As root it runs apt-get itself; otherwise it prints the one line to run and fails.
 set -euo pipefail
 packages=(
@@ -29,6 +30,11 @@ if [ "${1:-all}" != play ]; then
     # sox and python3 measure the game's sound clips in the tests (tools/sounds/check.sh).
     sox libsox-fmt-all python3
   )
+fi
+# The browser build (make web, and its test in make test): emscripten; dpkg-dev unpacks the
+# libraries' source packages; Chromium and its DevTools client play the page.
+if [ "${1:-all}" = all ] || [ "${1:-}" = web ]; then
+  packages+=(emscripten dpkg-dev chromium python3-websocket)
 fi
 # `install-deps.sh window`: also what the real-window figures need (make bench-window).
 [ "${1:-}" = window ] && packages+=(xvfb xdotool)
