@@ -151,9 +151,12 @@ def main():
 
         # A reload: consent is remembered (no consent screen), the album shows the photo.
         mark = len(page.lines)
+        started = time.time()
         page.call("Page.reload")
         game.seen = mark
         line = game.wait_layout(r"^layout (MainMenu|GDPRConsentPopup) ", 90)
+        page.wait_line(lambda l: "First screen drawn" in l, "saying the first screen was drawn", 10, mark)
+        second_screen = time.time() - started
         if game.screen != "MainMenu":
             raise Failure("after a reload the consent screen came back: " + line[:200])
         game.touch("Album")
@@ -163,7 +166,8 @@ def main():
         game.wait_layout(r"^layout PhotoAlbum .*/DeleteButton@")
         if shots:
             page.screenshot(os.path.join(shots, "web-album-photo-1280x720.png"))
-        print("ok: after a reload the menu came without the consent screen and the album showed the photo")
+        print(f"ok: after a reload (first screen {second_screen:.1f} s after it) the menu came without the consent "
+              "screen and the album showed the photo")
 
         # Installable: the browser finds nothing missing in the manifest and service worker.
         errors = page.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
