@@ -103,9 +103,19 @@ def main():
             raise Failure(f"the consent screen is not drawn: {count} colours on the page")
         if shots:
             page.screenshot(os.path.join(shots, "web-consent-1280x720.png"))
+        # The page's full-screen button (bottom left) takes the page to full screen and back.
+        for wanted in ("HTML", "null"):
+            page.click(30, 690)
+            for _ in range(50):
+                if page.evaluate("String(document.fullscreenElement && document.fullscreenElement.tagName)") == wanted:
+                    break
+                time.sleep(0.1)
+            else:
+                raise Failure(f"the full-screen button did not make the page's full-screen element {wanted}")
         game.click("Agree")
         game.wait_layout(r"^layout MainMenu 1280x720 .*/Play@")
-        print(f"ok: consent drawn ({count} colours) {first_screen:.1f} s after the navigation; a click on Agree opened the menu")
+        print(f"ok: consent drawn ({count} colours) {first_screen:.1f} s after the navigation; the full-screen "
+              "button went in and out; a click on Agree opened the menu")
 
         # A whole game by touch: Play, a patty, a top bun, Next, Next, the eating screen.
         game.touch("Play")

@@ -7,9 +7,9 @@ cd "$(dirname "$0")/../.."
 # emscripten's tools need Debian's acorn with this machine's node.
 export NODE_PATH=/usr/share/nodejs
 libs=$(bash tools/web/build-libraries.sh | tail -n 1)
-emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DZESTORA_WEB_LIBS="$libs" > build-web-configure.log 2>&1 ||
-  { cat build-web-configure.log >&2; rm -f build-web-configure.log; exit 1; }
-rm -f build-web-configure.log
+mkdir -p build
+emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DZESTORA_WEB_LIBS="$libs" > build/web-configure.log 2>&1 ||
+  { cat build/web-configure.log >&2; exit 1; }
 cmake --build build/web-cmake -j "${JOBS:-$(nproc)}"
 # The manifest's bitmap icons come from the desktop's icon renderer (a program of the host).
 cmake --preset dev > /dev/null
