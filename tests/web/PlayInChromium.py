@@ -170,7 +170,7 @@ def main():
         if game.screen != "MainMenu":
             raise Failure("after a reload the consent screen came back: " + line[:200])
         game.touch("Album")
-        page.wait_line(lambda l: "Album: 1 photos in " in l, "counting the one photo", 30, mark)
+        page.wait_line(lambda l: re.search(r"Album: 1 photos? in ", l), "counting the one photo", 30, mark)
         game.wait_layout(r"^layout PhotoAlbum .*/Photo0@")
         game.touch("Photo0")
         game.wait_layout(r"^layout PhotoAlbum .*/DeleteButton@")
