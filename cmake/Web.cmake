@@ -39,11 +39,12 @@ zestora_include_rule(spine FOLDERS core catalogue
 add_dependencies(zestora_game zestora_spine_includes)
 zestora_layer(scene FOLDERS scene LINKS game)
 include(cmake/Translations.cmake)
-# The desktop's start (flags, instance lock, stop signals, the wake watcher, the desktop's
-# services, scripts) stays out; the page has its own start.
+# The desktop's start (flags, settings files and their locks, instance lock, stop signals, the
+# wake watcher, the desktop's services, scripts) stays out; the page has its own start.
 zestora_layer(app FOLDERS app LINKS scene sdl web
               EXCLUDE app/main.cpp app/ZestoraApp.cpp app/WakeWatcher.cpp app/StopSignals.cpp
-                      app/DesktopConnection.cpp app/AutomationDriver.cpp app/BrowserMain.cpp)
+                      app/DesktopConnection.cpp app/AutomationDriver.cpp app/BrowserMain.cpp
+                      app/CommandLine.cpp app/SettingsFile.cpp app/StartSettings.cpp app/SettingsLocks.cpp)
 zestora_write_layer_rules()
 
 add_executable(zestora ${CMAKE_SOURCE_DIR}/src/app/BrowserMain.cpp)
