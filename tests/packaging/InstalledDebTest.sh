@@ -28,7 +28,9 @@ if [ "${1:-}" = --inside ]; then
   }
 
   in_root apt-get -o Acquire::Retries=3 update -qq || fail "apt-get update in the fresh root failed"
-  in_root apt-get install -y -qq /tmp/zestora.deb > "$work/apt.txt" 2>&1 || { tail -n 30 "$work/apt.txt"; fail "apt could not install the package"; }
+  # The downloaded packages are shared with other runs (other checkouts too): one apt at a time.
+  flock "$archives/../apt-archives.lock" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/zestora.deb > "$work/apt.txt" 2>&1 || { tail -n 30 "$work/apt.txt"; fail "apt could not install the package"; }
   echo "ok: apt installed the package and what it needs ($(grep -c '^Setting up' "$work/apt.txt") packages set up)"
   in_root dpkg-query -W -f='${Conffiles}\n' zestora | grep -q "/etc/zestora/zestora.conf" || fail "no conffile"
   in_root sh -c 'command -v zestora' | grep -qx /usr/games/zestora || fail "zestora is not /usr/games/zestora on PATH"
@@ -97,7 +99,8 @@ GAME
   ! grep -q '"name": "Album"' "$work/dump.txt" || fail "the album is offered though photos are locked off"
   echo "ok: the root's /etc locks photos off over the child's file"
 
-  in_root apt-get purge -y -qq zestora > /dev/null 2>&1 || fail "purge failed"
+  flock "$archives/../apt-archives.lock" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zestora > /dev/null 2>&1 || fail "purge failed"
   [ ! -e "$root/etc/zestora/zestora.conf" ] || fail "purge left /etc/zestora/zestora.conf"
   [ ! -e "$root/usr/games/zestora" ] || fail "purge left the program"
   echo "ok: purge removed the program and its conffile"
