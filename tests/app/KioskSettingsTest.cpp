@@ -189,6 +189,16 @@ TEST(KioskSettings, TheExampleAndTheManPageNameEveryKey) {
   EXPECT_TRUE(warnings.empty()) << warnings.front();
   EXPECT_EQ(uncommented.locked.size(), 7u);
 
+  // Every key the example names can be locked, so a new key is not left out of the locks.
+  std::string rest = text;
+  size_t named = 0;
+  for (std::smatch m; std::regex_search(rest, m, std::regex("\n#([a-z-]+) = ")); ++named) {
+    AppOptions probe;
+    if (m[1] != "lock") EXPECT_EQ(SettingsLocks::Add(m[1], probe), std::nullopt) << m[1];
+    rest = m.suffix();
+  }
+  EXPECT_EQ(named, SettingsLocks::Keys().size() + 1);
+
   std::string page =
       std::regex_replace(folder.Read("page"), std::regex(R"(\\-)"), "-");
   std::vector<std::string> keys = SettingsLocks::Keys();
