@@ -18,7 +18,10 @@ if [ "${1:-}" = --inside ]; then
   mount -t overlay overlay -o "lowerdir=$base,upperdir=$work/upper,workdir=$work/overlay-work" "$root"
   mount -t proc proc "$root/proc"
   mount --bind /dev "$root/dev"
-  mount --bind "$archives" "$root/var/cache/apt/archives"
+  # This run's own copy of the downloaded packages, so runs side by side never share apt's lock.
+  mkdir -p "$work/archives/partial"
+  find "$archives" -maxdepth 1 -name '*.deb' -exec cp -t "$work/archives" {} +
+  mount --bind "$work/archives" "$root/var/cache/apt/archives"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   cp "$work/zestora.deb" "$root/tmp/zestora.deb"
   in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games DEBIAN_FRONTEND=noninteractive "$@"; }
@@ -28,10 +31,10 @@ if [ "${1:-}" = --inside ]; then
   }
 
   in_root apt-get -o Acquire::Retries=3 update -qq || fail "apt-get update in the fresh root failed"
-  # The downloaded packages are shared with other runs (other checkouts too): one apt at a time.
-  flock "$archives/../apt-archives.lock" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/zestora.deb > "$work/apt.txt" 2>&1 || { tail -n 30 "$work/apt.txt"; fail "apt could not install the package"; }
+  in_root apt-get install -y -qq /tmp/zestora.deb > "$work/apt.txt" 2>&1 || { tail -n 30 "$work/apt.txt"; fail "apt could not install the package"; }
   echo "ok: apt installed the package and what it needs ($(grep -c '^Setting up' "$work/apt.txt") packages set up)"
+  # What this run downloaded goes into the shared cache for the next (one run at a time).
+  flock "$archives" sh -c 'find "$1" -maxdepth 1 -name "*.deb" -exec cp -n -t "$2" {} +' sh "$work/archives" "$archives"
   in_root dpkg-query -W -f='${Conffiles}\n' zestora | grep -q "/etc/zestora/zestora.conf" || fail "no conffile"
   in_root sh -c 'command -v zestora' | grep -qx /usr/games/zestora || fail "zestora is not /usr/games/zestora on PATH"
   in_root dpkg-query -W fonts-noto-ui-core > /dev/null 2>&1 || fail "the recommended Arabic font was not installed"
@@ -99,8 +102,7 @@ GAME
   ! grep -q '"name": "Album"' "$work/dump.txt" || fail "the album is offered though photos are locked off"
   echo "ok: the root's /etc locks photos off over the child's file"
 
-  flock "$archives/../apt-archives.lock" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zestora > /dev/null 2>&1 || fail "purge failed"
+  in_root apt-get purge -y -qq zestora > /dev/null 2>&1 || fail "purge failed"
   [ ! -e "$root/etc/zestora/zestora.conf" ] || fail "purge left /etc/zestora/zestora.conf"
   [ ! -e "$root/usr/games/zestora" ] || fail "purge left the program"
   echo "ok: purge removed the program and its conffile"
