@@ -13,6 +13,7 @@
 #include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
+#include "platform/device/GrownUpTexts.h"
 #include "platform/device/PhotoBin.h"
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/GameObject.h"
@@ -534,7 +535,7 @@ void AlbumPanel::OnClickDelete() {
   if (shown_ < 0) return;
   // The gate may outlive this screen: the answer finds the album through a handle, or not at all.
   Ref<AlbumPanel> self(this);
-  GrownUpGate::Ask([self](GrownUpGate&) {
+  GrownUpGate::Ask(GrownUpTexts::kToDeletePhoto, [self](GrownUpGate&) {
     if (AlbumPanel* panel = self.Get()) panel->OnGrownUpSolved();
   });
 }

@@ -99,8 +99,7 @@ TEST_F(ShareAndGalleryTest, TwoSharesLeaveOneFileOfTheLaterScreen) {
 
   EXPECT_TRUE(desktop->mails.empty()) << "shared before the gate was answered";
   GrownUpGate* grownUps = GrownUpGate::Instance();
-  grownUps->PressDigit(grownUps->Question().Answer() / 10);
-  grownUps->PressDigit(grownUps->Question().Answer() % 10);
+  for (char digit : std::to_string(grownUps->Question().Answer())) grownUps->PressDigit(digit - '0');
   grownUps->sheetPage->GetComponent<DesktopShareSheet>()->OnMail();
   ASSERT_EQ(desktop->mails.size(), 1u);
   EXPECT_EQ(desktop->mails[0].attachment, file.string());

@@ -2,4 +2,4 @@
 
 #include "platform/device/DesktopServices.h"
 
-bool DesktopLinkHandler::Open(const std::string& url) { return DesktopServices::Current().Open(url); }
+bool DesktopLinkHandler::Open(const std::string& url) { return desktop_->Open(url); }

@@ -5,13 +5,15 @@
 
 namespace {
 struct InstalledDesktop {
-  std::unique_ptr<DesktopServices> services = std::make_unique<RecordingDesktopServices>();
+  std::shared_ptr<DesktopServices> services = std::make_shared<RecordingDesktopServices>();
 };
-std::unique_ptr<DesktopServices>& Installed() { return ProcessState::Get<InstalledDesktop>().services; }
+std::shared_ptr<DesktopServices>& Installed() { return ProcessState::Get<InstalledDesktop>().services; }
 }  // namespace
 
 DesktopServices& DesktopServices::Current() { return *Installed(); }
 
+std::shared_ptr<DesktopServices> DesktopServices::Shared() { return Installed(); }
+
 void DesktopServices::SetCurrent(std::unique_ptr<DesktopServices> services) {
-  Installed() = services ? std::move(services) : std::make_unique<RecordingDesktopServices>();
+  Installed() = services ? std::shared_ptr<DesktopServices>(std::move(services)) : std::make_shared<RecordingDesktopServices>();
 }

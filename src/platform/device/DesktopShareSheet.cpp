@@ -4,7 +4,9 @@
 
 #include "platform/device/DesktopServices.h"
 #include "platform/device/GrownUpCardKit.h"
+#include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpTexts.h"
+#include "platform/device/HelperJob.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/FocusStart.h"
@@ -41,15 +43,53 @@ void DesktopShareSheet::Say(bool worked, const char* workedText, const char* fai
   if (!worked) Log::Warning(std::string("Share sheet: ") + failedText);
 }
 
+bool DesktopShareSheet::Busy() {
+  GrownUpGate* gate = GrownUpGate::Instance();
+  if (!gate || !gate->Waiting()) return false;
+  // One action at a time: a second tap while the helper works is told, not run twice.
+  if (UILabel* label = status.Get()) label->text = Tr(GrownUpTexts::kStillWorking);
+  return true;
+}
+
 void DesktopShareSheet::OnMail() {
-  bool worked = DesktopServices::Current().ComposeMail(request.subject, request.message, request.mediaPath);
-  Say(worked, GrownUpTexts::kMailStarted, GrownUpTexts::kMailFailed);
+  GrownUpGate* gate = GrownUpGate::Instance();
+  if (!gate || Busy()) return;
+  if (UILabel* label = status.Get()) label->text = Tr(GrownUpTexts::kMailOpening);
+  std::shared_ptr<DesktopServices> desktop = DesktopServices::Shared();
+  auto attached = std::make_shared<DesktopServices::MailResult>(DesktopServices::MailResult::Failed);
+  auto job = HelperJob::Start(
+      [desktop, attached, r = request] {
+        *attached = desktop->ComposeMail(r.subject, r.message, r.mediaPath);
+        return HelperJob::Outcome{*attached != DesktopServices::MailResult::Failed, {}};
+      },
+      desktop->AnswersAtOnce());
+  Ref<DesktopShareSheet> self(this);
+  gate->Await(job, [self, attached](bool) {
+    DesktopShareSheet* sheet = self.Get();
+    if (!sheet) return;
+    if (*attached == DesktopServices::MailResult::WithoutAttachment)
+      sheet->Say(false, GrownUpTexts::kMailStarted, GrownUpTexts::kMailWithoutPicture);
+    else
+      sheet->Say(*attached == DesktopServices::MailResult::Attached, GrownUpTexts::kMailStarted, GrownUpTexts::kMailFailed);
+  });
 }
 
 void DesktopShareSheet::OnFolder() {
+  GrownUpGate* gate = GrownUpGate::Instance();
+  if (!gate || Busy()) return;
   std::string folder = std::filesystem::path(request.mediaPath).parent_path().string();
-  Say(!folder.empty() && DesktopServices::Current().Open(folder), GrownUpTexts::kFolderStarted,
-      GrownUpTexts::kFolderFailed);
+  if (folder.empty()) {
+    Say(false, GrownUpTexts::kFolderStarted, GrownUpTexts::kFolderFailed);
+    return;
+  }
+  if (UILabel* label = status.Get()) label->text = Tr(GrownUpTexts::kFolderOpening);
+  std::shared_ptr<DesktopServices> desktop = DesktopServices::Shared();
+  auto job = HelperJob::Start([desktop, folder] { return HelperJob::Outcome{desktop->Open(folder), {}}; },
+                              desktop->AnswersAtOnce());
+  Ref<DesktopShareSheet> self(this);
+  gate->Await(job, [self](bool opened) {
+    if (DesktopShareSheet* sheet = self.Get()) sheet->Say(opened, GrownUpTexts::kFolderStarted, GrownUpTexts::kFolderFailed);
+  });
 }
 
 void DesktopShareSheet::OnCopy() {

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop's share sheet, on the grown-ups' card once the gate is answered: attach the
 // picture to a new mail (with the share's subject and message), open the folder that holds
-// it, or copy its path. Each action says on the sheet whether it worked.
+// it, or copy its path. Each action says on the sheet whether it worked; mail and folder wait
+// for their helper off the frame thread, and one that fails or does not answer in time is a
+// failure. A mail program that cannot take the picture is told, and the folder offered.
 #include <string>
 
 #include "platform/device/ShareRequest.h"
@@ -26,4 +28,5 @@ class DesktopShareSheet : public Component {
 
  private:
   void Say(bool worked, const char* workedText, const char* failedText);
+  bool Busy();
 };

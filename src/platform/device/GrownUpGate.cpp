@@ -30,7 +30,7 @@ GrownUpGate* GrownUpGate::Instance() {
   return gate;
 }
 
-bool GrownUpGate::Ask(Solved onSolved) {
+bool GrownUpGate::Ask(const char* purpose, Solved onSolved) {
   GrownUpGate* gate = Instance();
   if (!gate) {
     Log::Warning("Grown-up gate: no screen to ask on, so nothing leaves the game");
@@ -43,7 +43,8 @@ bool GrownUpGate::Ask(Solved onSolved) {
   gate->onSolved_ = std::move(onSolved);
   gate->typed_.clear();
   if (UILabel* label = gate->questionLabel.Get()) label->text = next.Text();
-  if (UILabel* label = gate->answerLabel.Get()) label->text = "_ _";
+  if (UILabel* label = gate->purposeLabel.Get()) label->text = Tr(purpose);
+  gate->ShowTyped();
   gate->Show(Page::Question);
   gate->Feedback("Sounds/ButtonClick");
   return true;
@@ -66,8 +67,9 @@ void GrownUpGate::Build() {
 
   GameObject* ask = kit::Node(layer, "QuestionPage");
   questionPage = ask;
-  questionLabel = kit::Label(ask, "Question", "", {-150, 120}, 72, 420, 3, true);
-  answerLabel = kit::Label(ask, "Answer", "_ _", {210, 120}, 72, 220, 3, true);
+  purposeLabel = kit::Label(ask, "Purpose", "", {0, card.y * 0.5f - 118}, 30, 640, 3);
+  questionLabel = kit::Label(ask, "Question", "", {-140, 110}, 64, 440, 3, true);
+  answerLabel = kit::Label(ask, "Answer", "_ _", {230, 110}, 64, 220, 3, true);
   for (int digit = 0; digit <= 9; ++digit) {
     // 1 to 9 then 0, as on a phone's keypad row.
     int slot = digit == 0 ? 9 : digit - 1;
@@ -100,11 +102,22 @@ void GrownUpGate::Feedback(const char* clip) {
   if (auto sound = source ? Resources::LoadClip(clip) : nullptr) source->PlayOneShot(sound);
 }
 
+void GrownUpGate::ShowTyped() {
+  UILabel* label = answerLabel.Get();
+  if (!label) return;
+  std::string shown;
+  for (size_t i = 0; i < size_t(question_.Digits()); ++i) {
+    if (i > 0) shown += ' ';
+    shown += i < typed_.size() ? typed_[i] : '_';
+  }
+  label->text = shown;
+}
+
 void GrownUpGate::PressDigit(int digit) {
   if (page_ != Page::Question || digit < 0 || digit > 9) return;
   typed_ += static_cast<char>('0' + digit);
-  if (UILabel* label = answerLabel.Get()) label->text = typed_.size() == 1 ? typed_ + " _" : typed_;
-  if (typed_.size() < 2) {
+  ShowTyped();
+  if (typed_.size() < size_t(question_.Digits())) {
     Feedback("Sounds/Tap");
     // Keys and controllers start again from the cross: the next digit is walked to afresh,
     // so pressing on at random passes no more often than tapping at random.
@@ -155,6 +168,25 @@ void GrownUpGate::Close() {
   Show(Page::Hidden);
 }
 
+void GrownUpGate::Await(std::shared_ptr<HelperJob> job, std::function<void(bool done)> then) {
+  awaited_ = std::move(job);
+  then_ = std::move(then);
+  Update();
+}
+
+void GrownUpGate::Update() {
+  if (!awaited_) return;
+  if (awaited_->Current() == HelperJob::State::Running) {
+    WakeWithin(0.1);  // the job also wakes the loop when it ends
+    return;
+  }
+  bool done = awaited_->Current() == HelperJob::State::Done;
+  awaited_ = nullptr;
+  auto then = std::move(then_);
+  then_ = nullptr;
+  if (then) then(done);
+}
+
 void GrownUpGate::VisitHandles(HandleVisitor& visit) {
-  visit(overlay, questionPage, noticePage, sheetPage, questionLabel, answerLabel, noticeLabel);
+  visit(overlay, questionPage, noticePage, sheetPage, questionLabel, answerLabel, noticeLabel, purposeLabel);
 }

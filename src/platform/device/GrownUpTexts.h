@@ -6,6 +6,12 @@
 
 namespace GrownUpTexts {
 inline constexpr const char* kGateTitle = TrNoop("For grown-ups");
+inline constexpr const char* kToOpenStore = TrNoop("To open the store, solve this:");
+inline constexpr const char* kToWriteMail = TrNoop("To write us a mail, solve this:");
+inline constexpr const char* kToOpenWebPage = TrNoop("To open a web page, solve this:");
+inline constexpr const char* kToShare = TrNoop("To share the picture, solve this:");
+inline constexpr const char* kToDeletePhoto = TrNoop("To delete this photo, solve this:");
+inline constexpr const char* kLinkOpening = TrNoop("Opening...");
 inline constexpr const char* kLinkFailed = TrNoop("This link could not be opened here.");
 inline constexpr const char* kShareTitle = TrNoop("Share the picture");
 inline constexpr const char* kShareMail = TrNoop("Mail");
@@ -13,6 +19,11 @@ inline constexpr const char* kShareFolder = TrNoop("Folder");
 inline constexpr const char* kShareCopy = TrNoop("Copy path");
 inline constexpr const char* kMailStarted = TrNoop("The mail program is opening.");
 inline constexpr const char* kMailFailed = TrNoop("No mail program could be started.");
+inline constexpr const char* kMailOpening = TrNoop("Starting the mail program...");
+inline constexpr const char* kMailWithoutPicture =
+    TrNoop("The mail program cannot take the picture. Open the folder to attach it.");
+inline constexpr const char* kFolderOpening = TrNoop("Opening the folder...");
+inline constexpr const char* kStillWorking = TrNoop("Still working on it, one moment.");
 inline constexpr const char* kFolderStarted = TrNoop("The folder is opening.");
 inline constexpr const char* kFolderFailed = TrNoop("The folder could not be opened.");
 inline constexpr const char* kCopied = TrNoop("The picture's path is copied.");

@@ -5,13 +5,15 @@
 
 namespace {
 struct InstalledLinkHandler {
-  std::unique_ptr<LinkHandler> handler = std::make_unique<RecordingLinkHandler>();
+  std::shared_ptr<LinkHandler> handler = std::make_shared<RecordingLinkHandler>();
 };
-std::unique_ptr<LinkHandler>& Slot() { return ProcessState::Get<InstalledLinkHandler>().handler; }
+std::shared_ptr<LinkHandler>& Slot() { return ProcessState::Get<InstalledLinkHandler>().handler; }
 }  // namespace
 
 LinkHandler& LinkHandler::Current() { return *Slot(); }
 
+std::shared_ptr<LinkHandler> LinkHandler::Shared() { return Slot(); }
+
 void LinkHandler::SetCurrent(std::unique_ptr<LinkHandler> handler) {
-  Slot() = handler ? std::move(handler) : std::make_unique<RecordingLinkHandler>();
+  Slot() = handler ? std::shared_ptr<LinkHandler>(std::move(handler)) : std::make_shared<RecordingLinkHandler>();
 }

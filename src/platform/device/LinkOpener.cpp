@@ -5,6 +5,7 @@
 #include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/device/GrownUpTexts.h"
+#include "platform/device/HelperJob.h"
 #include "platform/device/LinkHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
@@ -70,12 +71,24 @@ bool LinkOpener::OpenURL(const std::string& url, std::function<void(bool opened)
     Log::Info("Links are switched off by the grown-ups' settings: " + link);
     return false;
   }
-  return GrownUpGate::Ask([link, done = std::move(done)](GrownUpGate& gate) {
-    bool opened = LinkHandler::Current().Open(link);
-    if (!opened) {
-      Log::Warning("The desktop could not open the link: " + link);
-      gate.ShowNotice(Tr(GrownUpTexts::kLinkFailed));
-    }
-    if (done) done(opened);
+  const char* purpose = StartsWith(url, kMarketDetails) ? GrownUpTexts::kToOpenStore
+                        : StartsWith(url, kMailto)      ? GrownUpTexts::kToWriteMail
+                                                        : GrownUpTexts::kToOpenWebPage;
+  return GrownUpGate::Ask(purpose, [link, done = std::move(done)](GrownUpGate& gate) {
+    std::shared_ptr<LinkHandler> handler = LinkHandler::Shared();
+    gate.ShowNotice(Tr(GrownUpTexts::kLinkOpening));
+    auto job = HelperJob::Start([handler, link] { return HelperJob::Outcome{handler->Open(link), {}}; },
+                                handler->AnswersAtOnce());
+    gate.Await(job, [&gate, link, done](bool opened) {
+      // Only an answer that the link opened counts; a helper that hung or failed is told.
+      bool stillShown = gate.Showing() == GrownUpGate::Page::Notice;
+      if (!opened) {
+        Log::Warning("The desktop could not open the link: " + link);
+        if (stillShown) gate.ShowNotice(Tr(GrownUpTexts::kLinkFailed));
+      } else if (stillShown) {
+        gate.Close();
+      }
+      if (done) done(opened);
+    });
   });
 }

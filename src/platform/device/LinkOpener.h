@@ -8,8 +8,9 @@
 class LinkOpener {
  public:
   /// Checks `url`, asks the grown-up gate and, once it is answered, hands the link to the
-  /// current LinkHandler; `done` then hears whether the platform opened it (a failure is also
-  /// shown on the gate's card). A "market://details?..." link is sent to the store's web page
+  /// current LinkHandler (off the frame thread when it waits for a helper); `done` then hears,
+  /// on the frame thread, whether the platform opened it (a failure or a helper that did not
+  /// answer in time is also shown on the gate's card). A "market://details?..." link is sent to the store's web page
   /// instead (desktops have no store app). False when refused, switched off by a grown-up or
   /// when no gate can be shown: then nothing is opened and `done` is never called.
   static bool OpenURL(const std::string& url, std::function<void(bool opened)> done = {});

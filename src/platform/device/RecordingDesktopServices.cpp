@@ -10,12 +10,12 @@ bool RecordingDesktopServices::Open(const std::string& fileOrLink) {
   return true;
 }
 
-bool RecordingDesktopServices::ComposeMail(const std::string& subject, const std::string& body,
-                                           const std::string& attachment) {
-  if (!mailWorks) return false;
+DesktopServices::MailResult RecordingDesktopServices::ComposeMail(const std::string& subject, const std::string& body,
+                                                            const std::string& attachment) {
+  if (!mailWorks) return MailResult::Failed;
   mails.push_back({subject, body, attachment});
   Log::Info("Desktop (recorded, not launched): mail \"" + subject + "\" with " + attachment);
-  return true;
+  return mailAttaches ? MailResult::Attached : MailResult::WithoutAttachment;
 }
 
 bool RecordingDesktopServices::CopyText(const std::string& text) {

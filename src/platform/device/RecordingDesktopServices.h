@@ -15,10 +15,10 @@ class RecordingDesktopServices : public DesktopServices {
   std::vector<std::string> opened;
   std::vector<Mail> mails;
   std::vector<std::string> copied;
-  bool openWorks = true, mailWorks = true, copyWorks = true;
+  bool openWorks = true, mailWorks = true, copyWorks = true, mailAttaches = true;
 
   bool Open(const std::string& fileOrLink) override;
-  bool ComposeMail(const std::string& subject, const std::string& body, const std::string& attachment) override;
+  MailResult ComposeMail(const std::string& subject, const std::string& body, const std::string& attachment) override;
   bool CopyText(const std::string& text) override;
   /// "Pictures" inside the data folder.
   std::string PicturesFolder() override;

@@ -5,6 +5,7 @@
 #include "platform/device/DesktopShareSheet.h"
 #include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpSwitches.h"
+#include "platform/device/GrownUpTexts.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 
@@ -32,7 +33,7 @@ bool ShareSheet::Share(const ShareRequest& request) {
   }
   Log::Info("Share sheet: \"" + request.subject + "\" " + request.mediaPath);
   Filler fill = ProcessState::Get<ChosenSheet>().fill;
-  return GrownUpGate::Ask([request, fill](GrownUpGate& gate) {
+  return GrownUpGate::Ask(GrownUpTexts::kToShare, [request, fill](GrownUpGate& gate) {
     if (fill)
       fill(gate.ShowSheet(), request);
     else

@@ -12,6 +12,9 @@ class NullAudioBackend : public AudioBackend {
  public:
   int Play(const AudioClip& clip, bool loop, float gain) override {
     Record(clip, loop, gain);
+    // Ended voices go, so a long run of effects keeps the list short.
+    const double now = Time::UnscaledNow();
+    std::erase_if(voices_, [&](const Voice& v) { return !v.loop && now >= v.end; });
     voices_.push_back({++nextId_, loop, Time::UnscaledNow() + clip.length});
     return nextId_;
   }

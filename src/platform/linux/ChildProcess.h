@@ -7,6 +7,6 @@
 #include <vector>
 
 /// Starts `args` with stdin and stderr on /dev/null and stdout on /dev/null, or into a pipe
-/// whose read end goes to `*stdoutPipe` when it is given. 0, with `*error` set, when it
+/// whose read end goes to `*stdoutPipe` when it is given, in a process group of its own. 0, with `*error` set, when it
 /// cannot start.
 pid_t SpawnProcess(const std::vector<std::string>& args, int* stdoutPipe = nullptr, std::string* error = nullptr);

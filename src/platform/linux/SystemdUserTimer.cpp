@@ -1,33 +1,16 @@
 #include "platform/linux/SystemdUserTimer.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <ctime>
 
-#include "platform/linux/ChildProcess.h"
 #include "platform/linux/FreedesktopNotifier.h"
+#include "platform/linux/HelperProcess.h"
 #include "platform/linux/HelperPrograms.h"
 #include "platform/engine/Log.h"
 
 namespace {
-// Runs `args` to its end (at most kAnswerMs); true when it exited with 0.
 bool RunToEnd(const std::vector<std::string>& args) {
-  pid_t pid = SpawnProcess(args);
-  if (!pid) return false;
-  int status = 0;
-  for (int waited = 0; waited < SystemdUserTimer::kAnswerMs; waited += 5) {
-    pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (done < 0) return false;
-    usleep(5000);
-  }
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  return false;
+  return HelperProcess::Run(args, SystemdUserTimer::kAnswerMs).done;
 }
-
 }  // namespace
 
 std::string SystemdUserTimer::CalendarTime(int64_t dueTimeMs) {

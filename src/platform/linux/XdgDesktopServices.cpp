@@ -1,12 +1,10 @@
 #include "platform/linux/XdgDesktopServices.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/linux/ChildProcess.h"
+#include "platform/linux/HelperProcess.h"
 #include "platform/device/Clipboard.h"
 #include "platform/linux/HelperPrograms.h"
 #include "platform/linux/XdgUserDirs.h"
@@ -17,38 +15,21 @@ namespace {
 bool SafeOperand(const std::string& text) { return !text.empty() && text.front() != '-'; }
 }  // namespace
 
-XdgDesktopServices::~XdgDesktopServices() { ReapFinished(); }
-
-void XdgDesktopServices::ReapFinished() {
-  // The helpers hand over to the real program and exit; collect them so no zombie stays behind.
-  std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+bool XdgDesktopServices::Run(const std::vector<std::string>& args) {
+  if (!HelperPrograms::Available(args[0])) return false;
+  // xdg-open and xdg-email end once the desktop's program has the file or link (exit 3 or 4
+  // when nothing can handle it); one that has not ended within the limit counts as failed.
+  HelperProcess::Result result = HelperProcess::Run(args, HelperProcess::OpenLimitMs());
+  if (!result.done) Log::Warning("Desktop: " + result.why);
+  return result.done;
 }
 
-bool XdgDesktopServices::Run(const std::vector<std::string>& args) {
-  ReapFinished();
-  if (!HelperPrograms::Available(args[0])) return false;
-  std::string error;
-  pid_t pid = SpawnProcess(args, nullptr, &error);
-  if (!pid) {
-    Log::Warning("Desktop: cannot start " + args[0] + ": " + error);
-    return false;
-  }
-  // xdg-open and xdg-email fail fast when nothing can handle the file or link (exit 3 or 4);
-  // a helper still running after the wait has started a program that stays open.
-  for (int waited = 0; waited < kAnswerMs; waited += 10) {
-    int status = 0;
-    pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) {
-      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-      Log::Warning("Desktop: " + args[0] + " could not do it (exit status " +
-                   std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
-      return false;
-    }
-    if (done < 0) return false;
-    usleep(10000);
-  }
-  children_.push_back(pid);
-  return true;
+bool XdgDesktopServices::TakesAttachments(const std::string& mailtoHandler) {
+  std::string name;
+  for (char c : mailtoHandler) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* known : {"thunderbird", "icedove", "evolution", "kmail"})
+    if (name.find(known) != std::string::npos) return true;
+  return false;
 }
 
 bool XdgDesktopServices::Open(const std::string& fileOrLink) {
@@ -59,13 +40,25 @@ bool XdgDesktopServices::Open(const std::string& fileOrLink) {
   return Run({"xdg-open", fileOrLink});
 }
 
-bool XdgDesktopServices::ComposeMail(const std::string& subject, const std::string& body,
-                                     const std::string& attachment) {
+DesktopServices::MailResult XdgDesktopServices::ComposeMail(const std::string& subject, const std::string& body,
+                                                      const std::string& attachment) {
   if (!SafeOperand(attachment)) {
     Log::Warning("Desktop: refused to attach \"" + attachment + "\"");
-    return false;
+    return MailResult::Failed;
   }
-  return Run({"xdg-email", "--utf8", "--subject", subject, "--body", body, "--attach", attachment});
+  // xdg-email hands the attachment on only to a few mail programs; the others open the mail
+  // without it and still exit with 0.
+  std::string handler;
+  if (HelperPrograms::Available("xdg-mime")) {
+    HelperProcess::Result query =
+        HelperProcess::Run({"xdg-mime", "query", "default", "x-scheme-handler/mailto"}, HelperProcess::OpenLimitMs(), true);
+    if (query.done) handler = query.output;
+  }
+  if (!Run({"xdg-email", "--utf8", "--subject", subject, "--body", body, "--attach", attachment})) return MailResult::Failed;
+  if (TakesAttachments(handler)) return MailResult::Attached;
+  Log::Info("Desktop: the mail program (" + (handler.empty() ? std::string("unknown") : handler.substr(0, handler.find('\n'))) +
+            ") is not known to take attachments; the picture must be attached by hand");
+  return MailResult::WithoutAttachment;
 }
 
 bool XdgDesktopServices::CopyText(const std::string& text) { return Clipboard::Copy(text); }

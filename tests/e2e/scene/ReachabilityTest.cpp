@@ -11,6 +11,7 @@
 
 #include "../../menus/MenuGameFixture.h"
 #include "platform/device/GrownUpGate.h"
+#include "platform/device/GrownUpTexts.h"
 #include "services/AdvertisementManager.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/BoxCollider.h"
@@ -230,7 +231,7 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   ExpectScreenReachable(GameState::BurgurEatingPanel);
 
   // Share and links first ask a grown-up: the gate's keypad and cross are whole and on top too.
-  ASSERT_TRUE(GrownUpGate::Ask([](GrownUpGate&) {}));
+  ASSERT_TRUE(GrownUpGate::Ask(GrownUpTexts::kToOpenStore, [](GrownUpGate&) {}));
   Wait(0.5);
   GrownUpGate* gate = GrownUpGate::Instance();
   ASSERT_TRUE(gate && gate->overlay && gate->overlay->ActiveInHierarchy());

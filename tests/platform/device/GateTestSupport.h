@@ -17,10 +17,12 @@ inline GameObject* Part(const std::string& path) {
   GrownUpGate* g = GrownUpGate::Instance();
   return g ? g->gameObject()->FindChild(path) : nullptr;
 }
-/// The two keys of the right answer, or of a wrong one.
+/// The keys of the right answer, or of a wrong one with as many digits.
 inline std::vector<GameObject*> Keys(bool right) {
   int answer = GrownUpGate::Instance()->Question().Answer();
-  if (!right) answer = answer == 99 ? 98 : answer + 1;
-  return {Part("Digit" + std::to_string(answer / 10)), Part("Digit" + std::to_string(answer % 10))};
+  if (!right) answer = answer == 99 || answer == 999 ? answer - 1 : answer + 1;
+  std::vector<GameObject*> keys;
+  for (char digit : std::to_string(answer)) keys.push_back(Part(std::string("Digit") + digit));
+  return keys;
 }
 }  // namespace gate

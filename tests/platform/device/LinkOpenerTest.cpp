@@ -33,9 +33,9 @@ class LinkOpenerTest : public ::testing::Test {
   bool Answer(bool right) {
     GrownUpGate* gate = GrownUpGate::Instance();
     if (!gate || gate->Showing() != GrownUpGate::Page::Question) return false;
-    int answer = gate->Question().Answer() + (right ? 0 : 1);
-    gate->PressDigit(answer / 10 % 10);
-    gate->PressDigit(answer % 10);
+    int answer = gate->Question().Answer();
+    if (!right) answer = answer == 99 ? 98 : answer + 1;
+    for (char digit : std::to_string(answer)) gate->PressDigit(digit - '0');
     return true;
   }
   Scene scene;
@@ -132,8 +132,8 @@ TEST_F(LinkOpenerTest, EachGateAsksAFreshQuestion) {
     LinkOpener::OpenURL("https://example.org");
     GateQuestion q = GrownUpGate::Instance()->Question();
     EXPECT_FALSE(q.left == last.left && q.right == last.right) << i;
-    EXPECT_GE(q.Answer(), 10);
-    EXPECT_LE(q.Answer(), 81);
+    EXPECT_GE(q.Answer(), 22);
+    EXPECT_LE(q.Answer(), 171);
     last = q;
   }
 }

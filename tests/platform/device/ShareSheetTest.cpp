@@ -29,8 +29,7 @@ class ShareSheetTest : public ::testing::Test {
   bool Solve() {
     GrownUpGate* gate = GrownUpGate::Instance();
     if (gate->Showing() != GrownUpGate::Page::Question) return false;
-    gate->PressDigit(gate->Question().Answer() / 10);
-    gate->PressDigit(gate->Question().Answer() % 10);
+    for (char digit : std::to_string(gate->Question().Answer())) gate->PressDigit(digit - '0');
     return true;
   }
   DesktopShareSheet* Sheet() { return GrownUpGate::Instance()->sheetPage->GetComponent<DesktopShareSheet>(); }
@@ -103,6 +102,21 @@ TEST_F(ShareSheetTest, AFailingActionSaysSoOnTheSheet) {
     EXPECT_EQ(Log::Count(c.said, LogLevel::Warning), 1);
   }
   EXPECT_EQ(GrownUpGate::Instance()->Showing(), GrownUpGate::Page::Sheet) << "a failure closed the sheet";
+}
+
+// A mail program that opens the mail without the picture is no success: the sheet says so and
+// points to the folder, whose button opens it.
+TEST_F(ShareSheetTest, AMailWithoutThePictureSaysSoAndOffersTheFolder) {
+  desktop->mailAttaches = false;
+  ShareSheet::Share({file.string(), "Zestora", "text", true, "org.zestora.burgers"});
+  ASSERT_TRUE(Solve());
+  Sheet()->OnMail();
+  EXPECT_EQ(Status(), GrownUpTexts::kMailWithoutPicture);
+  ASSERT_EQ(desktop->mails.size(), 1u);
+  Sheet()->OnFolder();
+  EXPECT_EQ(Status(), GrownUpTexts::kFolderStarted);
+  ASSERT_EQ(desktop->opened.size(), 1u);
+  EXPECT_EQ(desktop->opened[0], file.parent_path().string());
 }
 
 TEST_F(ShareSheetTest, ClosedGateOrSwitchedOffSharingHandsNothingOn) {

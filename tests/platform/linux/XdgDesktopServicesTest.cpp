@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/linux/HelperProcess.h"
 #include "platform/linux/XdgDesktopServices.h"
 #include "platform/engine/Log.h"
 
@@ -61,10 +63,40 @@ TEST_F(XdgDesktopServicesTest, OpenPassesThePathAsOneArgumentWithoutAShell) {
 
 TEST_F(XdgDesktopServicesTest, MailGetsSubjectBodyAndAttachmentAsSeparateArguments) {
   Script("xdg-email", "printf '%s|' \"$@\" > \"" + (bin / "args").string() + "\"");
+  Script("xdg-mime", "echo thunderbird.desktop");
   XdgDesktopServices desktop;
-  EXPECT_TRUE(desktop.ComposeMail("Zestora", "Hey; $(id)\nhttps://x", "/tmp/a b.png"));
+  EXPECT_EQ(desktop.ComposeMail("Zestora", "Hey; $(id)\nhttps://x", "/tmp/a b.png"), DesktopServices::MailResult::Attached);
   EXPECT_EQ(Read("args"), "--utf8|--subject|Zestora|--body|Hey; $(id)\nhttps://x|--attach|/tmp/a b.png|");
-  EXPECT_FALSE(desktop.ComposeMail("s", "b", "--help"));
+  EXPECT_EQ(desktop.ComposeMail("s", "b", "--help"), DesktopServices::MailResult::Failed);
+}
+
+// xdg-email opens every mail program, but hands the picture only to a few; with another one
+// (or none known) the mail opens without it, and the game must say so.
+TEST_F(XdgDesktopServicesTest, AMailProgramThatCannotTakeThePictureIsNamedAsSuch) {
+  Script("xdg-email", "exit 0");
+  XdgDesktopServices desktop;
+  for (const char* handler : {"org.gnome.Geary.desktop", ""}) {
+    Script("xdg-mime", std::string("echo ") + handler);
+    EXPECT_EQ(desktop.ComposeMail("s", "b", "/tmp/a.png"), DesktopServices::MailResult::WithoutAttachment) << handler;
+  }
+  for (const char* handler : {"thunderbird.desktop", "org.kde.kmail2.desktop", "org.gnome.Evolution.desktop"})
+    EXPECT_TRUE(XdgDesktopServices::TakesAttachments(handler)) << handler;
+}
+
+// A helper that hangs is stopped at the time limit, with what it started, and counts as a
+// failure: the game never reports as done what did not happen.
+TEST_F(XdgDesktopServicesTest, AHelperThatHangsIsAFailureAtTheTimeLimit) {
+  const std::string started = (bin / "started").string(), child = (bin / "child-alive").string();
+  Script("xdg-open", "touch \"" + started + "\"; (sleep 30; touch \"" + child + "\") & sleep 30");
+  HelperProcess::SetOpenLimitMs(300);
+  XdgDesktopServices desktop;
+  auto began = std::chrono::steady_clock::now();
+  EXPECT_FALSE(desktop.Open("https://example.org"));
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  EXPECT_GE(seconds, 0.3);
+  EXPECT_LT(seconds, 3.0);
+  EXPECT_TRUE(fs::exists(started));
+  EXPECT_EQ(Log::Count("xdg-open did not answer within 1 s", LogLevel::Warning), 1);
 }
 
 // A helper that answers "cannot" (xdg-open exits 3 or 4 when nothing handles the link) is a
