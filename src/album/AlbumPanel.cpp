@@ -560,6 +560,7 @@ void AlbumPanel::OnConfirmDelete() {
   if (done.empty()) {
     Log::Warning("Album: could not move " + photo.path + " to the trash: " + error);
     PlayButton();
+    GrownUpGate::Tell(Tr(GrownUpTexts::kDeleteFailed));
     return;
   }
   Log::Info("Album: " + photo.path + " " + done);

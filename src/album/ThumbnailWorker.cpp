@@ -1,5 +1,8 @@
 #include "album/ThumbnailWorker.h"
 
+#include <filesystem>
+
+#include "platform/engine/Log.h"
 #include "platform/engine/LoopWake.h"
 #include "platform/engine/Threads.h"
 
@@ -63,6 +66,8 @@ bool ThumbnailWorker::Idle() const {
   return !busy_ && !listFolder_ && urgent_.empty() && waiting_.empty() && !listed_ && done_.empty();
 }
 
+namespace fs = std::filesystem;
+
 void ThumbnailWorker::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
@@ -79,6 +84,13 @@ void ThumbnailWorker::DoOne(std::unique_lock<std::mutex>& lock) {
     busy_ = true;
     lock.unlock();
     std::vector<AlbumPhoto> photos = ListAlbum(folder);
+    // A thumbnail whose photo is gone goes with it; a missing folder says nothing of that.
+    std::error_code folderError;
+    if (fs::is_directory(folder, folderError)) {
+      int dropped = Thumbnails::DropOthers(photos, cacheFolder_);
+      if (dropped > 0)
+        Log::Info("Album: " + std::to_string(dropped) + " thumbnail(s) of photos no longer there removed from the cache");
+    }
     lock.lock();
     busy_ = false;
     listed_ = std::move(photos);

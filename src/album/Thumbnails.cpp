@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "platform/engine/Resources.h"
@@ -127,6 +128,21 @@ std::shared_ptr<Texture> Shrink(const std::shared_ptr<Texture>& picture, int max
   }
   out->SetName(picture->Name());
   return out;
+}
+
+int DropOthers(const std::vector<AlbumPhoto>& photos, const std::string& cacheFolder) {
+  std::set<std::string> kept;
+  for (const AlbumPhoto& photo : photos) kept.insert(fs::path(CacheFile(photo, cacheFolder)).filename().string());
+  int dropped = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(fs::path(cacheFolder) / "thumbnails", error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    // Only names this cache gives ("<16 hex digits>.png"); anything else is left alone.
+    if (name.size() != 20 || name.substr(16) != ".png" || kept.count(name)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++dropped;
+  }
+  return dropped;
 }
 
 Result Thumbnail(const AlbumPhoto& photo, const std::string& cacheFolder) {

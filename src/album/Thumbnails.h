@@ -24,6 +24,9 @@ struct Result {
 
 /// The cache file for `photo`'s thumbnail inside `cacheFolder`.
 std::string CacheFile(const AlbumPhoto& photo, const std::string& cacheFolder);
+/// Removes the cached thumbnails of `cacheFolder` that belong to none of `photos` (a photo
+/// deleted or changed outside the game); returns how many went. Its own thread only.
+int DropOthers(const std::vector<AlbumPhoto>& photos, const std::string& cacheFolder);
 /// The thumbnail, from the cache when it holds a readable one, else made and cached.
 Result Thumbnail(const AlbumPhoto& photo, const std::string& cacheFolder);
 /// The whole photo.

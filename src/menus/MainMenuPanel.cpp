@@ -20,6 +20,12 @@ void Show(const ObjectRef& icon, bool shown) {
 }
 }  // namespace
 
+void MainMenuPanel::Awake() {
+  const bool muted = AudioListener::Volume() == 0;
+  Show(musicOff, muted);
+  Show(musicOn, !muted);
+}
+
 void MainMenuPanel::OnClickPlay() {
   PlayClick();
   Push(GameState::BurgurMakingPanel);

@@ -11,6 +11,8 @@ class MainMenuPanel : public BasePanel {
   ObjectRef musicOn;
   ObjectRef musicOff;
 
+  /// Shows the sound icon for the output as it is: the menu is made afresh on every visit.
+  void Awake() override;
   void OnClickPlay();
   void OnClickPrivacyPolicy();
   void OnClickFeedBack();

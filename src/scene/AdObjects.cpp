@@ -31,7 +31,8 @@ HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
   ad->configuration.adCategory = eAdsCategory::CROSSPROMO;
   ad->configuration.adType = eAdsType::INTERSTITIAL;
   ad->configuration.adPriority = 0;
-  ad->pictures = {"Ads/HouseAd1", "Ads/HouseAd2"};
+  // A new burger to make and the child's own album: what the game really has.
+  ad->cards = {{"Ads/HouseAd1", GameState::BurgurMakingPanel}, {"Ads/HouseAd2", GameState::PhotoAlbum}};
 
   GameObject* card = kit::Node(object, "HouseAdCard");
   card->SetActive(false);

@@ -2,9 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
+void PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
+}
+
 void Unpause() {
   if (GameManager* manager = GameManager::Instance()) manager->isPaused = false;
 }
@@ -13,6 +18,7 @@ void Unpause() {
 void GDPRConsentWithdrawal::OnAgree() {
   if (agreed_) return;
   agreed_ = true;
+  PlayClick();
   Unpause();
   // Written before the wait: leaving the game during it still asks again on the next start.
   GameManager::SetAds_Enabled(false);
@@ -22,6 +28,7 @@ void GDPRConsentWithdrawal::OnAgree() {
 
 void GDPRConsentWithdrawal::OnCross() {
   if (agreed_) return;
+  PlayClick();
   Unpause();
   if (auto* nav = GameNavigationController::Instance()) nav->PopMenu();
 }

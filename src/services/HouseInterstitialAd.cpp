@@ -4,6 +4,7 @@
 #include "core/GameNavigationController.h"
 #include "core/GameStateListener.h"
 #include "core/SoundManager.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -16,10 +17,12 @@ void HouseInterstitialAd::InitNetwork() { LoadNext(); }
 
 void HouseInterstitialAd::LoadNext() {
   // A missing picture is skipped (Resources warns once); with none left nothing is reported.
-  for (size_t tried = 0; tried < pictures.size() && !loaded_; ++tried) {
-    const std::string& path = pictures[nextPicture_ % pictures.size()];
-    nextPicture_ = (nextPicture_ + 1) % pictures.size();
-    loaded_ = Resources::LoadTexture(path);
+  for (size_t tried = 0; tried < cards.size() && !loaded_; ++tried) {
+    const Card& next = cards[nextPicture_ % cards.size()];
+    nextPicture_ = (nextPicture_ + 1) % cards.size();
+    if (next.opens == GameState::PhotoAlbum && !GrownUpSwitches::Get().photos) continue;
+    loaded_ = Resources::LoadTexture(next.picture);
+    loadedOpens_ = next.opens;
   }
   if (!loaded_) {
     Log::Warning("House interstitial: no picture to show");
@@ -74,6 +77,7 @@ void HouseInterstitialAd::ShowAd() {
   }
   if (UITexture* image = cardImage.Get()) image->SetTexture(loaded_);
   loaded_.reset();
+  shownOpens_ = loadedOpens_;
   if (GameObject* close = closeButton.Get()) close->SetActive(false);
   cardObject->SetActive(true);
   if (UITexture* image = cardImage.Get()) {
@@ -129,8 +133,16 @@ void HouseInterstitialAd::OnCloseClicked() {
 }
 
 void HouseInterstitialAd::OnPlayClicked() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayCheerSound();
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
   Close();
+  GameNavigationController* navigation = GameNavigationController::Instance();
+  if (!navigation) return;
+  if (shownOpens_ == GameState::PhotoAlbum) {
+    navigation->PopMenuToState(GameState::MainMenu);
+    navigation->PushPanel(GameState::PhotoAlbum);
+  } else {
+    navigation->PopMenuToState(GameState::BurgurMakingPanel);
+  }
 }
 
 void HouseInterstitialAd::Close() {

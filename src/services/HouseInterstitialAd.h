@@ -1,9 +1,9 @@
 #pragma once
-// Our own cross-promotion interstitial, offline: it "loads" one of its local pictures, reports
-// it ready, and when shown puts a full-screen card over the game. The child closes it with a
-// big cross that appears after a short delay, or with its Play button, which closes it with a
-// cheer: the card leads nowhere. It is ready only now and then (a few minutes and two games
-// after the last card) and never while a popup is up.
+// Our own interstitial, offline: it "loads" one of its local pictures, reports it ready, and
+// when shown puts a full-screen card over the game. Each card shows something the game has (a
+// new burger to make, the child's photo album) and its Play button goes there; the big cross,
+// which appears after a short delay, only closes it. It is ready only now and then (a few
+// minutes and two games after the last card) and never while a popup is up.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +19,13 @@ class UITexture;
 class HouseInterstitialAd : public BasicAdNetwork, public BackKeyReceiver {
   DECLARE_COMPONENT(HouseInterstitialAd)
  public:
-  /// Picture paths ("Ads/HouseAd1"), shown in turn.
-  std::vector<std::string> pictures;
+  /// What a card shows and where its Play button goes.
+  struct Card {
+    std::string picture;  // "Ads/HouseAd1"
+    GameState opens = GameState::BurgurMakingPanel;  // a fresh making screen, or PhotoAlbum
+  };
+  /// Shown in turn; an album card only while photos are allowed.
+  std::vector<Card> cards;
   /// The card (inactive until shown): above every panel, swallowing taps meant for the game.
   ObjectRef card;
   Ref<UITexture> cardImage;
@@ -41,7 +46,8 @@ class HouseInterstitialAd : public BasicAdNetwork, public BackKeyReceiver {
 
   /// Bound to the cross: closes the card and loads the next picture.
   void OnCloseClicked();
-  /// Bound to the card's Play button: closes the card with a cheer, the child plays on.
+  /// Bound to the card's Play button: closes the card and goes where it shows (back to a fresh
+  /// making screen, or to the album from the main menu).
   void OnPlayClicked();
   /// Told of every screen change: counts games (an eating screen reached from outside it)
   /// and withdraws or reports readiness as popups come and go.
@@ -67,6 +73,8 @@ class HouseInterstitialAd : public BasicAdNetwork, public BackKeyReceiver {
   int32_t gamesSinceCard_ = 1 << 20;
   double shownAt_ = -1e18;
   std::shared_ptr<Texture> loaded_;
+  GameState loadedOpens_ = GameState::BurgurMakingPanel;
+  GameState shownOpens_ = GameState::BurgurMakingPanel;
   size_t nextPicture_ = 0;
   double revealAt_ = -1;  // unscaled time; negative: nothing waiting
 };

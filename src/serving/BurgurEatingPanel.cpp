@@ -6,6 +6,7 @@
 #include "core/GameNavigationController.h"
 #include "core/Settings.h"
 #include "core/SoundManager.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -51,7 +52,9 @@ void BurgurEatingPanel::Awake() {
 
 void BurgurEatingPanel::Start() {
   GameManager* manager = GameManager::Instance();
-  if (manager && (manager->isRateDone || PreferenceStore::Instance().GetInt(PreferenceKeys::IS_RATE_DONE, 0) != 0)) {
+  // With links switched off by the grown-ups the popup could neither rate nor write: not asked.
+  const bool rated = manager && (manager->isRateDone || PreferenceStore::Instance().GetInt(PreferenceKeys::IS_RATE_DONE, 0) != 0);
+  if (rated || !GrownUpSwitches::Get().links) {
     OpenEating(gameObject()->OwnerScene());
   } else {
     if (manager) manager->isRateDone = true;

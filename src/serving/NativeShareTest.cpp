@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Settings.h"
+#include "platform/device/GrownUpSwitches.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Input.h"
@@ -18,6 +19,11 @@ std::string NativeShareTest::ShareMessage() {
 }
 
 Routine NativeShareTest::TakeSSAndShare() {
+  // Switched off by the grown-ups: no picture is made for a share that cannot happen.
+  if (!GrownUpSwitches::Get().share) {
+    Log::Info("Sharing is switched off by the grown-ups' settings: no picture written");
+    co_return;
+  }
   Log::Info("Capture screen");
   co_await WaitEndOfFrame();
   // The screenshot belongs to this share alone and goes when the routine ends.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "RunZestora.h"
@@ -62,4 +65,35 @@ TEST(GrownUpSwitchesRun, EachStartArmsItsOwnTimerAndSwitchingOffStopsThemAll) {
   EXPECT_EQ(armed(), 0u) << off.err;
   EXPECT_EQ(folder.Read("systemctl.calls"), "--user stop zestora-invitation*.timer\n");
   EXPECT_NE(off.err.find("Notifications are switched off by the grown-ups' settings"), std::string::npos) << off.err;
+}
+
+// A way out the grown-ups switched off leaves no control that does nothing: with sharing off
+// the eating screen has no Share button and no picture is ever written; with links off the
+// menu has no feedback button and no rate popup asks to rate.
+TEST(GrownUpSwitchesRun, SwitchedOffWaysOutLeaveNoDeadControl) {
+  const std::string toEating =
+      "frames 5\ntap Agree\nwait 1.5\ndump\ntap Play\nwait 1\ntap PattyGrid/Patty1\nwait 0.5\ntap Bun\nwait 1\n"
+      "tap BunGrid/0.0\nwait 1.5\ntap BurgurMakingPanel/Next\nwait 0.5\ntap AddOnPanel/Next\nwait 3.5\n";
+  auto has = [](const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"])
+      if (o["name"] == name) return true;
+    return false;
+  };
+  ZestoraFolder folder;
+  std::filesystem::create_directories(folder.path / "config" / "zestora");
+  folder.Write("config/zestora/zestora.conf", "share = off\nlinks = off\n");
+  ZestoraRun run = folder.Run("--headless --script -", toEating + "expect-top BurgurEatingPanel\ndump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<nlohmann::json> dumps;
+  std::istringstream out(run.out);
+  for (std::string line, text; std::getline(out, line);) {
+    text += line + "\n";
+    if (line == "}") dumps.push_back(nlohmann::json::parse(std::exchange(text, ""), nullptr, false));
+  }
+  ASSERT_EQ(dumps.size(), 2u) << run.out;
+  EXPECT_TRUE(has(dumps[0], "Play"));
+  EXPECT_FALSE(has(dumps[0], "Feedback")) << "links are off";
+  EXPECT_FALSE(has(dumps[1], "ShareButton")) << "sharing is off";
+  EXPECT_TRUE(has(dumps[1], "HomeButton"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "data" / "zestora" / "Zestora.png"));
 }

@@ -50,14 +50,20 @@ TEST_F(MainMenuPanelTest, SoundSwitchesTheWholeGameAndSwapsTheIcons) {
   EXPECT_EQ(Played("ButtonClick"), 2);
 }
 
-// The menu does not look at the volume: a fresh copy starts from the template's icons.
-TEST_F(MainMenuPanelTest, AFreshMenuShowsTheTemplatesIconsWhateverTheVolume) {
+// A fresh copy of the menu shows the sound as it is: muted, then back on.
+TEST_F(MainMenuPanelTest, AFreshMenuShowsTheSoundAsItIs) {
   StartAtMainMenu();
   Tap(S::MainMenu, "Sound");
   Tap(S::MainMenu, "Privacy");
   Tap(S::PrivacyPolicy, "Ok");
   EXPECT_EQ(Top(), S::MainMenu);
   EXPECT_EQ(AudioListener::Volume(), 0);
+  EXPECT_FALSE(Shown("MusicOn"));
+  EXPECT_TRUE(Shown("MusicOff"));
+  Tap(S::MainMenu, "Sound");
+  Tap(S::MainMenu, "Privacy");
+  Tap(S::PrivacyPolicy, "Ok");
+  EXPECT_EQ(AudioListener::Volume(), 1);
   EXPECT_TRUE(Shown("MusicOn"));
   EXPECT_FALSE(Shown("MusicOff"));
 }

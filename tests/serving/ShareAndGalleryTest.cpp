@@ -1,5 +1,8 @@
 #include "platform/device/DesktopShareSheet.h"
 #include "platform/device/GateTestSupport.h"
+#include "platform/device/GrownUpSwitches.h"
+#include "platform/device/GrownUpTexts.h"
+#include "platform/ui/UILabel.h"
 #include <sys/resource.h>
 
 #include <csignal>
@@ -228,6 +231,21 @@ TEST_F(ShareAndGalleryTest, UnwritableAlbumKeepsTheGameAndTheNumber) {
   EXPECT_EQ(Log::Count("Gallery: cannot create the album folder", LogLevel::Warning), 1);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("screenShotNumber"), 0);
   EXPECT_EQ(Log::Count("Screenshot finished saving", LogLevel::Info), 0);
+  // The grown-up sees it on the card, naming the folder, not only in the log.
+  GrownUpGate* card = GrownUpGate::Instance();
+  ASSERT_EQ(card->Showing(), GrownUpGate::Page::Notice);
+  EXPECT_EQ(card->noticeLabel->text, TrFormat(GrownUpTexts::kPhotoNotSaved, (album / "Zestora").string()));
+  card->OnCross();
+  EXPECT_EQ(card->Showing(), GrownUpGate::Page::Hidden);
+}
+
+// With sharing switched off by the grown-ups a share makes no picture at all.
+TEST_F(ShareAndGalleryTest, SwitchedOffSharingWritesNoPicture) {
+  GrownUpSwitches::Set({.share = false});
+  Share();
+  EXPECT_FALSE(fs::exists(DataFolder::File("Zestora.png")));
+  EXPECT_FALSE(gate::Showing());
+  GrownUpSwitches::Set({});
 }
 
 // A symlink at Zestora.png is replaced by the new picture: the share never writes through it

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/FocusStart.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/ReadingDirection.h"
 #include "platform/ui/UILabel.h"
 
 namespace kit = GrownUpCardKit;
@@ -32,6 +33,7 @@ DesktopShareSheet* DesktopShareSheet::Fill(GameObject* page, const ShareRequest&
     kit::TileButton(page, "CopyPath", Tr(GrownUpTexts::kShareCopy), {250, -10}, tile, 32,
                     Binding::Of(sheet, &DesktopShareSheet::OnCopy));
     sheet->status = kit::Label(page, "Status", "", {0, -180}, 32, 700, 3);
+    ui::MirrorForReadingDirection(page);
   }
   sheet->request = request;
   if (UILabel* label = sheet->status.Get()) label->text.clear();

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "platform/device/DesktopServices.h"
+#include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpSwitches.h"
+#include "platform/device/GrownUpTexts.h"
 #include "platform/engine/PreferenceKeys.h"
 #include "platform/engine/RunScoped.h"
 #include "platform/engine/Input.h"
@@ -80,12 +82,14 @@ Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, boo
   std::string folder = AlbumFolder(album);
   if (folder.empty()) {
     Log::Warning("Gallery: no pictures folder to save the photo in");
+    GrownUpGate::Tell(Tr(GrownUpTexts::kNoPicturesFolder));
     co_return;
   }
   std::error_code folderError;
   std::filesystem::create_directories(folder, folderError);
   if (folderError) {
     Log::Warning("Gallery: cannot create the album folder " + folder + ": " + folderError.message());
+    GrownUpGate::Tell(TrFormat(GrownUpTexts::kPhotoNotSaved, folder));
     co_return;
   }
   auto shot = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
@@ -120,6 +124,7 @@ Routine GallerySave::SaveScreenshot(std::string baseName, std::string album, boo
   int taken = result->taken;
   if (taken < 0) {
     Log::Warning("Gallery: the photo could not be saved in " + folder + ": " + result->error);
+    GrownUpGate::Tell(TrFormat(GrownUpTexts::kPhotoNotSaved, folder));
     co_return;
   }
   int number = int(first + taken);

@@ -43,7 +43,8 @@ UIButton* SpriteButton(GameObject* parent, const std::string& name, const std::s
 UIButton* TileButton(GameObject* parent, const std::string& name, const std::string& caption, Vector2 position,
                      Vector2 size, float fontSize, Binding onClick) {
   UIButton* button = SpriteButton(parent, name, "ItemTile", position, size, std::move(onClick));
-  Label(button->gameObject(), "Caption", caption, {}, fontSize, size.x - 8, 3, true);
+  // One line on every button: a caption too long for it is drawn smaller instead of wrapping.
+  Label(button->gameObject(), "Caption", caption, {}, fontSize, size.x - 24, 3, true)->maxHeight = fontSize * 1.4f;
   return button;
 }
 

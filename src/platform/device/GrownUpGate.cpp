@@ -10,6 +10,7 @@
 #include "platform/ui/FocusStart.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/ReadingDirection.h"
 #include "platform/ui/UIPanel.h"
 
 namespace kit = GrownUpCardKit;
@@ -45,8 +46,17 @@ bool GrownUpGate::Ask(const char* purpose, Solved onSolved) {
   if (UILabel* label = gate->questionLabel.Get()) label->text = next.Text();
   if (UILabel* label = gate->purposeLabel.Get()) label->text = Tr(purpose);
   gate->ShowTyped();
+  // Silent: the button that asked has already answered the tap with its own click.
   gate->Show(Page::Question);
-  gate->Feedback("Sounds/ButtonClick");
+  return true;
+}
+
+bool GrownUpGate::Tell(const std::string& text) {
+  GrownUpGate* gate = Instance();
+  if (!gate) return false;
+  if (gate->page_ != Page::Hidden && gate->page_ != Page::Notice) return false;
+  gate->onSolved_ = nullptr;
+  gate->ShowNotice(text);
   return true;
 }
 
@@ -83,6 +93,7 @@ void GrownUpGate::Build() {
   noticeLabel = kit::Label(notice, "Notice", "", {0, 0}, 40, 640, 3);
 
   sheetPage = kit::Node(layer, "SheetPage");
+  ui::MirrorForReadingDirection(layer);
   Show(Page::Hidden);
 }
 

@@ -28,6 +28,11 @@ class GrownUpGate : public Component, public BackKeyReceiver {
   /// the store, solve this:"); `onSolved` runs once, when it is answered right. False, with
   /// one log line, when there is no scene to show it in.
   static bool Ask(const char* purpose, Solved onSolved);
+  /// Shows `text` on the card with no question, for a failure a grown-up must act on (a
+  /// pictures folder that cannot be written); it stays until the cross or the back key. A
+  /// card already asking or acting is left alone (the text is only logged). False without a
+  /// scene.
+  static bool Tell(const std::string& text);
   /// The current scene's gate, made on first use; nullptr without a scene.
   static GrownUpGate* Instance();
 

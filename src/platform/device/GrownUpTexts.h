@@ -28,4 +28,9 @@ inline constexpr const char* kFolderStarted = TrNoop("The folder is opening.");
 inline constexpr const char* kFolderFailed = TrNoop("The folder could not be opened.");
 inline constexpr const char* kCopied = TrNoop("The picture's path is copied.");
 inline constexpr const char* kCopyFailed = TrNoop("The path could not be copied.");
+// Failures a grown-up must act on, shown on the card without a question.
+inline constexpr const char* kNoPicturesFolder = TrNoop("The photo could not be saved: there is no pictures folder.");
+inline constexpr const char* kPhotoNotSaved =
+    TrNoop("The photo could not be saved in %s. Please check that this folder can be written.");
+inline constexpr const char* kDeleteFailed = TrNoop("This photo could not be moved to the trash.");
 }  // namespace GrownUpTexts

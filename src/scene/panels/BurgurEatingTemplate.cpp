@@ -132,8 +132,9 @@ GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
   if (auto* sound = scene.FindObjectOfType<SoundManager>())
     onShot.push_back(Binding::Of(sound, &SoundManager::PlayCameraSound));
   UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {0, y[3]}, onShot, 10, size);
-  // Not offered when the grown-ups switched photos off; the camera's copy keeps it hidden.
+  // Not offered when the grown-ups switched photos or sharing off; the copies keep them hidden.
   if (!GrownUpSwitches::Get().photos) shot->gameObject()->SetActive(false);
+  if (!GrownUpSwitches::Get().share) share->gameObject()->SetActive(false);
   UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {0, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
   for (UIButton* b : {home, replay, share, shot}) serving::AnchorToColumn(b->gameObject(), 1);

@@ -15,10 +15,11 @@ namespace {
 // For the parent, in plain words: what is kept, what the ads are, that nothing leaves.
 constexpr const char* kTitle = TrNoop("Hello, grown-ups!");
 constexpr const char* kBody = TrNoop(
-    "Zestora keeps a few small settings on this device: your answer here, whether the rate "
-    "question was answered and how many photos were saved, plus the pictures your child saves "
-    "or shares. The ads are Zestora's own picture cards, built into the game. No accounts, no "
-    "tracking: nothing leaves this device.");
+    "Zestora keeps a few small files on this device only: your answer here and three other "
+    "settings, the picture your child shares, the \"come back\" invitations (each with a timer "
+    "of your desktop session), a lock file while it runs, small copies of the album's photos, "
+    "and the photos your child takes. The ads are Zestora's own picture cards, built into the "
+    "game. No accounts, no tracking: nothing leaves this device.");
 constexpr const char* kAsk = TrNoop("Tap the green button to agree and play.");
 }  // namespace
 

@@ -50,8 +50,11 @@ GameObject* BuildMainMenuTemplate(Scene& scene, GameObject* templates) {
 
   kit::Button(root, "Privacy", "Privacy", {-1.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickPrivacyPolicy)},
               2, kRoundButton);
-  kit::Button(root, "Feedback", "Feedback", {-0.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickFeedBack)}, 2,
-              kRoundButton);
+  UIButton* feedback = kit::Button(root, "Feedback", "Feedback", {-0.5f * kRowCell, kRowY},
+                                   {Binding::Of(panel, &MainMenuPanel::OnClickFeedBack)}, 2, kRoundButton);
+  // The rate popup behind it only rates and writes to us, both links: with links switched off
+  // by the grown-ups there is nothing for it to do.
+  if (!GrownUpSwitches::Get().links) feedback->gameObject()->SetActive(false);
   kit::Button(root, "MoreGames", "MoreGames", {0.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickMoreGames)},
               2, kRoundButton);
   BuildSoundButton(root, panel, {1.5f * kRowCell, kRowY});

@@ -11,15 +11,18 @@
 #include "platform/engine/Translation.h"
 
 namespace {
-// What the game really keeps: the four saved settings, the share picture and the photos.
+// What the game really keeps: every file it writes (the man page lists the same).
 constexpr const char* kIntro = TrNoop(
     "Zestora is made for children. It collects nothing about you or your child, has no "
     "accounts and sends nothing anywhere.");
 constexpr const char* kKept = TrNoop(
-    "Kept only on this device: your answer to the consent question, whether the first game "
-    "was played, whether the rate question was answered, and how many photos were saved; "
-    "\"Zestora.png\", the picture made when you tap Share; and the photos saved to your "
-    "Pictures folder with the camera button.");
+    "Kept only on this device: prefs.json, with your answer to the consent question, whether "
+    "the first game was played, whether the rate question was answered and how many photos "
+    "were saved; \"Zestora.png\", the picture made when you tap Share; notifications.json, the "
+    "\"come back\" invitations not shown yet, and a timer of your desktop session for each one; "
+    "zestora.lock and zestora.raise, which keep one game running at a time; small copies of "
+    "the album's photos in the cache folder; and the photos saved to your Pictures folder with "
+    "the camera button.");
 // In a web page the photos and settings stay in the browser's storage, and the come-back
 // invitation is never offered.
 constexpr const char* kKeptInBrowser = TrNoop(

@@ -1,21 +1,7 @@
 #include "scene/parts/ReadingDirection.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Translation.h"
+#include "platform/ui/ReadingDirection.h"
 
 namespace parts {
-namespace {
-void Mirror(GameObject* node) {
-  for (const ObjectRef& ref : node->Children()) {
-    GameObject* child = ref.Get();
-    if (!child) continue;
-    child->localPosition.x = -child->localPosition.x;
-    Mirror(child);
-  }
-}
-}  // namespace
-
-void MirrorForReadingDirection(GameObject* root) {
-  if (Translation::RightToLeft()) Mirror(root);
-}
+void MirrorForReadingDirection(GameObject* root) { ui::MirrorForReadingDirection(root); }
 }  // namespace parts

@@ -1,6 +1,6 @@
 // Three games through the built program, headless. The first eating screen brings the rate
-// popup and no card over it; the second brings the house card, which closes with its Play
-// button; the third is within the card's cap and has none.
+// popup and no card over it; the second brings the house card, whose Play button starts the
+// new burger the card shows; the third is within the card's cap and has none.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -56,10 +56,9 @@ TEST(HouseInterstitialEndToEndTest, NoCardOverTheRatePopupThenOneClosedWithPlayT
                              "wait 1.5\n" +
                              OneBurger() + "screenshot card.png\ntap " + kPlay +
                              "\n"
-                             "wait 0.3\n"
+                             "wait 1.5\n"
                              "dump\n"
-                             "tap ReplayButton\n"
-                             "wait 1.5\n" +
+                             "expect-top BurgurMakingPanel\n" +
                              OneBurger();
   ZestoraRun run = folder.Run("--headless --data-dir data --script -", script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -71,7 +70,8 @@ TEST(HouseInterstitialEndToEndTest, NoCardOverTheRatePopupThenOneClosedWithPlayT
   EXPECT_TRUE(dumps[1].count(kPlay));
   EXPECT_TRUE(dumps[1].count(kClose));
   EXPECT_FALSE(dumps[2].count(kCard)) << "Play closes the card";
-  EXPECT_TRUE(dumps[2].count("Camera/BurgurEatingPanel"));
+  EXPECT_TRUE(dumps[2].count("Camera/BurgurMakingPanel")) << "the card showed a new burger to make";
+  EXPECT_FALSE(dumps[2].count("Camera/BurgurEatingPanel"));
   EXPECT_TRUE(dumps[3].count("Camera/BurgurEatingPanel"));
   EXPECT_FALSE(dumps[3].count(kCard)) << "one game after a card";
   EXPECT_GT(folder.Read("card.png").size(), 1000u);

@@ -3,6 +3,7 @@
 // and by pressing keys at random. Neither may pass more often than once in 50 openings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -38,19 +39,28 @@ double PassRate(uint32_t seed, Press press) {
 }  // namespace
 
 TEST(GateOdds, NoRememberedNumberPassesMoreThanOnceInFifty) {
-  double worst = 0;
-  int worstNumber = 0;
-  // Only a number the set can ask for ever passes; each of them is tried.
-  for (int number : GateQuestion::Answers()) {
-    std::string digits = std::to_string(number);
-    double rate = PassRate(uint32_t(number), [&](GrownUpGate& gate, int key) {
-      if (key < int(digits.size())) gate.PressDigit(digits[key] - '0');
-      else gate.PressDigit(0);
-    });
-    if (rate > worst) worst = rate, worstNumber = number;
+  // Typing one number passes exactly when it is the asked answer: over many openings the
+  // answers asked show every number's rate at once, and the keypad confirms the worst one.
+  std::map<int, int> asked;
+  const int openings = 5 * kOpenings;
+  {
+    Scene scene;
+    GrownUpGate* gate = GrownUpGate::Instance();
+    gate->Seed(5);
+    for (int i = 0; i < openings; ++i) {
+      ASSERT_TRUE(GrownUpGate::Ask(GrownUpTexts::kToOpenStore, [](GrownUpGate&) {}));
+      ++asked[gate->Question().Answer()];
+      gate->Close();
+    }
   }
-  EXPECT_LE(worst, kAtMost) << "typing " << worstNumber << " always";
-  EXPECT_GT(worst, 0.0) << "some remembered number is sometimes right";
+  auto worst = std::max_element(asked.begin(), asked.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  EXPECT_LE(double(worst->second) / openings, kAtMost) << "typing " << worst->first << " always";
+  const std::string digits = std::to_string(worst->first);
+  double rate = PassRate(5, [&](GrownUpGate& gate, int key) {
+    gate.PressDigit(key < int(digits.size()) ? digits[key] - '0' : 0);
+  });
+  EXPECT_LE(rate, kAtMost) << "typing " << digits << " on the keypad";
+  EXPECT_GT(rate, 0.0) << "a remembered number is sometimes right";
 }
 
 TEST(GateOdds, RandomPressesPassLessThanOnceInFifty) {

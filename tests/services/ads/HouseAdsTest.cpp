@@ -154,15 +154,15 @@ TEST_F(HouseAdsTest, AfterACardTheNextWaitsForMinutesAndTwoGames) {
   EXPECT_TRUE(interstitial->isAdReady());
 }
 
-TEST_F(HouseAdsTest, ThePlayButtonClosesTheCardWithACheerAndTheGameGoesOn) {
+TEST_F(HouseAdsTest, ThePlayButtonClosesTheCardWithOneClick) {
   WritePicture("UI/Play", 240, 240);
   Build();
   AudioBackend::SetCurrent(nullptr);
   GameObject* soundObject = scene.CreateObject("SoundManager");
   soundObject->AddComponent<AudioSource>();
   auto* sound = soundObject->AddComponent<SoundManager>();
-  sound->cheerSound = std::make_shared<AudioClip>();
-  sound->cheerSound->name = "Cheer";
+  sound->buttonClickSound = std::make_shared<AudioClip>();
+  sound->buttonClickSound->name = "ButtonClick";
   scene.Tick(kStep);
   manager->ShowAd(eAdsLoop::GAMEOVER);
   scene.Tick(kStep);
@@ -177,7 +177,7 @@ TEST_F(HouseAdsTest, ThePlayButtonClosesTheCardWithACheerAndTheGameGoesOn) {
   EXPECT_FALSE(interstitial->IsShowing());
   std::vector<std::string> played;
   for (const auto& p : AudioBackend::Current().History()) played.push_back(p.clip);
-  EXPECT_EQ(played, (std::vector<std::string>{"Cheer"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"ButtonClick"}));
   finger.TapAt({0, 0});
   EXPECT_EQ(counter->taps, 1);
 }

@@ -1,4 +1,6 @@
-"""Cross-promotion cards for our make-believe sibling games (pizza and ice cream), no letters."""
+"""The house cards, no letters: each shows something the game really has (a new burger to
+make, the child's own photo album), and its Play button goes there. The banners are kept
+for the banner placement, which no screen asks for."""
 import math
 import random
 from lib import *
@@ -239,8 +241,47 @@ def banner(kind):
     return d
 
 
+def house_new_burger():
+    """Make another burger: the menu's burger on the diner's checked cloth."""
+    from ui import burger
+    d = Doc(1000, 620)
+    d.add(card_frame(d, "#ffd870", "#ff8a3a", "#c8501a"))
+    d.add(sunburst(400, 300, 640, 16, 0.14, CARD))
+    for i in range(0, 20):
+        for j in range(2):
+            x, y = 11 + i * 49, 520 + j * 44
+            cell = [(x, y), (x + 49, y), (x + 49, y + 44), (x, y + 44)]
+            d.add(clipped_polygon(cell, CARD, fill="#e8332e" if (i + j) % 2 == 0 else "#fff4e8"))
+    d.add(line(11, 520, 989, 520, stroke="#a82a1a", stroke_width=5))
+    d.add(rect(6, 6, 988, 608, 44, fill="none", stroke="#c8501a", stroke_width=10))
+    d.add(g(burger(), transform="translate(400,360) scale(2.2)"))
+    d.add(g(tomato(1.2), transform="translate(790,210)"))
+    d.add(g(basil(1.3), transform="translate(120,120) rotate(-30)"))
+    d.add(g(tomato(0.9), transform="translate(110,440)"))
+    for x, y, s in ((660, 80, 22), (930, 90, 16), (90, 270, 14), (700, 400, 16)):
+        d.add(polygon(star_pts(x, y, s, s * 0.45), **ol("#fff6a0", 3, "#c98a00")))
+    # the game puts its own Play button at (850, 470)
+    return d
+
+
+def house_album():
+    """The child's own album: photos of the sky and a hill fanned out on a blue card."""
+    from album import snapshot
+    d = Doc(1000, 620)
+    d.add(card_frame(d, "#e8f8ff", "#9ad8ff", "#3a8ad0"))
+    d.add(sunburst(420, 300, 640, 16, 0.3, CARD))
+    d.add(rect(6, 6, 988, 608, 44, fill="none", stroke="#3a8ad0", stroke_width=10))
+    o = "#3a6a9a"
+    for x, y, w, h, tilt in ((130, 170, 300, 230, -14), (360, 120, 320, 250, 6), (250, 300, 300, 230, -3)):
+        d.add(g(snapshot(0, 0, w, h, o, 0), transform=f"translate({x},{y}) rotate({tilt} {w / 2} {h / 2})"))
+    for x, y, sz in ((620, 60, 20), (930, 300, 14), (80, 60, 16), (120, 500, 12)):
+        d.add(polygon(star_pts(x, y, sz, sz * 0.45), **ol("#fff6a0", 3, "#c98a00")))
+    # the game puts its own Play button at (850, 470)
+    return d
+
+
 def build():
-    house_pizza().save("Ads/HouseAd1.svg")
-    house_icecream().save("Ads/HouseAd2.svg")
+    house_new_burger().save("Ads/HouseAd1.svg")
+    house_album().save("Ads/HouseAd2.svg")
     banner("pizza").save("Ads/Banner1.svg")
     banner("icecream").save("Ads/Banner2.svg")
