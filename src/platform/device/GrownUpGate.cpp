@@ -78,6 +78,8 @@ void GrownUpGate::Build() {
   GameObject* ask = kit::Node(layer, "QuestionPage");
   questionPage = ask;
   purposeLabel = kit::Label(ask, "Purpose", "", {0, card.y * 0.5f - 118}, 30, 640, 3);
+  // One line above the question in every language: a longer one is drawn smaller.
+  purposeLabel->maxHeight = 30 * 1.4f;
   questionLabel = kit::Label(ask, "Question", "", {-140, 110}, 64, 440, 3, true);
   answerLabel = kit::Label(ask, "Answer", "_ _", {230, 110}, 64, 220, 3, true);
   for (int digit = 0; digit <= 9; ++digit) {
