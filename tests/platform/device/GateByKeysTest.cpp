@@ -6,6 +6,7 @@
 
 #include "GateTestSupport.h"
 #include "platform/device/GrownUpCardKit.h"
+#include "platform/device/GrownUpTexts.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UIFocusSystem.h"
 #include "platform/ui/UIInputSystem.h"
@@ -56,7 +57,7 @@ class GateByKeys : public ::testing::Test {
     int passed = 0;
     for (int s = 0; s < sessions; ++s) {
       bool solved = false;
-      GrownUpGate::Ask([&](GrownUpGate&) { solved = true; });
+      GrownUpGate::Ask(GrownUpTexts::kToOpenStore, [&](GrownUpGate&) { solved = true; });
       Frame();
       for (int press = 0; press < 40 && gate::Asking() && !solved; ++press) keys ? RandomKey(random) : RandomTap(random);
       passed += solved;
@@ -76,7 +77,7 @@ TEST_F(GateByKeys, RandomPressingPassesNoMoreOftenThanRandomTapping) {
   const int sessions = 1500;
   const int byTaps = Passes(false, sessions, random);
   const int byKeys = Passes(true, sessions, random);
-  // Tapping at random gets the two digits right about once in a hundred tries.
+  // Tapping at random gets a whole answer right about once in a hundred tries or less.
   EXPECT_GT(byTaps, 0) << "the measure can tell";
   EXPECT_LE(byKeys, byTaps) << "keys passed " << byKeys << " times, taps " << byTaps << " times in " << sessions;
 }
