@@ -24,8 +24,9 @@ if [ "${1:-all}" != play ]; then
     # Debian root to install the package into.
     lintian mandoc man-db debootstrap file
     xvfb xdotool
-    # A window manager takes the kiosk test's window in and out of fullscreen; xprop sees it start.
-    openbox x11-utils
+    # A window manager takes the kiosk test's window in and out of fullscreen; xprop sees it
+    # start and xwininfo where the window lies; weston runs the native Wayland test.
+    openbox x11-utils weston
     clang libclang-rt-dev
     # sox and python3 measure the game's sound clips in the tests (tools/sounds/check.sh).
     sox libsox-fmt-all python3

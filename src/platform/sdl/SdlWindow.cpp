@@ -48,18 +48,26 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
   bool userChoseDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   software_ = !userChoseDriver && !GpuPresent();
   if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  display_ = DisplayIndex(options);
+  SDL_Rect usable{0, 0, options.width, options.height};
+  if (SDL_GetDisplayUsableBounds(display_, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    SDL_GetDisplayBounds(display_, &usable);
+  DesktopArea area{usable.x, usable.y, usable.w, usable.h};
+  windowed_ = FitWindow(options.width, options.height, area, {}, kMinimumWidth, kMinimumHeight);
+  if (windowed_.shrunk)
+    Log::Info("A window of " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+              " does not fit the screen's usable " + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+              (fullscreen_ ? ": out of fullscreen it is " : ": it opens at ") + std::to_string(windowed_.w) + "x" +
+              std::to_string(windowed_.h));
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  int position = SDL_WINDOWPOS_CENTERED;
-  if (options.display > 0) {
-    int monitors = SDL_GetNumVideoDisplays();
-    if (options.display <= monitors)
-      position = SDL_WINDOWPOS_CENTERED_DISPLAY(options.display - 1);
-    else
-      Log::Warning("There is no monitor " + std::to_string(options.display) + " (there are " +
-                   std::to_string(monitors) + "): the game opens on the desktop's choice");
+  SDL_Rect at{windowed_.x, windowed_.y, windowed_.w, windowed_.h};
+  if (fullscreen_) {
+    // Opened at the whole screen's size and place: with no window manager to honour the
+    // fullscreen request (a kiosk), the window itself must cover the screen.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_GetDisplayBounds(display_, &at);
   }
-  window_ = SDL_CreateWindow(options.title.c_str(), position, position, options.width, options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), at.x, at.y, at.w, at.h, flags);
   if (!window_) {
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return false;
@@ -69,6 +77,14 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   if (software_) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      Log::Info(std::string("The window has no framebuffer (") + SDL_GetError() +
+                "): software drawing is shown through a window texture");
+      if (!OpenTextureFrame()) {
+        Close();
+        return false;
+      }
+    }
   } else {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -79,18 +95,125 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+  if (!presenter_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // The software renderer may report vsync without waiting for it: pace it by the clock.
     vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info(std::string("Renderer: ") + info.name + (vsync_ ? " (vsync)" : ""));
   }
+  framePending_ = !fullscreen_;
+  openedAt_ = SDL_GetTicks();
   RefreshSize();
   return true;
 }
 
+int SdlWindow::DisplayIndex(const SdlWindowOptions& options) const {
+  if (options.display <= 0) return 0;
+  int monitors = SDL_GetNumVideoDisplays();
+  if (options.display <= monitors) return options.display - 1;
+  Log::Warning("There is no monitor " + std::to_string(options.display) + " (there are " + std::to_string(monitors) +
+               "): the game opens on the first");
+  return 0;
+}
+
+bool SdlWindow::OpenTextureFrame() {
+  presenter_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!presenter_) {
+    Log::Error(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(presenter_, &info) == 0)
+    Log::Info(std::string("Renderer: software, shown through ") + info.name);
+  // The software renderer draws into a target texture sized to the window; its own surface
+  // is only a placeholder, so a new window size needs a new target and keeps every picture.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    Log::Error(std::string("Cannot make the software frame: ") + SDL_GetError());
+    return false;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(presenter_, &w, &h);
+  return SizeTextureFrame(w, h);
+}
+
+bool SdlWindow::SizeTextureFrame(int w, int h) {
+  if (w <= 0 || h <= 0) return false;
+  if (w == frameW_ && h == frameH_ && frameTarget_) return true;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* shown = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!target || !shown || SDL_SetRenderTarget(renderer_, target) != 0) {
+    Log::Error("Cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " frame for the window: " + SDL_GetError());
+    if (target) SDL_DestroyTexture(target);
+    if (shown) SDL_DestroyTexture(shown);
+    if (frameTarget_) SDL_SetRenderTarget(renderer_, frameTarget_);
+    return false;
+  }
+  SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+  if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+  if (windowTexture_) SDL_DestroyTexture(windowTexture_);
+  frameTarget_ = target;
+  windowTexture_ = shown;
+  frameW_ = w;
+  frameH_ = h;
+  return true;
+}
+
+void SdlWindow::PresentThroughTexture(const std::vector<PixelRect>* parts) {
+  std::vector<SDL_Rect> rects;
+  if (parts)
+    for (const PixelRect& p : *parts) rects.push_back({p.x, p.y, p.w, p.h});
+  if (rects.empty()) rects.push_back({0, 0, frameW_, frameH_});
+  SDL_RenderFlush(renderer_);
+  for (const SDL_Rect& r : rects) {
+    SDL_Rect clipped;
+    SDL_Rect whole{0, 0, frameW_, frameH_};
+    if (!SDL_IntersectRect(&r, &whole, &clipped)) continue;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(windowTexture_, &clipped, &pixels, &pitch) != 0) continue;
+    SDL_RenderReadPixels(renderer_, &clipped, SDL_PIXELFORMAT_RGB888, pixels, pitch);
+    SDL_UnlockTexture(windowTexture_);
+  }
+  SDL_RenderCopy(presenter_, windowTexture_, nullptr, nullptr);
+  SDL_RenderPresent(presenter_);
+}
+
+// A window manager frames the window after it opens; if the frame then sticks out of the
+// usable area (a title bar above the top edge cannot be dragged), the window is fitted again.
+void SdlWindow::KeepFrameOnScreen() {
+  if (!framePending_ || !window_) return;
+  if (SDL_GetTicks() - openedAt_ > 3000 || fullscreen_) {
+    framePending_ = false;
+    return;
+  }
+  FrameBorders borders;
+  if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) return;
+  if (borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0) return;
+  framePending_ = false;
+  borders_ = borders;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display_, &usable) != 0) return;
+  DesktopArea area{usable.x, usable.y, usable.w, usable.h};
+  WindowPlacement now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.w, &now.h);
+  if (LiesInside(now, borders, area)) return;
+  windowed_ = FitWindow(now.w, now.h, area, borders, kMinimumWidth, kMinimumHeight);
+  SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  Log::Info("The window's frame reached past the screen: the window is now " + std::to_string(windowed_.w) + "x" +
+            std::to_string(windowed_.h) + " at " + std::to_string(windowed_.x) + "," + std::to_string(windowed_.y));
+}
+
 void SdlWindow::Close() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (presenter_) SDL_DestroyRenderer(presenter_);
+  presenter_ = nullptr;
+  windowTexture_ = frameTarget_ = nullptr;  // gone with their renderers
+  frameW_ = frameH_ = 0;
+  framePending_ = false;
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
@@ -101,11 +224,34 @@ void SdlWindow::Close() {
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
   if (!window_ || fullscreen == fullscreen_) return;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_GetWindowBordersSize(window_, &borders_.top, &borders_.left, &borders_.bottom, &borders_.right);
+    // Covers the screen by itself first: without a window manager nobody acts on the request.
+    int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display < 0 ? display_ : display, &bounds) == 0) {
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    }
+  }
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
     return;
   }
   fullscreen_ = fullscreen;
+  if (!fullscreen) {
+    // Centred again in the usable area, so toggling never walks the window off the screen.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display_, &usable) == 0)
+      windowed_ = FitWindow(windowed_.w, windowed_.h, {usable.x, usable.y, usable.w, usable.h}, borders_,
+                            kMinimumWidth, kMinimumHeight);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    framePending_ = true;
+    openedAt_ = SDL_GetTicks();
+  }
   RefreshSize();
 }
 
@@ -117,6 +263,7 @@ bool SdlWindow::TakeExposed() {
 
 bool SdlWindow::HandleEvent(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return false;
+  KeepFrameOnScreen();
   switch (event.window.event) {
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED: visible_ = false; break;
@@ -142,7 +289,9 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
 
 bool SdlWindow::RefreshSize() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  // The size the window really has, never the one asked for.
+  if (SDL_GetRendererOutputSize(presenter_ ? presenter_ : renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (presenter_ && !SizeTextureFrame(w, h)) return false;
   if (window_) {
     SDL_GetWindowSize(window_, &pointWidth_, &pointHeight_);
   } else {
@@ -172,11 +321,18 @@ void SdlWindow::Raise() {
 }
 
 void SdlWindow::Present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (presenter_)
+    PresentThroughTexture(nullptr);
+  else if (renderer_)
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::PresentParts(const std::vector<PixelRect>& parts) {
   if (!renderer_) return;
+  if (presenter_) {
+    PresentThroughTexture(&parts);
+    return;
+  }
   if (headless_ || !software_ || !window_) {
     SDL_RenderPresent(renderer_);
     return;

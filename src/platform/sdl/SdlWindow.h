@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/WindowFit.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -57,6 +60,10 @@ class SdlWindow {
   /// Brings the window to the front (another launch of the game asked for it).
   void Raise();
 
+  /// The software frame reaches the window through a texture of a window renderer (SDL has no
+  /// framebuffer for this window, as on Wayland without a render node).
+  bool ThroughTexture() const { return presenter_ != nullptr; }
+
   /// Follows size changes; true when the drawable size changed.
   bool HandleEvent(const SDL_Event& event);
   /// Shown on the desktop: not hidden and not minimised (a window behind others still is).
@@ -72,7 +79,26 @@ class SdlWindow {
 
  private:
   bool RefreshSize();
+  bool OpenTextureFrame();
+  bool SizeTextureFrame(int w, int h);
+  void PresentThroughTexture(const std::vector<PixelRect>* parts);
+  int DisplayIndex(const SdlWindowOptions& options) const;
+  void KeepFrameOnScreen();
   SDL_Window* window_ = nullptr;
+  // Where no window framebuffer exists: the window's own renderer, the streaming texture it
+  // shows and the software renderer's target the game draws into.
+  SDL_Renderer* presenter_ = nullptr;
+  SDL_Texture* windowTexture_ = nullptr;
+  SDL_Texture* frameTarget_ = nullptr;
+  int frameW_ = 0, frameH_ = 0;
+  // The window's place and size outside fullscreen, put back on leaving it.
+  WindowPlacement windowed_;
+  // The frame's borders are known only once a window manager framed the window: until then
+  // (for a few seconds) the window is moved back inside the usable area if its frame is not.
+  bool framePending_ = false;
+  FrameBorders borders_;
+  unsigned openedAt_ = 0;
+  int display_ = 0;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool headless_ = false;

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The first window on real X screens (Xvfb), with a window manager (openbox) and without one
+# (a kiosk session that starts only the game): a window lies wholly on the screen, frame and
+# all, and --fullscreen covers the screen with the layout at its real size, so a real click
+# (xdotool) on the consent button reaches the menu; F11 leaves fullscreen and comes back.
+#   WindowFitTest.sh PATH/TO/zestora
+set -euo pipefail
+game=${1:?usage: WindowFitTest.sh PATH/TO/zestora}
+for tool in Xvfb xdotool xwininfo xprop openbox; do
+  command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing (tools/setup/install-deps.sh installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+stop_all() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2> /dev/null && wait "$p" 2> /dev/null || true; done
+  pids=()
+  return 0
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- last layout line:"; grep '^layout ' "$work/out.txt" 2> /dev/null | tail -n 1 | cut -c1-400 || true
+  echo "--- game log:"; tail -n 15 "$work/err.txt" 2> /dev/null || true
+  exit 1
+}
+
+# A fresh X screen of the given size, optionally managed by openbox.
+open_screen() {
+  local size=$1 wm=$2
+  rm -f "$work/display"
+  exec 3> "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp > "$work/xvfb.txt" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  if [ "$wm" = openbox ]; then
+    openbox --sm-disable > "$work/wm.txt" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break; sleep 0.05; done
+  fi
+}
+
+start_game() {
+  rm -rf "$work/data" "$work/config" && mkdir -p "$work/data" "$work/config"
+  : > "$work/out.txt"
+  XDG_CONFIG_HOME="$work/config" ZESTORA_REPORT_LAYOUT=1 "$game" --nosound --data-dir "$work/data" "$@" \
+    > "$work/out.txt" 2> "$work/err.txt" &
+  game_pid=$!
+  pids+=($game_pid)
+  window=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  [ -n "$window" ] || fail "no window for the game"
+}
+
+layout=""
+wait_layout() {
+  local pattern=$1
+  for _ in $(seq 400); do
+    layout=$(grep '^layout ' "$work/out.txt" 2> /dev/null | tail -n 1 || true)
+    if [[ "$layout" =~ $pattern ]]; then return 0; fi
+    kill -0 "$game_pid" 2> /dev/null || fail "the game ended while waiting for /$pattern/"
+    sleep 0.05
+  done
+  fail "no layout matching /$pattern/"
+}
+
+click() {
+  local name=$1 at
+  at=$(tr ' ' '\n' <<< "$layout" | grep -m 1 -- "/$name@" || true)
+  [ -n "$at" ] || fail "$name is not reachable on: $(cut -c1-300 <<< "$layout")"
+  at=${at##*@}
+  xdotool mousemove --window "$window" "${at%,*}" "${at#*,}" click 1
+}
+
+# x y w h of the window's inside on the screen.
+geometry() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# The frame (window and its manager's borders) lies inside the screen; a few tries, since
+# the manager frames the window and the game may fit it again after it opened.
+expect_on_screen() {
+  local screen=$1 sw=${1%x*} sh=${1#*x} x y w h left right top bottom extents
+  for _ in $(seq 60); do
+    read -r x y w h <<< "$(geometry)"
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | grep -o '[0-9, ]*$' | tr -d ' ' || true)
+    IFS=, read -r left right top bottom <<< "${extents:-0,0,0,0}"
+    if ((x - left >= 0 && y - top >= 0 && x + w + right <= sw && y + h + bottom <= sh)); then
+      echo "   window ${w}x${h} at $x,$y, frame $left,$right,$top,$bottom: on the $screen screen"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the window ${w}x${h} at $x,$y (frame $left,$right,$top,$bottom) is not wholly on the $screen screen"
+}
+
+expect_covers() {
+  local screen=$1 x y w h
+  for _ in $(seq 60); do
+    read -r x y w h <<< "$(geometry)"
+    [ "$x $y ${w}x$h" = "0 0 $screen" ] && return 0
+    sleep 0.05
+  done
+  fail "fullscreen is ${w}x$h at $x,$y, not the whole $screen screen"
+}
+
+# screen, window manager, the game's flags
+for case in "800x600||--windowed" "800x600|openbox|--windowed" "1366x768||--windowed" \
+            "1366x768|openbox|--windowed --size 1920x1200"; do
+  IFS='|' read -r screen wm flags <<< "$case"
+  open_screen "$screen" "$wm"
+  # shellcheck disable=SC2086
+  start_game $flags
+  wait_layout "^layout GDPRConsentPopup [0-9]+x[0-9]+ .*/Agree@"
+  expect_on_screen "$screen"
+  read -r _ _ w h <<< "$(geometry)"
+  wait_layout "^layout GDPRConsentPopup ${w}x${h} .*/Agree@"
+  if [[ "$flags" == *--size* ]]; then
+    grep -q "A window of 1920x1200 does not fit the screen's usable" "$work/err.txt" ||
+      fail "the size asked for was made smaller without a line saying so"
+  fi
+  click Agree
+  wait_layout "^layout MainMenu ${w}x${h} .*/Play@"
+  echo "ok: $screen ${wm:-without a window manager} ($flags): the first window is on screen and Agree reaches the menu"
+  stop_all
+done
+
+for screen in 1024x768 3840x2160; do
+  open_screen "$screen" ""
+  start_game --fullscreen
+  expect_covers "$screen"
+  wait_layout "^layout GDPRConsentPopup $screen .*/Agree@"
+  click Agree
+  wait_layout "^layout MainMenu $screen .*/Play@"
+  if [ "$screen" = 1024x768 ]; then
+    xdotool key --window "$window" F11
+    wait_layout "^layout MainMenu 1024x576 .*/Play@"
+    expect_on_screen "$screen"
+    xdotool key --window "$window" F11
+    expect_covers "$screen"
+    wait_layout "^layout MainMenu $screen .*/Play@"
+    click Play
+    wait_layout "^layout BurgurMakingPanel $screen "
+  fi
+  echo "ok: --fullscreen without a window manager covers the $screen screen and Agree reaches the menu by a real click"
+  stop_all
+done
