@@ -115,7 +115,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   }
   running_ = true;
   fullscreenLocked_ = options.fullscreenLocked;
-  if (!options.headless) KioskInput::Apply(SDL_RenderGetWindow(window_.Renderer()), options.hidePointer, options.grab);
+  if (!options.headless) KioskInput::Apply(window_.Window(), options.hidePointer, options.grab);
   canvas_ = std::make_unique<SdlCanvas>(window_.Renderer(), window_.Software());
   frameSource_ = std::make_unique<SdlFrameSource>(window_.Renderer(), *canvas_);
   FrameSource::SetCurrent(frameSource_.get());

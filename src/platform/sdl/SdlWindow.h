@@ -44,6 +44,9 @@ class SdlWindow {
   void Close();
 
   SDL_Renderer* Renderer() const { return renderer_; }
+  /// The window (none headless); not the renderer's, which draws offscreen where the frame
+  /// is shown through a texture.
+  SDL_Window* Window() const { return window_; }
   /// SDL's software renderer draws (no GPU, or headless): no vsync, rotate sparingly.
   bool Software() const { return software_; }
   bool VSync() const { return vsync_; }
