@@ -136,7 +136,6 @@ void AlbumPanel::Start() {
 void AlbumPanel::OnDestroy() { worker_.reset(); }  // stops the thread after the job in hand
 
 void AlbumPanel::Update() {
-  LayOut();
   if (!worker_) return;
   if (auto listing = worker_->TakeListing()) ApplyListing(std::move(*listing));
   if (!listed_) return;

@@ -13,6 +13,7 @@
 #include "album/AlbumLayout.h"
 #include "album/AlbumPhotos.h"
 #include "core/BasePanel.h"
+#include "platform/engine/ScreenLayout.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/BackKeyReceiver.h"
@@ -23,7 +24,7 @@ class ThumbnailWorker;
 class UIColorRect;
 class UITexture;
 
-class AlbumPanel : public BasePanel, public BackKeyReceiver {
+class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout {
   DECLARE_COMPONENT(AlbumPanel)
  public:
   /// The camera's album (a folder inside the pictures folder).
@@ -51,6 +52,7 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void OnScreenChanged() override { LayOut(); }
   void OnDestroy() override;
   /// Closes the delete question, then the whole photo; in the grid it leaves the key to the
   /// navigation, which steps back to the menu.

@@ -4,8 +4,9 @@
 // edge, a centred row pushed left so it stays clear of the gear on a narrow screen.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ScreenLayout.h"
 
-class ScreenEdgeAnchor : public Component {
+class ScreenEdgeAnchor : public Component, public ScreenLayout {
   DECLARE_COMPONENT(ScreenEdgeAnchor)
  public:
   enum class Side { Left, Middle, Right };
@@ -25,7 +26,7 @@ class ScreenEdgeAnchor : public Component {
   // Placed on switch-on too: a screen opened late in a frame is drawn before its first Start.
   void OnEnable() override { Apply(); }
   void Start() override { Apply(); }
-  void LateUpdate() override { Apply(); }
+  void OnScreenChanged() override { Apply(); }
   /// Moves the object to its place for the current screen size now.
   void Apply();
   /// The world x this anchor gives for a screen `virtualWidth` units wide.

@@ -2,6 +2,8 @@
 #include "platform/engine/PreferenceKeys.h"
 #include "serving/BurgurEatingPanel.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
 #include "core/Settings.h"
@@ -39,15 +41,27 @@ void BurgurEatingPanel::Awake() {
   }
   GameManager* manager = GameManager::Instance();
   surface->SetMainTexture(manager ? manager->burgurImage : nullptr);
-  Vector2 view{float(Screen::Width()), float(Screen::Height())};
-  if (auto* panel = gameObject()->GetComponent<UIPanel>()) view = panel->GetViewSize();
-  // The picture is the whole screen: on a portrait window that is taller than the 720 stage.
-  const float high = Screen::VirtualSizeFor(int(view.x), int(view.y)).y;
-  if (view.y > 0) surface->gameObject()->localScale = {high * view.x / view.y, high, 1.0f};
+  FitCanvasToScreen();
   // Keys and switches aim their bites over the burger, not the whole picture.
   if (auto* aim = surface->gameObject()->GetComponent<FocusAim>(); aim && manager) aim->area = manager->burgurBounds;
   // Enabled last: its start takes the picture set above as its canvas.
   surface->SetEnabled(true);
+}
+
+void BurgurEatingPanel::FitCanvasToScreen() {
+  PaintSurface* surface = paintBurgur.Get();
+  if (!surface) return;
+  Vector2 view{float(Screen::Width()), float(Screen::Height())};
+  if (auto* panel = gameObject()->GetComponent<UIPanel>()) view = panel->GetViewSize();
+  if (view.x <= 0 || view.y <= 0) return;
+  const Vector2 units = Screen::VirtualSizeFor(int(view.x), int(view.y));
+  // The picture is the screen it was taken on: it covers this one with its own shape (on the
+  // screen it was taken on, exactly), so a later resize neither squashes nor uncovers it.
+  GameManager* manager = GameManager::Instance();
+  const Texture* picture = manager ? manager->burgurImage.get() : nullptr;
+  const float shape = picture && picture->Height() > 0 ? float(picture->Width()) / picture->Height() : units.x / units.y;
+  const float high = std::max(units.y, units.x / shape);
+  surface->gameObject()->localScale = {high * shape, high, 1.0f};
 }
 
 void BurgurEatingPanel::Start() {

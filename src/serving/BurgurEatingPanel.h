@@ -4,12 +4,13 @@
 // advertisement is requested, and the first eating screen of a run asks for a rating.
 #include "core/BasePanel.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/ScreenLayout.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/ui/UITexture.h"
 
 class Scene;
 
-class BurgurEatingPanel : public BasePanel {
+class BurgurEatingPanel : public BasePanel, public ScreenLayout {
   DECLARE_COMPONENT(BurgurEatingPanel)
  public:
   Ref<PaintSurface> paintBurgur;
@@ -19,6 +20,9 @@ class BurgurEatingPanel : public BasePanel {
   Ref<UITexture> tableTex;
 
   void Awake() override;
+  /// The canvas covers the new screen, keeping the picture's shape.
+  void OnScreenChanged() override { FitCanvasToScreen(); }
+  void FitCanvasToScreen();
   void Start() override;
 
   void OnHomeButtonClicked();

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "platform/engine/CopyContext.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ScreenLayout.h"
 
 namespace {
 Scene* currentScene = nullptr;
@@ -18,6 +20,8 @@ Scene::Scene() : previousCurrent_(currentScene) {
   runId_ = ++nextRunId;
   currentScene = this;
   TakeHandleId();
+  laidOutWidth_ = Screen::Width();
+  laidOutHeight_ = Screen::Height();
 }
 
 void Scene::TakeHandleId() {
@@ -514,6 +518,20 @@ void Scene::RunOnActive(Step step) {
   }
 }
 
+// Pixel scale and orientation follow from the drawable's size, so one comparison covers all three.
+void Scene::LayOutForScreen() {
+  laidOutWidth_ = Screen::Width();
+  laidOutHeight_ = Screen::Height();
+  ++layoutPasses_;
+  // Copied first: a layout may switch objects, which makes the kept list again.
+  std::vector<std::pair<int, Ref<Component>>> layouts;
+  for (const LiveComponent& live : ActiveComponents())
+    if (auto* layout = dynamic_cast<ScreenLayout*>(live.component)) layouts.emplace_back(layout->LayoutOrder(), live.ref);
+  std::stable_sort(layouts.begin(), layouts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [order, ref] : layouts)
+    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) dynamic_cast<ScreenLayout*>(c)->OnScreenChanged();
+}
+
 void Scene::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }
 
 void Scene::Tick(double seconds) {
@@ -524,6 +542,7 @@ void Scene::Tick(double seconds) {
 
   phase_ = Phase::Input;
   ++phaseStamp_;
+  if (Screen::Width() != laidOutWidth_ || Screen::Height() != laidOutHeight_) LayOutForScreen();
   for (auto& s : systems_) s->OnInput(*this);
 
   phase_ = Phase::Update;

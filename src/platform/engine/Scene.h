@@ -152,6 +152,8 @@ class Scene {
   /// Something that decides which components run changed: an object switched, linked,
   /// unlinked or torn down, a component added, woken or switched. The kept list is made again.
   void TreeChanged() { ++treeVersion_; }
+  /// How many times the screen changed under this scene and its layout followed.
+  int ScreenLayoutPasses() const { return layoutPasses_; }
   void Activate(GameObject* object);
   void Deactivate(GameObject* object);
 
@@ -207,9 +209,13 @@ class Scene {
   void TakeHandleId();
   void GiveBackHandleId();
   void RunDueCalls();
+  void LayOutForScreen();
   void ResumeRoutines(bool endOfFrame);
   void Resume(Routine::Handle handle);
 
+  // The screen's drawable size the layout last followed.
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;
+  int layoutPasses_ = 0;
   std::vector<ObjectSlot> objectSlots_;
   std::vector<uint32_t> freeObjectSlots_;
   std::vector<ComponentSlot> componentSlots_;

@@ -12,8 +12,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ScreenLayout.h"
 
-class FigureLayout : public Component {
+class FigureLayout : public Component, public ScreenLayout {
   DECLARE_COMPONENT(FigureLayout)
  public:
   struct Figure {
@@ -37,6 +38,10 @@ class FigureLayout : public Component {
     placed_ = false;
     Apply();
   }
+  // The screen's changes come through the layout pass, after the anchors moved the buttons.
+  void OnScreenChanged() override { Apply(); }
+  int LayoutOrder() const override { return kKeepsClear; }
+  // A button's resting place or a picture's size is no screen change: still looked at here.
   void LateUpdate() override { Apply(); }
   /// Places the figures for the current screen, clear of the enabled buttons under this
   /// object's parent where they rest (a pulse or a press moves nothing); only when the

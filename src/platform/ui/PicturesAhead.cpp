@@ -43,6 +43,11 @@ void PicturesAhead::Update() {
   if (!Done()) RequestNextFrame();
 }
 
+void PicturesAhead::OnScreenChanged() {
+  next_ = 0;
+  RequestNextFrame();
+}
+
 // Drawn into a signature, which draws nothing but lists the pictures still to be made.
 void PicturesAhead::Make(GameObject* part) {
   FrameSignature sizes;

@@ -7,8 +7,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/ScreenLayout.h"
 
-class PicturesAhead : public Component {
+class PicturesAhead : public Component, public ScreenLayout {
   DECLARE_COMPONENT(PicturesAhead)
  public:
   /// The parts, on or off; a part that is on is drawn anyway and only keeps its copies.
@@ -16,6 +17,8 @@ class PicturesAhead : public Component {
 
   void Awake() override;
   void Update() override;
+  /// A new screen size wants rasters of new sizes: the hidden parts are made again for it.
+  void OnScreenChanged() override;
   /// Whether every part's pictures are made.
   bool Done() const { return next_ >= parts.size(); }
 

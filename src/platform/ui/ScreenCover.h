@@ -3,8 +3,9 @@
 // backdrop drawn for 16:9 fills a 21:9 window and the bands above and below a portrait stage.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ScreenLayout.h"
 
-class ScreenCover : public Component {
+class ScreenCover : public Component, public ScreenLayout {
   DECLARE_COMPONENT(ScreenCover)
  public:
   enum class Fit { Screen, Width, Down };
@@ -16,7 +17,7 @@ class ScreenCover : public Component {
   Fit fit = Fit::Screen;
 
   void OnEnable() override { Apply(); }
-  void LateUpdate() override { Apply(); }
+  void OnScreenChanged() override { Apply(); }
   /// Sizes the widget on this object for the current screen now.
   void Apply();
   /// The factor the design size is scaled by for a screen of `virtualSize` units, with the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpTexts.h"
 #include "services/AdvertisementManager.h"
+#include "menus/ScreenEdgeAnchor.h"
+#include "platform/engine/FrameSystem.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIWidget.h"
@@ -26,6 +30,16 @@ namespace {
 struct WindowShape {
   int width, height;
 };
+
+constexpr WindowShape kShapes[] = {{1024, 768},  {1280, 1024}, {1280, 800}, {1440, 900},
+                                   {1366, 768},  {1920, 1080}, {2560, 1080}, {3440, 1440},
+                                   {800, 1280},  {720, 1280},  {2560, 1440}};
+
+size_t ShapeIndex(WindowShape shape) {
+  for (size_t i = 0; i < std::size(kShapes); ++i)
+    if (kShapes[i].width == shape.width && kShapes[i].height == shape.height) return i;
+  return 0;
+}
 
 std::string ShapeName(const ::testing::TestParamInfo<WindowShape>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
@@ -239,10 +253,109 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   ExpectCoversTheScreen(gate->overlay.Get(), "grown-up gate");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowShapes, Reachability,
-                         ::testing::Values(WindowShape{1024, 768}, WindowShape{1280, 1024}, WindowShape{1280, 800},
-                                           WindowShape{1440, 900}, WindowShape{1366, 768}, WindowShape{1920, 1080},
-                                           WindowShape{2560, 1080}, WindowShape{3440, 1440}, WindowShape{800, 1280},
-                                           WindowShape{720, 1280}, WindowShape{2560, 1440}),
-                         ShapeName);
+
+// What a frame draws after the screen changed: every edge anchor already at its place for the
+// screen as it is, and every backdrop already covering it. Checked at each draw.
+class DrawnAtTheScreensLayout : public FrameSystem {
+ public:
+  int draws = 0, misplaced = 0;
+  std::string first;
+  void OnDraw(Scene& scene) override {
+    ++draws;
+    const Vector2 units{Screen::VirtualWidth(), Screen::VirtualHeight()};
+    scene.Walk([&](GameObject* o) {
+      if (!o->ActiveInHierarchy()) return;
+      if (const auto* anchor = o->GetComponent<ScreenEdgeAnchor>(); anchor && anchor->Enabled()) {
+        if (std::fabs(o->WorldPosition().x - anchor->XFor(units.x)) > 0.5f) Note(*o, "an anchor's old place");
+      }
+      if (const auto* cover = o->GetComponent<ScreenCover>(); cover && cover->Enabled()) {
+        const auto* widget = o->GetComponent<UIWidget>();
+        const Vector3 at = o->WorldPosition();
+        const float scale = cover->ScaleFor(units, {at.x, at.y});
+        if (widget && std::fabs(widget->width - cover->designSize.x * scale) > 0.5f) Note(*o, "a cover's old size");
+      }
+    });
+  }
+  void Note(const GameObject& o, const char* what) {
+    if (misplaced++ == 0) first = o.name + " (" + what + ") at " + std::to_string(Screen::Width()) + "x" +
+                                  std::to_string(Screen::Height());
+  }
+};
+
+// A family drags the window to another shape, or into fullscreen and out, on each screen of a
+// game: the frame right after the change is laid out for the new shape, buttons and all.
+TEST_P(Reachability, EveryScreenFollowsALiveResizeFromTheFirstFrameAfterIt) {
+  const WindowShape from = GetParam();
+  const WindowShape other = kShapes[(ShapeIndex(from) + 5) % std::size(kShapes)];
+  constexpr WindowShape kFullscreen{3840, 2160};
+  auto* drawn = new DrawnAtTheScreensLayout;
+  StartGame();
+  scene->AddSystem(std::unique_ptr<FrameSystem>(drawn));
+  // One frame after each change, then back: the check runs on exactly that first frame.
+  auto resizeAround = [&](GameObject* root, const std::string& screen) {
+    for (WindowShape to : {other, kFullscreen, from}) {
+      const int passes = scene->ScreenLayoutPasses();
+      Screen::SetSize(to.width, to.height);
+      Frames(1);
+      EXPECT_EQ(scene->ScreenLayoutPasses(), passes + 1) << screen;
+      ExpectReachable(root, screen + " resized to " + std::to_string(to.width) + "x" + std::to_string(to.height));
+    }
+  };
+  auto resizeScreen = [&](GameState state, const std::string& label = "") {
+    ASSERT_EQ(Top(), state);
+    BasePanel* panel = Navigation()->LivePanel(state);
+    resizeAround(panel ? panel->gameObject() : nullptr, GameStateName(state) + label);
+  };
+  Wait(1);
+  resizeScreen(GameState::GDPRConsentPopup);
+  Tap(GameState::GDPRConsentPopup, "Agree");
+  Wait(1.5);
+  resizeScreen(GameState::MainMenu);
+  Tap(GameState::MainMenu, "Privacy");
+  Frames(2);
+  resizeScreen(GameState::PrivacyPolicy);
+  Tap(GameState::PrivacyPolicy, "Ok");
+  Frames(2);
+  Tap(GameState::MainMenu, "Album");
+  Wait(0.5);
+  resizeScreen(GameState::PhotoAlbum);
+  Tap(GameState::PhotoAlbum, "Home");
+  Frames(2);
+  Tap(GameState::MainMenu, "Play");
+  Wait(1);
+  const GameState making = GameState::BurgurMakingPanel;
+  resizeScreen(making, " with its first shelf");
+  // A shelf made ahead while hidden, at the old size, opens right at the new one.
+  Screen::SetSize(other.width, other.height);
+  Frames(1);
+  Tap(making, "CategoryBar/CategoryStrip/Cheese");
+  Wait(1);
+  ExpectScreenReachable(making, " with a shelf opened after a resize");
+  Screen::SetSize(from.width, from.height);
+  Frames(1);
+  Tap(making, "CategoryBar/CategoryStrip/Bun");
+  Wait(1);
+  Tap(making, "BunGrid/0.0");
+  Wait(1.5);
+  resizeScreen(making, " with Next out");
+  Tap(making, "Next");
+  Wait(0.5);
+  resizeScreen(GameState::AddOnPanel);
+  Tap(GameState::AddOnPanel, "Next");
+  Wait(3.5);
+  resizeScreen(GameState::RateUsPopUp);
+  Tap(GameState::RateUsPopUp, "NotNow");
+  Wait(0.5);
+  resizeScreen(GameState::BurgurEatingPanel);
+  ASSERT_TRUE(GrownUpGate::Ask([](GrownUpGate&) {}));
+  Wait(0.5);
+  GrownUpGate* gate = GrownUpGate::Instance();
+  ASSERT_TRUE(gate && gate->overlay && gate->overlay->ActiveInHierarchy());
+  resizeAround(gate->overlay.Get(), "grown-up gate");
+  ExpectCoversTheScreen(gate->overlay.Get(), "grown-up gate");
+  EXPECT_GT(drawn->draws, 0);
+  EXPECT_EQ(drawn->misplaced, 0) << "a frame was drawn at the old layout: " << drawn->first;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, Reachability, ::testing::ValuesIn(kShapes), ShapeName);
 }  // namespace
