@@ -23,6 +23,5 @@ class MyScrollView : public PagedScrollView {
 
  protected:
   Vector3 PageTarget(int scrolled) const override;
-  bool PlaysTapSound() const override { return true; }
   void FinishStart() override;
 };

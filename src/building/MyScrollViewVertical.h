@@ -1,5 +1,5 @@
 #pragma once
-// A paged list that moves up by whole cell heights; its buttons are always shown and silent.
+// A paged list that moves up by whole cell heights; its buttons are always shown.
 #include "building/PagedScrollView.h"
 
 class MyScrollViewVertical : public PagedScrollView {
@@ -10,5 +10,4 @@ class MyScrollViewVertical : public PagedScrollView {
 
  protected:
   Vector3 PageTarget(int scrolled) const override;
-  bool PlaysTapSound() const override { return false; }
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -65,8 +64,7 @@ void PagedScrollView::Page(int delta) {
     currentScrolledElements = scrolled;
     MoveBy(PageTarget(currentScrolledElements));
   }
-  if (PlaysTapSound())
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayTapButtonSound();
+  pageTurned.Invoke();
 }
 
 ObjectRef PagedScrollView::PageForFocus(int direction) {
@@ -87,4 +85,4 @@ void PagedScrollView::MoveBy(Vector3 target) {
   SpringPanel::Begin(scrollView->panel()->gameObject(), startingScrollPosition - target, springStrength);
 }
 
-void PagedScrollView::VisitHandles(HandleVisitor& visit) { visit(scrollView, grid, SceneCamera); }
+void PagedScrollView::VisitHandles(HandleVisitor& visit) { visit(scrollView, grid, SceneCamera, pageTurned); }

@@ -2,6 +2,7 @@
 // What the two paged lists share: a Next and a Previous button move a grid inside a scroll
 // view by whole pages, springing the scroll view's panel from where it stood at start. A page
 // turn starts from what the list shows, wherever a drag left it.
+#include "platform/engine/Binding.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
@@ -20,6 +21,8 @@ class PagedScrollView : public Component, public FocusPager {
   Vector3 startingScrollPosition;
   Ref<UIGrid> grid;
   Ref<Camera> SceneCamera;
+  /// Called on every page turn by the arrows (the shelves' tap sound); unbound: silent.
+  Binding pageTurned;
 
   void Start() override;
   void VisitHandles(HandleVisitor& visit) override;
@@ -38,7 +41,6 @@ class PagedScrollView : public Component, public FocusPager {
  protected:
   /// The offset that shows the page starting at item `scrolled`.
   virtual Vector3 PageTarget(int scrolled) const = 0;
-  virtual bool PlaysTapSound() const = 0;
   /// Start-up's last step, when it found the scroll view itself.
   virtual void FinishStart() {}
   /// A point mapped through the scene camera's transform, so items and arrows compare alike.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "MakingFixture.h"
 #include "building/MyScrollView.h"
 #include "building/MyScrollViewVertical.h"
@@ -45,6 +47,10 @@ class PagedScrollViewTest : public MakingFixture {
     for (int i = 0; i < children; ++i) scene.CreateObject("Item" + std::to_string(i), gridObject);
     auto* pager = gridObject->AddComponent<Pager>();
     pager->elementsPerPage = 4;
+    // The shelves' pager turns pages with the tap sound, as the templates bind it.
+    if constexpr (std::is_same_v<Pager, MyScrollView>)
+      if (auto* sound = scene.FindObjectOfType<SoundManager>())
+        pager->pageTurned = Binding::Of(sound, &SoundManager::PlayTapButtonSound);
     viewObject = view;
     return pager;
   }

@@ -2,6 +2,7 @@
 #include "album/AlbumPanel.h"
 #include "album/AlbumSlots.h"
 #include "building/MyScrollView.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Translation.h"
 #include "platform/ui/BoxCollider.h"
@@ -68,6 +69,8 @@ void BuildGrid(GameObject* root, AlbumPanel* panel) {
   auto* pager = pages->AddComponent<MyScrollView>();
   pager->elementsPerPage = 1;
   pager->movement = MyScrollView::Movement::Horizontal;
+  if (auto* sound = pages->OwnerScene().FindObjectOfType<SoundManager>())
+    pager->pageTurned = Binding::Of(sound, &SoundManager::PlayTapButtonSound);
   auto arrow = [&](const char* name, const char* sprite, float x, void (PagedScrollView::*page)()) {
     UIButton* b = kit::Button(view, name, sprite, {x, kGridY}, {Binding::Of<PagedScrollView>(pager, page)}, 2, kArrow);
     AddPanel(b->gameObject(), 2);

@@ -2,6 +2,7 @@
 
 #include "building/BurgurMakingPanel.h"
 #include "building/MyScrollView.h"
+#include "core/SoundManager.h"
 #include "building/ShelfDots.h"
 #include "catalogue/DataProvider.h"
 #include "platform/engine/Scene.h"
@@ -84,6 +85,8 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
   auto* pager = grid->AddComponent<MyScrollView>();
   pager->elementsPerPage = kTilesPerPage;
   pager->movement = MyScrollView::Movement::Horizontal;
+  if (auto* sound = root->OwnerScene().FindObjectOfType<SoundManager>())
+    pager->pageTurned = Binding::Of(sound, &SoundManager::PlayTapButtonSound);
   // The arrows sit outside the moving panel, on the shelf itself, above the clipped tiles.
   auto arrow = [&](const char* arrowName, const char* sprite, float x, void (PagedScrollView::*page)()) {
     UIButton* b = kit::Button(root, arrowName, sprite, {x, 0}, {Binding::Of<PagedScrollView>(pager, page)}, 2,
