@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "album/AlbumPanel.h"
-#include "building/MyScrollView.h"
+#include "platform/ui/MyScrollView.h"
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
 #include "platform/device/GallerySave.h"

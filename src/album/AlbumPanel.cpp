@@ -8,7 +8,7 @@
 #include "album/PhotoFit.h"
 #include "album/ThumbnailWorker.h"
 #include "album/Thumbnails.h"
-#include "building/MyScrollView.h"
+#include "platform/ui/MyScrollView.h"
 #include "core/GameNavigationController.h"
 #include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"

@@ -3,8 +3,8 @@
 #include <type_traits>
 
 #include "MakingFixture.h"
-#include "building/MyScrollView.h"
-#include "building/MyScrollViewVertical.h"
+#include "platform/ui/MyScrollView.h"
+#include "platform/ui/MyScrollViewVertical.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/PointerReceiver.h"

@@ -8,7 +8,7 @@
 
 #include "MakingFixture.h"
 #include "building/OpenCategoryMark.h"
-#include "building/PagedScrollView.h"
+#include "platform/ui/PagedScrollView.h"
 #include "building/ShelfDots.h"
 #include "platform/ui/UISprite.h"
 

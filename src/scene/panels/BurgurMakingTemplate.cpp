@@ -1,6 +1,6 @@
 #include "building/BurgurMakingPanel.h"
 #include "building/OpenCategoryMark.h"
-#include "menus/ScreenEdgeAnchor.h"
+#include "platform/ui/ScreenEdgeAnchor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/FocusStart.h"

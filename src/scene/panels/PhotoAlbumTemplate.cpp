@@ -1,7 +1,7 @@
 #include "album/AlbumLayout.h"
 #include "album/AlbumPanel.h"
 #include "album/AlbumSlots.h"
-#include "building/MyScrollView.h"
+#include "platform/ui/MyScrollView.h"
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Translation.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/ScreenEdgeAnchor.h"
+#include "platform/ui/ScreenEdgeAnchor.h"
 #include "menus/Setting.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/TweenPosition.h"

@@ -14,7 +14,7 @@
 #include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpTexts.h"
 #include "services/AdvertisementManager.h"
-#include "menus/ScreenEdgeAnchor.h"
+#include "platform/ui/ScreenEdgeAnchor.h"
 #include "platform/engine/FrameSystem.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/ScreenCover.h"

@@ -1,7 +1,7 @@
 #include "scene/panels/making/ItemShelf.h"
 
 #include "building/BurgurMakingPanel.h"
-#include "building/MyScrollView.h"
+#include "platform/ui/MyScrollView.h"
 #include "core/SoundManager.h"
 #include "building/ShelfDots.h"
 #include "catalogue/DataProvider.h"

@@ -1,6 +1,6 @@
 #include "scene/panels/serving/ServingLayout.h"
 
-#include "menus/ScreenEdgeAnchor.h"
+#include "platform/ui/ScreenEdgeAnchor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/UITexture.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A paged list that moves by whole cells of its grid and shows each arrow only while some of
 // the list lies beyond it.
-#include "building/PagedScrollView.h"
+#include "platform/ui/PagedScrollView.h"
 
 class MyScrollView : public PagedScrollView {
   DECLARE_COMPONENT(MyScrollView)

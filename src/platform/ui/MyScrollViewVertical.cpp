@@ -1,4 +1,4 @@
-#include "building/MyScrollViewVertical.h"
+#include "platform/ui/MyScrollViewVertical.h"
 
 #include "platform/ui/UIGrid.h"
 

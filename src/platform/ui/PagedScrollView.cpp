@@ -1,4 +1,4 @@
-#include "building/PagedScrollView.h"
+#include "platform/ui/PagedScrollView.h"
 
 #include <cmath>
 #include <string>

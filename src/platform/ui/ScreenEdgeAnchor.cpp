@@ -1,4 +1,4 @@
-#include "menus/ScreenEdgeAnchor.h"
+#include "platform/ui/ScreenEdgeAnchor.h"
 
 #include <algorithm>
 #include <cmath>

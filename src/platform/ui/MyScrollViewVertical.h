@@ -1,6 +1,6 @@
 #pragma once
 // A paged list that moves up by whole cell heights; its buttons are always shown.
-#include "building/PagedScrollView.h"
+#include "platform/ui/PagedScrollView.h"
 
 class MyScrollViewVertical : public PagedScrollView {
   DECLARE_COMPONENT(MyScrollViewVertical)

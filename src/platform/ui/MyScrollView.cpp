@@ -1,4 +1,4 @@
-#include "building/MyScrollView.h"
+#include "platform/ui/MyScrollView.h"
 
 #include <vector>
 
