@@ -347,7 +347,7 @@ TEST_P(Reachability, EveryScreenFollowsALiveResizeFromTheFirstFrameAfterIt) {
   Tap(GameState::RateUsPopUp, "NotNow");
   Wait(0.5);
   resizeScreen(GameState::BurgurEatingPanel);
-  ASSERT_TRUE(GrownUpGate::Ask([](GrownUpGate&) {}));
+  ASSERT_TRUE(GrownUpGate::Ask(GrownUpTexts::kToOpenStore, [](GrownUpGate&) {}));
   Wait(0.5);
   GrownUpGate* gate = GrownUpGate::Instance();
   ASSERT_TRUE(gate && gate->overlay && gate->overlay->ActiveInHierarchy());
