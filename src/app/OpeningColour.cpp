@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Resources.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 #include "services/GDPRConsent.h"
 
 namespace {
@@ -39,6 +39,6 @@ Color OpeningColour::Of(const std::string& picture, std::optional<Color> veil) {
 
 Color OpeningColour::ForGame() {
   std::optional<Color> veil;
-  if (!GDPRConsent::HandsOverAtOnce()) veil = kit::palette::kDim;
+  if (!GDPRConsent::HandsOverAtOnce()) veil = ui::palette::kDim;
   return Of("UI/MenuBackground", veil);
 }

@@ -6,7 +6,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UITexture.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 #include "services/AdvertisementManager.h"
 #include "services/HouseBannerAd.h"
 #include "services/HouseInterstitialAd.h"
@@ -25,7 +25,7 @@ constexpr Vector2 kPlayAt{kCardCentre.x + (850 - 500) * kCardScale, kCardCentre.
 constexpr float kPlaySize = 170 * kCardScale;
 
 HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
-  GameObject* object = kit::Node(parent, "HouseInterstitial");
+  GameObject* object = ui::Node(parent, "HouseInterstitial");
   auto* ad = object->AddComponent<HouseInterstitialAd>();
   ad->configuration.showAdAt = eAdsLoop::GAMEOVER;
   ad->configuration.adCategory = eAdsCategory::CROSSPROMO;
@@ -34,17 +34,17 @@ HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
   // A new burger to make and the child's own album: what the game really has.
   ad->cards = {{"Ads/HouseAd1", GameState::BurgurMakingPanel}, {"Ads/HouseAd2", GameState::PhotoAlbum}};
 
-  GameObject* card = kit::Node(object, "HouseAdCard");
+  GameObject* card = ui::Node(object, "HouseAdCard");
   card->SetActive(false);
   card->AddComponent<UIPanel>()->depth = kInterstitialDepth;
-  kit::Backdrop(card, kit::palette::kDim, 0);
-  UITexture* image = kit::Image(card, "Picture", "Ads/HouseAd1", kCardCentre, 1, kCardSize);
+  ui::Backdrop(card, ui::palette::kDim, 0);
+  UITexture* image = ui::Image(card, "Picture", "Ads/HouseAd1", kCardCentre, 1, kCardSize);
   const Vector2 corner{kCardCentre.x + kCardSize.x * 0.5f - 14, kCardCentre.y + kCardSize.y * 0.5f - 22};
-  UIButton* close = kit::Button(card, "Close", "Close", corner,
+  UIButton* close = ui::Button(card, "Close", "Close", corner,
                                 {Binding::Of(ad, &HouseInterstitialAd::OnCloseClicked)}, 2, {112, 112});
   close->gameObject()->SetActive(false);
   // The cards leave a space for the game's own Play button, low on the right.
-  UIButton* play = kit::Button(card, "Play", "Play", kPlayAt, {Binding::Of(ad, &HouseInterstitialAd::OnPlayClicked)},
+  UIButton* play = ui::Button(card, "Play", "Play", kPlayAt, {Binding::Of(ad, &HouseInterstitialAd::OnPlayClicked)},
                                2, {kPlaySize, kPlaySize});
   ad->playButton = play->gameObject();
   ad->card = card;
@@ -55,7 +55,7 @@ HouseInterstitialAd* BuildHouseInterstitial(GameObject* parent) {
 
 HouseBannerAd* BuildHouseBanner(GameObject* parent, const char* name, eAdsNetwork network, const char* picture,
                                 int priority) {
-  GameObject* object = kit::Node(parent, name);
+  GameObject* object = ui::Node(parent, name);
   auto* ad = object->AddComponent<HouseBannerAd>();
   ad->network = network;
   ad->picture = picture;
@@ -64,10 +64,10 @@ HouseBannerAd* BuildHouseBanner(GameObject* parent, const char* name, eAdsNetwor
   ad->configuration.adType = eAdsType::BANNER;
   ad->configuration.adPriority = priority;
 
-  GameObject* banner = kit::Node(object, "Banner");
+  GameObject* banner = ui::Node(object, "Banner");
   banner->SetActive(false);
   banner->AddComponent<UIPanel>()->depth = kBannerDepth;
-  UITexture* image = kit::Image(banner, "Picture", picture, {}, 0, {640, 100});
+  UITexture* image = ui::Image(banner, "Picture", picture, {}, 0, {640, 100});
   ad->banner = banner;
   ad->bannerImage = image;
   return ad;

@@ -5,7 +5,7 @@
 #include "platform/ui/UIColorRect.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "platform/ui/WidgetBuilders.h"
+#include "platform/ui/WidgetKit.h"
 
 namespace {
 // The card comes back at every share and link: its pictures keep their renderer copies, or
@@ -17,12 +17,12 @@ void KeepShown(UISprite& picture) {
 
 namespace GrownUpCardKit {
 GameObject* Node(GameObject* parent, const std::string& name, Vector2 position) {
-  return ui::Child(parent, name, position);
+  return ui::Node(parent, name, position);
 }
 
 UILabel* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
                float fontSize, float width, int depth, bool bold) {
-  return ui::AddLabel(parent, name, text, position, fontSize, width, kInk, depth, bold);
+  return ui::Label(parent, name, text, position, fontSize, width, kInk, depth, bold);
 }
 
 UIButton* SpriteButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 position,

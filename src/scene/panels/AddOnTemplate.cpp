@@ -3,7 +3,8 @@
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UITexture.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/panels/serving/ServingLayout.h"
 #include "scene/parts/SettingBar.h"
 #include "serving/AddOnPanel.h"
@@ -14,11 +15,11 @@ GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates) {
   serving::BuildDressedSceneFor(panel);
 
   // Its own panel keeps the burger's layers above the table whatever depths they carry.
-  GameObject* holder = kit::Node(root, "BurgurPanel", serving::kBurger);
+  GameObject* holder = ui::Node(root, "BurgurPanel", serving::kBurger);
   holder->AddComponent<UIPanel>()->depth = 0;
   panel->burgurPanel = ObjectRef(holder);
 
-  GameObject* controls = kit::Node(root, "Controls");
+  GameObject* controls = ui::Node(root, "Controls");
   controls->AddComponent<UIPanel>()->depth = 1;
   struct Choice {
     const char* name;
@@ -33,12 +34,12 @@ GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates) {
       {"BGButton", "BGButton", &AddOnPanel::OnBGButtonClicked, -180},
   };
   for (const Choice& c : choices) {
-    UIButton* button = kit::Button(controls, c.name, c.sprite, {0, c.y}, {Binding::Of(panel, c.handler)}, 0,
+    UIButton* button = ui::Button(controls, c.name, c.sprite, {0, c.y}, {Binding::Of(panel, c.handler)}, 0,
                                    serving::kButtonSize);
     serving::AnchorToColumn(button->gameObject(), -1);
     panel->itemsToTurnOff.push_back(ObjectRef(button->gameObject()));
   }
-  UIButton* next = kit::Button(controls, "Next", "Next", {0, serving::kAddOnNextY},
+  UIButton* next = ui::Button(controls, "Next", "Next", {0, serving::kAddOnNextY},
                                {Binding::Of(panel, &AddOnPanel::OnNextButtonClicked)}, 0, {128, 128});
   serving::AnchorToColumn(next->gameObject(), 1);
   next->gameObject()->AddComponent<FocusStart>();

@@ -17,7 +17,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/paint/PaintSurface.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/panels/serving/ServingLayout.h"
 #include "scene/parts/SettingBar.h"
 #include "serving/BurgurEatingPanel.h"
@@ -27,12 +28,12 @@
 namespace {
 // The picture of the dressed scene, one unit square: the panel scales it to the screen.
 PaintSurface* BuildPaintSurface(GameObject* root, BurgurEatingPanel* panel) {
-  GameObject* cameraObject = kit::Node(root, "PaintCamera");
+  GameObject* cameraObject = ui::Node(root, "PaintCamera");
   cameraObject->tag = Settings::PAINT_CAMERA_TAG;
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->SetEnabled(false);  // opened by the panel, or by the rate popup once it is answered
 
-  GameObject* object = kit::Node(root, Settings::PAINT_SURFACE_NAME);
+  GameObject* object = ui::Node(root, Settings::PAINT_SURFACE_NAME);
   auto* material = object->AddComponent<UITexture>();
   material->width = material->height = 1;
   material->depth = 5;
@@ -55,7 +56,7 @@ PaintSurface* BuildPaintSurface(GameObject* root, BurgurEatingPanel* panel) {
 // A hand tapping the burger and a sparkle pulsing under its finger, until the first bite.
 void BuildGestures(GameObject* root, PaintSurface* surface) {
   const Vector2 finger{serving::kBurger.x + 40, serving::kBurger.y + 130};
-  UISprite* sparkle = kit::Sprite(root, "GestureSparkle", "Sparkle", finger, 8, {70, 70});
+  UISprite* sparkle = ui::Sprite(root, "GestureSparkle", "Sparkle", finger, 8, {70, 70});
   auto* pulse = sparkle->gameObject()->AddComponent<TweenScale>();
   pulse->from = {0.6f, 0.6f, 1};
   pulse->to = {1.15f, 1.15f, 1};
@@ -64,7 +65,7 @@ void BuildGestures(GameObject* root, PaintSurface* surface) {
   pulse->easing = Easing::EaseInOut;
 
   // The pivot is the fingertip in the picture (50, 38 of 140 × 160), so it lands on the burger.
-  UISprite* hand = kit::Sprite(root, "GestureHand", "Gesture", finger, 9);
+  UISprite* hand = ui::Sprite(root, "GestureHand", "Gesture", finger, 9);
   hand->pivot = {50.0f / 140.0f, 1.0f - 38.0f / 160.0f};
   auto* tap = hand->gameObject()->AddComponent<TweenPosition>();
   tap->from = {finger.x + 18, finger.y - 26, 0};
@@ -78,7 +79,7 @@ void BuildGestures(GameObject* root, PaintSurface* surface) {
 // Sparkles over the burger and a pulsing halo behind Replay (it moves with the button), off
 // until the burger is (almost) all eaten.
 void BuildCelebration(GameObject* root, GameObject* controls, GameObject* replay, PaintSurface* surface) {
-  GameObject* burst = kit::Node(controls, "LastBiteSparkles", {serving::kBurger.x, serving::kBurger.y + 40});
+  GameObject* burst = ui::Node(controls, "LastBiteSparkles", {serving::kBurger.x, serving::kBurger.y + 40});
   auto* emitter = burst->AddComponent<ParticleEmitter2D>();
   emitter->depth = 12;
   emitter->spriteName = "Sparkle";
@@ -89,7 +90,7 @@ void BuildCelebration(GameObject* root, GameObject* controls, GameObject* replay
   emitter->endSize = 10;
   emitter->randomRotation = true;
 
-  UISprite* halo = kit::Sprite(replay, "ReplayInvite", "Glow", {}, 9, {170, 170});
+  UISprite* halo = ui::Sprite(replay, "ReplayInvite", "Glow", {}, 9, {170, 170});
   auto* pulse = halo->gameObject()->AddComponent<TweenScale>();
   pulse->from = {0.8f, 0.8f, 1};
   pulse->to = {1.15f, 1.15f, 1};
@@ -113,29 +114,29 @@ GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
   PaintSurface* surface = BuildPaintSurface(root, panel);
   panel->paintBurgur = Ref<PaintSurface>(surface);
 
-  GameObject* controls = kit::Node(root, "Controls");
+  GameObject* controls = ui::Node(root, "Controls");
   controls->AddComponent<UIPanel>()->depth = 1;
   BuildGestures(controls, surface);
 
   auto* camera = controls->AddComponent<CaptureScreenShot>();
   const Vector2 size = serving::kButtonSize;
   const auto& y = serving::kEatingColumnY;
-  UIButton* home = kit::Button(controls, "HomeButton", "Home", {0, y[0]},
+  UIButton* home = ui::Button(controls, "HomeButton", "Home", {0, y[0]},
                                {Binding::Of(panel, &BurgurEatingPanel::OnHomeButtonClicked)}, 10, size);
-  UIButton* replay = kit::Button(controls, "ReplayButton", "Replay", {0, y[1]},
+  UIButton* replay = ui::Button(controls, "ReplayButton", "Replay", {0, y[1]},
                                  {Binding::Of(panel, &BurgurEatingPanel::OnReplayButtonClicked)}, 10, size);
   BuildCelebration(root, controls, replay->gameObject(), surface);
-  UIButton* share = kit::Button(controls, "ShareButton", "Share", {0, y[2]},
+  UIButton* share = ui::Button(controls, "ShareButton", "Share", {0, y[2]},
                                 {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
   std::vector<Binding> onShot = {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)};
   // The shutter sound is the scene's: the handler itself is silent, and a child expects one.
   if (auto* sound = scene.FindObjectOfType<SoundManager>())
     onShot.push_back(Binding::Of(sound, &SoundManager::PlayCameraSound));
-  UIButton* shot = kit::Button(controls, "CameraButton", "Camera", {0, y[3]}, onShot, 10, size);
+  UIButton* shot = ui::Button(controls, "CameraButton", "Camera", {0, y[3]}, onShot, 10, size);
   // Not offered when the grown-ups switched photos or sharing off; the copies keep them hidden.
   if (!GrownUpSwitches::Get().photos) shot->gameObject()->SetActive(false);
   if (!GrownUpSwitches::Get().share) share->gameObject()->SetActive(false);
-  UIButton* more = kit::Button(controls, "MoreGamesButton", "MoreGames", {0, 240},
+  UIButton* more = ui::Button(controls, "MoreGamesButton", "MoreGames", {0, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
   for (UIButton* b : {home, replay, share, shot}) serving::AnchorToColumn(b->gameObject(), 1);
   serving::AnchorToColumn(more->gameObject(), -1);
@@ -145,7 +146,7 @@ GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
   camera->buttons.push_back(ObjectRef(AddSettingBar(root)));
 
   // A soft flash: warm white at 60 %, fading out while it shows.
-  UIColorRect* flash = kit::Fill(controls, "CameraFlash", Color{1.0f, 0.98f, 0.92f, 0.6f}, kit::kCoverAll, {}, 20);
+  UIColorRect* flash = ui::Fill(controls, "CameraFlash", Color{1.0f, 0.98f, 0.92f, 0.6f}, ui::kCoverAll, {}, 20);
   auto* fade = flash->gameObject()->AddComponent<TweenAlpha>();
   fade->from = 0.6f;
   fade->to = 0;

@@ -15,7 +15,8 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/panels/making/ItemShelf.h"
 #include "scene/panels/making/MakingLayout.h"
 #include "scene/parts/SettingBar.h"
@@ -25,19 +26,19 @@ using namespace making;
 namespace {
 void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel, const CategoryTable& table) {
   const int count = int(table.size());
-  GameObject* holder = kit::Node(root, "CategoryBar", {StripHolderX(count), kStripY});
+  GameObject* holder = ui::Node(root, "CategoryBar", {StripHolderX(count), kStripY});
   auto* fit = holder->AddComponent<ScreenEdgeAnchor>();
   fit->side = ScreenEdgeAnchor::Side::Middle;
   fit->inset = StripHolderX(count);
   fit->rightClearance = kStripRightClearance + StripHalfWidth(count) - StripHolderX(count);
   // The bar's back goes along with the buttons; it sits under the strip, centred on it.
-  kit::Sprite(holder, "CategoryStripBack", "CategoryStrip", {-StripHolderX(count), kStripBackRise}, 0,
+  ui::Sprite(holder, "CategoryStripBack", "CategoryStrip", {-StripHolderX(count), kStripBackRise}, 0,
               StripBackSize(count));
   // Under the open category's button, above the bar's back.
-  GameObject* ring = kit::Sprite(holder, "OpenCategory", "CategoryOpen", {}, 0, {kCategoryMarkSize, kCategoryMarkSize})
+  GameObject* ring = ui::Sprite(holder, "OpenCategory", "CategoryOpen", {}, 0, {kCategoryMarkSize, kCategoryMarkSize})
                          ->gameObject();
   ring->SetActive(false);
-  GameObject* strip = kit::Node(holder, "CategoryStrip", {kStripStartX, 0});
+  GameObject* strip = ui::Node(holder, "CategoryStrip", {kStripStartX, 0});
   auto* mark = holder->AddComponent<OpenCategoryMark>();
   mark->mark = ring->Ref();
   mark->strip = strip->Ref();
@@ -45,7 +46,7 @@ void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel, const Catego
   layout->cellWidth = kCategoryCell;
   for (int index = 0; index < count; ++index) {
     const IngredientCategory& category = table[index];
-    UIButton* button = kit::Button(strip, category.key, "Category/" + category.key, {},
+    UIButton* button = ui::Button(strip, category.key, "Category/" + category.key, {},
                                    {Binding::Of(panel, &BurgurMakingPanel::OnCategoryButtonClicked, category.sideGrid)},
                                    1, {kCategorySize, kCategorySize});
     // Veggies, Egg and Bacon start switched off; the panel switches them on.
@@ -103,20 +104,20 @@ void AnchorToSide(GameObject* button, ScreenEdgeAnchor::Side side) {
 }
 
 void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
-  kit::Sprite(root, "Plate", "Plate", kPlate, 0);
+  ui::Sprite(root, "Plate", "Plate", kPlate, 0);
   // The base bun is drawn by the layers' parent itself: it is not a layer, and it goes along
   // when the burger is handed on.
-  UITexture* baseBun = kit::Image(root, "ItemsParent", "BunItems/BaseBun1", kBurger, 0);
+  UITexture* baseBun = ui::Image(root, "ItemsParent", "BunItems/BaseBun1", kBurger, 0);
   panel->itemsParent = baseBun->gameObject()->Ref();
   panel->baseBun = Ref<UITexture>(baseBun);
 
   // Layers are copies of this; it stays off and outside the burger so it is never a layer.
-  GameObject* layer = kit::Node(root, "BunItem");
+  GameObject* layer = ui::Node(root, "BunItem");
   layer->AddComponent<UITexture>();
   layer->SetActive(false);
   panel->bunItems = layer->Ref();
 
-  UIButton* del = kit::Button(root, "Delete", "Delete", {0, kSideButtonY}, {Binding::Of(panel, &BurgurMakingPanel::OnDeleteButtonClicked)},
+  UIButton* del = ui::Button(root, "Delete", "Delete", {0, kSideButtonY}, {Binding::Of(panel, &BurgurMakingPanel::OnDeleteButtonClicked)},
                               2, {kRoundButton, kRoundButton});
   del->pressedScale = 1;  // the alarm's scale tween moves it
   // Two seconds hold four whole swings, so the alarm leaves the button at rest.
@@ -135,7 +136,7 @@ void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
   AnchorToSide(del->gameObject(), ScreenEdgeAnchor::Side::Left);
   panel->delButton = del->gameObject()->Ref();
 
-  UIButton* next = kit::Button(root, "Next", "Tick", {0, kSideButtonY}, {Binding::Of(panel, &BurgurMakingPanel::OnNextButtonClicked)}, 2,
+  UIButton* next = ui::Button(root, "Next", "Tick", {0, kSideButtonY}, {Binding::Of(panel, &BurgurMakingPanel::OnNextButtonClicked)}, 2,
                                {kRoundButton, kRoundButton});
   next->pressedScale = 1;  // it pulses instead
   next->gameObject()->AddComponent<FocusStart>();  // shown once the top bun is on
@@ -151,7 +152,7 @@ void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
 }
 
 void BuildAlarmFlash(GameObject* root, BurgurMakingPanel* panel) {
-  UISprite* red = kit::Sprite(root, "Red", "Red", {}, 0, {1600, 720});
+  UISprite* red = ui::Sprite(root, "Red", "Red", {}, 0, {1600, 720});
   red->gameObject()->AddComponent<ScreenCover>()->designSize = {1600, 720};
   red->SetAlpha(0);
   // Over the shelves and their arrows too.
@@ -169,7 +170,7 @@ void BuildAlarmFlash(GameObject* root, BurgurMakingPanel* panel) {
 GameObject* BuildBurgurMakingTemplate(Scene& scene, GameObject* templates, const CategoryTable& categories) {
   auto* panel = kit::Panel<BurgurMakingPanel>(scene, templates, GameState::BurgurMakingPanel, false);
   GameObject* root = panel->gameObject();
-  kit::ScreenBackground(root, "Background", "BG/1", -10, {1600, 720});
+  ui::ScreenBackground(root, "Background", "BG/1", -10, {1600, 720});
   BuildBurgerArea(root, panel);
   panel->ingredientCategories = PlayableRows(categories);
   BuildShelves(root, panel, panel->ingredientCategories);

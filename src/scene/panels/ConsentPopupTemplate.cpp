@@ -4,7 +4,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/parts/MenuBackdrop.h"
 #include "scene/parts/PopupCard.h"
 #include "scene/parts/ReadingDirection.h"
@@ -28,23 +29,23 @@ GameObject* BuildConsentPopupTemplate(Scene& scene, GameObject* templates) {
   GameObject* root = panel->gameObject();
   // The bottom of the stack: nothing is drawn beneath it, so it brings its own scenery.
   parts::AddMenuBackdrop(root);
-  kit::Backdrop(root, kit::palette::kDim, 1);
+  ui::Backdrop(root, ui::palette::kDim, 1);
 
   // Inside the narrowest (5:4, 900-unit) stage with a margin on both sides.
   GameObject* container = parts::AddPopupCard(root, {860, 560}, false);
   // Each text keeps to its band of the card: a longer translation wraps, then shrinks.
-  kit::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 760, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
-  kit::Label(container, "Text", Tr(kBody), {0, 68}, 28, 760, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 212;
-  kit::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 760, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 58;
+  ui::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 760, ui::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  ui::Label(container, "Text", Tr(kBody), {0, 68}, 28, 760, ui::palette::kInk, parts::kOnCardDepth)->maxHeight = 212;
+  ui::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 760, ui::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 58;
 
   GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
   const Binding onAgree = Binding::Of(panel, &GDPRConsent::OnAgree, agree);
   agree->GetComponent<UIButton>()->onClick = {onAgree};
   agree->AddComponent<FocusStart>();
   // The box answers a tap too: it looks like something to tick.
-  GameObject* box = kit::Button(container, "CheckBox", "CheckBox", {-170, -178}, {onAgree}, parts::kOnCardDepth,
+  GameObject* box = ui::Button(container, "CheckBox", "CheckBox", {-170, -178}, {onAgree}, parts::kOnCardDepth,
                                 {96, 96})->gameObject();
-  GameObject* tick = kit::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
+  GameObject* tick = ui::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
   tick->SetActive(false);
 
   parts::MirrorForReadingDirection(container);

@@ -4,7 +4,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/parts/PopupCard.h"
 #include "scene/parts/ReadingDirection.h"
 #include "services/GDPRConsentWithdrawal.h"
@@ -20,23 +21,23 @@ constexpr const char* kBody = TrNoop(
 GameObject* BuildConsentWithdrawalPopupTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<GDPRConsentWithdrawal>(scene, templates, GameState::GDPRConsentWithdrawalPopup, true);
   GameObject* root = panel->gameObject();
-  kit::Backdrop(root, kit::palette::kDim, 1);
+  ui::Backdrop(root, ui::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {780, 460}, true);
-  kit::Label(container, "Title", Tr(kTitle), {0, 160}, 40, 700, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
-  kit::Label(container, "Text", Tr(kBody), {0, 45}, 28, 680, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 160;
+  ui::Label(container, "Title", Tr(kTitle), {0, 160}, 40, 700, ui::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  ui::Label(container, "Text", Tr(kBody), {0, 45}, 28, 680, ui::palette::kInk, parts::kOnCardDepth)->maxHeight = 160;
 
   const Binding onAgree = Binding::Of(panel, &GDPRConsentWithdrawal::OnAgree);
   // The box answers a tap too: it looks like something to tick.
-  GameObject* box = kit::Button(container, "CheckBox", "CheckBox", {-250, -140}, {onAgree}, parts::kOnCardDepth,
+  GameObject* box = ui::Button(container, "CheckBox", "CheckBox", {-250, -140}, {onAgree}, parts::kOnCardDepth,
                                 {96, 96})->gameObject();
-  GameObject* tick = kit::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
+  GameObject* tick = ui::Sprite(box, "Tick", "TickMark", {6, 8}, parts::kOnCardDepth + 1, {96, 96})->gameObject();
   tick->SetActive(false);
 
-  kit::Button(container, "Agree", "Ok", {-40, -140}, {onAgree},
+  ui::Button(container, "Agree", "Ok", {-40, -140}, {onAgree},
               parts::kOnCardDepth, {220, 100});
   // Focus starts on keeping things as they are.
-  kit::Button(container, "Cross", "Cross", {215, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnCross)},
+  ui::Button(container, "Cross", "Cross", {215, -140}, {Binding::Of(panel, &GDPRConsentWithdrawal::OnCross)},
               parts::kOnCardDepth, {220, 100})
       ->gameObject()
       ->AddComponent<FocusStart>();

@@ -7,7 +7,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/parts/MenuBackdrop.h"
 
 namespace {
@@ -18,13 +19,13 @@ constexpr float kRowCell = 120;
 
 // The sound button holds both icons; the panel shows one at a time.
 void BuildSoundButton(GameObject* root, MainMenuPanel* panel, Vector2 position) {
-  GameObject* sound = kit::Node(root, "Sound", position);
+  GameObject* sound = ui::Node(root, "Sound", position);
   auto* collider = sound->AddComponent<BoxCollider>();
   collider->autoSizeFromWidget = false;
   collider->size = kRoundButton;
   sound->AddComponent<UIButton>()->onClick = {Binding::Of(panel, &MainMenuPanel::SoundOnBtnCallBack)};
-  GameObject* on = kit::Sprite(sound, "MusicOn", "button_sound", {}, 2, kRoundButton)->gameObject();
-  GameObject* off = kit::Sprite(sound, "MusicOff", "button_mute", {}, 2, kRoundButton)->gameObject();
+  GameObject* on = ui::Sprite(sound, "MusicOn", "button_sound", {}, 2, kRoundButton)->gameObject();
+  GameObject* off = ui::Sprite(sound, "MusicOff", "button_mute", {}, 2, kRoundButton)->gameObject();
   off->SetActive(false);
   panel->musicOn = on->Ref();
   panel->musicOff = off->Ref();
@@ -35,32 +36,32 @@ GameObject* BuildMainMenuTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<MainMenuPanel>(scene, templates, GameState::MainMenu, false);
   GameObject* root = panel->gameObject();
   parts::AddMenuBackdrop(root);
-  kit::Sprite(root, "Title", "Title", {0, 212}, 1, {680, 204});
+  ui::Sprite(root, "Title", "Title", {0, 212}, 1, {680, 204});
 
   // Play breathes on a holder of its own, so the button's press bounce stays its own.
-  GameObject* pulse = kit::Node(root, "PlayPulse", {0, -18});
+  GameObject* pulse = ui::Node(root, "PlayPulse", {0, -18});
   auto* breathe = pulse->AddComponent<TweenScale>();
   breathe->from = {1, 1, 1};
   breathe->to = {1.06f, 1.06f, 1};
   breathe->duration = 0.8f;
   breathe->style = UITweener::Style::PingPong;
   breathe->easing = Easing::EaseInOut;
-  kit::Button(pulse, "Play", "Play", {}, {Binding::Of(panel, &MainMenuPanel::OnClickPlay)}, 2, {250, 250})
+  ui::Button(pulse, "Play", "Play", {}, {Binding::Of(panel, &MainMenuPanel::OnClickPlay)}, 2, {250, 250})
       ->gameObject()->AddComponent<FocusStart>();
 
-  kit::Button(root, "Privacy", "Privacy", {-1.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickPrivacyPolicy)},
+  ui::Button(root, "Privacy", "Privacy", {-1.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickPrivacyPolicy)},
               2, kRoundButton);
-  UIButton* feedback = kit::Button(root, "Feedback", "Feedback", {-0.5f * kRowCell, kRowY},
+  UIButton* feedback = ui::Button(root, "Feedback", "Feedback", {-0.5f * kRowCell, kRowY},
                                    {Binding::Of(panel, &MainMenuPanel::OnClickFeedBack)}, 2, kRoundButton);
   // The rate popup behind it only rates and writes to us, both links: with links switched off
   // by the grown-ups there is nothing for it to do.
   if (!GrownUpSwitches::Get().links) feedback->gameObject()->SetActive(false);
-  kit::Button(root, "MoreGames", "MoreGames", {0.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickMoreGames)},
+  ui::Button(root, "MoreGames", "MoreGames", {0.5f * kRowCell, kRowY}, {Binding::Of(panel, &MainMenuPanel::OnClickMoreGames)},
               2, kRoundButton);
   BuildSoundButton(root, panel, {1.5f * kRowCell, kRowY});
   // The child's own photos, one tap from the menu.
   UIButton* album =
-      kit::Button(root, "Album", "Album", {290, 40}, {Binding::Of(panel, &MainMenuPanel::OnClickAlbum)}, 2, {150, 150});
+      ui::Button(root, "Album", "Album", {290, 40}, {Binding::Of(panel, &MainMenuPanel::OnClickAlbum)}, 2, {150, 150});
   // With photos switched off by the grown-ups there is no album to show.
   if (!GrownUpSwitches::Get().photos) album->gameObject()->SetActive(false);
   return root;

@@ -17,7 +17,8 @@
 #include "platform/ui/UISwipeArea.h"
 #include "platform/ui/UITexture.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/parts/MenuBackdrop.h"
 #include "scene/parts/PopupCard.h"
 #include "serving/CaptureGalleryScreenshot.h"
@@ -39,30 +40,30 @@ UIPanel* AddPanel(GameObject* object, int depth) {
 }
 
 GameObject* BuildCellTemplate(GameObject* root) {
-  UIButton* frame = kit::Button(root, "Cell", album::kFramePicture, {}, {}, 2, kFrame);
+  UIButton* frame = ui::Button(root, "Cell", album::kFramePicture, {}, {}, 2, kFrame);
   GameObject* cell = frame->gameObject();
-  auto* picture = kit::Node(cell, "Picture")->AddComponent<UITexture>();
+  auto* picture = ui::Node(cell, "Picture")->AddComponent<UITexture>();
   picture->depth = 3;
   cell->SetActive(false);
   return cell;
 }
 
 void BuildGrid(GameObject* root, AlbumPanel* panel) {
-  GameObject* view = kit::Node(root, "GridView");
-  UISprite* board = kit::Sprite(view, "Board", kShape.boardPicture, {0, kGridY}, 1, kShape.board);
+  GameObject* view = ui::Node(root, "GridView");
+  UISprite* board = ui::Sprite(view, "Board", kShape.boardPicture, {0, kGridY}, 1, kShape.board);
   board->gameObject()->AddComponent<AlbumSlots>()->panel = Ref<AlbumPanel>(panel);
 
   // The scroll view's panel moves; its clip window stays over one page.
-  GameObject* scroll = kit::Node(view, "Scroll", {0, kGridY});
+  GameObject* scroll = ui::Node(view, "Scroll", {0, kGridY});
   UIPanel* clip = AddPanel(scroll, 1);
   clip->clipping = UIPanel::Clipping::SoftClip;
   const float pageWidth = kShape.cell.x * float(kShape.columns);
   clip->clipSize = Vector2{pageWidth, kShape.cell.y * float(kShape.rows) + 20};
   scroll->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
   UIColorRect* extent =
-      kit::Fill(scroll, "ContentExtent", Color{1, 1, 1, 0}, {pageWidth, kShape.cell.y * float(kShape.rows)});
+      ui::Fill(scroll, "ContentExtent", Color{1, 1, 1, 0}, {pageWidth, kShape.cell.y * float(kShape.rows)});
 
-  GameObject* pages = kit::Node(scroll, "Pages");
+  GameObject* pages = ui::Node(scroll, "Pages");
   auto* grid = pages->AddComponent<UIGrid>();
   grid->cellWidth = pageWidth;
   grid->hideInactive = false;
@@ -72,7 +73,7 @@ void BuildGrid(GameObject* root, AlbumPanel* panel) {
   if (auto* sound = pages->OwnerScene().FindObjectOfType<SoundManager>())
     pager->pageTurned = Binding::Of(sound, &SoundManager::PlayTapButtonSound);
   auto arrow = [&](const char* name, const char* sprite, float x, void (PagedScrollView::*page)()) {
-    UIButton* b = kit::Button(view, name, sprite, {x, kGridY}, {Binding::Of<PagedScrollView>(pager, page)}, 2, kArrow);
+    UIButton* b = ui::Button(view, name, sprite, {x, kGridY}, {Binding::Of<PagedScrollView>(pager, page)}, 2, kArrow);
     AddPanel(b->gameObject(), 2);
     return b->gameObject()->Ref();
   };
@@ -91,35 +92,35 @@ void BuildGrid(GameObject* root, AlbumPanel* panel) {
 }
 
 void BuildEmpty(GameObject* root, AlbumPanel* panel) {
-  GameObject* view = kit::Node(root, "EmptyAlbum");
-  kit::Button(view, "EmptyPicture", "AlbumEmpty", {0, kGridY}, {Binding::Of(panel, &AlbumPanel::OnEmptyTapped)}, 2,
+  GameObject* view = ui::Node(root, "EmptyAlbum");
+  ui::Button(view, "EmptyPicture", "AlbumEmpty", {0, kGridY}, {Binding::Of(panel, &AlbumPanel::OnEmptyTapped)}, 2,
               {560, 400});
   view->SetActive(false);
   panel->emptyView = view->Ref();
 }
 
 void BuildFullView(GameObject* root, AlbumPanel* panel) {
-  GameObject* view = kit::Node(root, "FullView");
+  GameObject* view = ui::Node(root, "FullView");
   AddPanel(view, 5);
   // The dark backdrop takes taps and sweeps anywhere around and on the photo.
-  UIColorRect* backdrop = kit::Backdrop(view, Color{0.13f, 0.10f, 0.22f, 0.94f}, 0);
+  UIColorRect* backdrop = ui::Backdrop(view, Color{0.13f, 0.10f, 0.22f, 0.94f}, 0);
   auto* swipe = backdrop->gameObject()->AddComponent<UISwipeArea>();
   swipe->onSwipeLeft = {Binding::Of(panel, &AlbumPanel::ShowNext)};
   swipe->onSwipeRight = {Binding::Of(panel, &AlbumPanel::ShowPrevious)};
   swipe->onTap = {Binding::Of(panel, &AlbumPanel::OnPhotoTapped)};
-  panel->fullMat = Ref<UIColorRect>(kit::Fill(view, "PhotoMat", kit::palette::kWhite, {784, 524}, {0, kGridY}, 1));
-  auto* photo = kit::Node(view, "Photo", {0, kGridY})->AddComponent<UITexture>();
+  panel->fullMat = Ref<UIColorRect>(ui::Fill(view, "PhotoMat", ui::palette::kWhite, {784, 524}, {0, kGridY}, 1));
+  auto* photo = ui::Node(view, "Photo", {0, kGridY})->AddComponent<UITexture>();
   photo->depth = 2;
   panel->fullPicture = Ref<UITexture>(photo);
 
-  panel->gridButton = kit::Button(view, "GridButton", "AlbumGrid", {-kCorner.x, kCorner.y},
+  panel->gridButton = ui::Button(view, "GridButton", "AlbumGrid", {-kCorner.x, kCorner.y},
                                   {Binding::Of(panel, &AlbumPanel::ShowGrid)}, 3, kCornerButton)->gameObject()->Ref();
-  panel->deleteButton = kit::Button(view, "DeleteButton", "Delete", {kCorner.x, kCorner.y},
+  panel->deleteButton = ui::Button(view, "DeleteButton", "Delete", {kCorner.x, kCorner.y},
                                     {Binding::Of(panel, &AlbumPanel::OnClickDelete)}, 3, {84, 84})->gameObject()->Ref();
   panel->fullPrevious =
-      kit::Button(view, "PhotoPrev", "Prev", {-kArrowX, kGridY}, {Binding::Of(panel, &AlbumPanel::ShowPrevious)}, 3,
+      ui::Button(view, "PhotoPrev", "Prev", {-kArrowX, kGridY}, {Binding::Of(panel, &AlbumPanel::ShowPrevious)}, 3,
                   kArrow)->gameObject()->Ref();
-  panel->fullNext = kit::Button(view, "PhotoNext", "Next", {kArrowX, kGridY},
+  panel->fullNext = ui::Button(view, "PhotoNext", "Next", {kArrowX, kGridY},
                                 {Binding::Of(panel, &AlbumPanel::ShowNext)}, 3, kArrow)->gameObject()->Ref();
   view->SetActive(false);
   panel->fullView = view->Ref();
@@ -127,20 +128,20 @@ void BuildFullView(GameObject* root, AlbumPanel* panel) {
 
 // Only a grown-up who passed the check sees this; the words are for them.
 void BuildConfirm(GameObject* root, AlbumPanel* panel) {
-  GameObject* view = kit::Node(root, "ConfirmDelete");
+  GameObject* view = ui::Node(root, "ConfirmDelete");
   AddPanel(view, 8);
-  kit::Backdrop(view, kit::palette::kDim, 0);
-  kit::Sprite(view, "Card", "PopupPanel", {0, 0}, parts::kCardDepth, {600, 480});
-  auto* picture = kit::Node(view, "Picture", {0, 60})->AddComponent<UITexture>();
+  ui::Backdrop(view, ui::palette::kDim, 0);
+  ui::Sprite(view, "Card", "PopupPanel", {0, 0}, parts::kCardDepth, {600, 480});
+  auto* picture = ui::Node(view, "Picture", {0, 60})->AddComponent<UITexture>();
   picture->depth = parts::kOnCardDepth;
   panel->confirmPicture = Ref<UITexture>(picture);
   panel->confirmBox = {300, 180};
   // Room for two lines between the picture and the buttons; a longer translation shrinks.
-  kit::Label(view, "Question", Tr("Move this photo to the trash?"), {0, -70}, 32, 520, kit::palette::kInk,
+  ui::Label(view, "Question", Tr("Move this photo to the trash?"), {0, -70}, 32, 520, ui::palette::kInk,
              parts::kOnCardDepth, true)->maxHeight = 84;
-  kit::Button(view, "ConfirmNo", "Close", {-110, -165}, {Binding::Of(panel, &AlbumPanel::OnCancelDelete)},
+  ui::Button(view, "ConfirmNo", "Close", {-110, -165}, {Binding::Of(panel, &AlbumPanel::OnCancelDelete)},
               parts::kOnCardDepth, {100, 100});
-  kit::Button(view, "ConfirmYes", "Tick", {110, -165}, {Binding::Of(panel, &AlbumPanel::OnConfirmDelete)},
+  ui::Button(view, "ConfirmYes", "Tick", {110, -165}, {Binding::Of(panel, &AlbumPanel::OnConfirmDelete)},
               parts::kOnCardDepth, {100, 100});
   view->SetActive(false);
   panel->confirmView = view->Ref();
@@ -152,9 +153,9 @@ GameObject* BuildPhotoAlbumTemplate(Scene& scene, GameObject* templates) {
   panel->album = CaptureGalleryScreenshot::ALBUM;
   GameObject* root = panel->gameObject();
   FigureLayout* friends = parts::AddMenuBackdrop(root);
-  panel->home = kit::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)},
+  panel->home = ui::Button(root, "Home", "Home", {-kCorner.x, kCorner.y}, {Binding::Of(panel, &AlbumPanel::OnClickHome)},
                             2, kCornerButton)->gameObject()->Ref();
-  kit::Sprite(root, "Title", "Album", {0, kCorner.y}, 2, {110, 110});
+  ui::Sprite(root, "Title", "Album", {0, kCorner.y}, 2, {110, 110});
   BuildGrid(root, panel);
   friends->keepClearOf.push_back(panel->board);  // they stand around the board, never behind it
   BuildEmpty(root, panel);

@@ -4,7 +4,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/parts/MenuBackdrop.h"
 #include "scene/parts/PopupCard.h"
 #include "scene/parts/ReadingDirection.h"
@@ -48,16 +49,16 @@ GameObject* BuildPrivacyPolicyTemplate(Scene& scene, GameObject* templates) {
   auto* panel = kit::Panel<PrivacyPolicyPanel>(scene, templates, GameState::PrivacyPolicy, false);
   GameObject* root = panel->gameObject();
   parts::AddMenuBackdrop(root);
-  GameObject* card = kit::Node(root, "Card");
+  GameObject* card = ui::Node(root, "Card");
   // Narrow enough for a 5:4 screen; the OK button stands well inside the card's border.
-  kit::Sprite(card, "Panel", "PopupPanel", {0, 0}, parts::kCardDepth, {870, 690});
-  kit::Sprite(card, "Icon", "Privacy", {-350, 275}, parts::kOnCardDepth, {80, 80});
-  kit::Label(card, "Title", Tr("Privacy"), {0, 275}, 42, 560, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
-  kit::Label(card, "Intro", Tr(kIntro), {0, 190}, 25, 780, kit::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 80;
-  kit::Label(card, "Kept", Tr(kThisDevice), {0, 50}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
-  kit::Label(card, "Rest", Tr(kRest), {0, -96}, 24, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 82;
-  kit::Label(card, "Keys", Tr(kKeys), {0, -162}, 20, 780, kit::palette::kInk, parts::kOnCardDepth)->maxHeight = 44;
-  kit::Button(card, "Ok", "Ok", {0, -232}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
+  ui::Sprite(card, "Panel", "PopupPanel", {0, 0}, parts::kCardDepth, {870, 690});
+  ui::Sprite(card, "Icon", "Privacy", {-350, 275}, parts::kOnCardDepth, {80, 80});
+  ui::Label(card, "Title", Tr("Privacy"), {0, 275}, 42, 560, ui::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
+  ui::Label(card, "Intro", Tr(kIntro), {0, 190}, 25, 780, ui::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 80;
+  ui::Label(card, "Kept", Tr(kThisDevice), {0, 50}, 24, 780, ui::palette::kInk, parts::kOnCardDepth)->maxHeight = 190;
+  ui::Label(card, "Rest", Tr(kRest), {0, -96}, 24, 780, ui::palette::kInk, parts::kOnCardDepth)->maxHeight = 82;
+  ui::Label(card, "Keys", Tr(kKeys), {0, -162}, 20, 780, ui::palette::kInk, parts::kOnCardDepth)->maxHeight = 44;
+  ui::Button(card, "Ok", "Ok", {0, -232}, {Binding::Of(panel, &PrivacyPolicyPanel::OnOkButtonClicked)},
               parts::kOnCardDepth, {200, 92})
       ->gameObject()
       ->AddComponent<FocusStart>();

@@ -9,7 +9,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/UIButton.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/parts/PopupCard.h"
 #include "scene/parts/ReadingDirection.h"
 #include "platform/engine/Translation.h"
@@ -27,34 +28,34 @@ GameObject* BuildRateUsPopupTemplate(Scene& scene, GameObject* templates) {
   GameObject* root = panel->gameObject();
   panel->emptyStar = Resources::LoadTexture("UI/StarEmpty");
   panel->fullStar = Resources::LoadTexture("UI/StarFull");
-  kit::Backdrop(root, kit::palette::kDim, 1);
+  ui::Backdrop(root, ui::palette::kDim, 1);
 
   GameObject* container = parts::AddPopupCard(root, {800, 470}, true);
-  kit::Label(container, "Title", Tr("Do you like Zestora?"), {0, 165}, 42, 700, kit::palette::kInk, parts::kOnCardDepth,
+  ui::Label(container, "Title", Tr("Do you like Zestora?"), {0, 165}, 42, 700, ui::palette::kInk, parts::kOnCardDepth,
              true)->maxHeight = 64;
 
-  GameObject* row = kit::Node(container, "Stars", {0, 35});
+  GameObject* row = ui::Node(container, "Stars", {0, 35});
   for (int i = 1; i <= kStarCount; ++i) {
     const float x = (static_cast<float>(i) - (kStarCount + 1) * 0.5f) * kStarStep;
-    UIButton* star = kit::PictureButton(row, std::to_string(i), "UI/StarEmpty", {x, 0}, {}, parts::kOnCardDepth,
+    UIButton* star = ui::PictureButton(row, std::to_string(i), "UI/StarEmpty", {x, 0}, {}, parts::kOnCardDepth,
                                         {112, 112});
     star->onClick = {Binding::Of(panel, &RateScript::btnStarClicked, star->gameObject())};
   }
   panel->starsRoot = row->Ref();
 
   // Focus starts on the way back to the game: a rating leaves it, through the grown-ups.
-  kit::Button(container, "NotNow", "Cross", {-230, -140}, {Binding::Of(panel, &RateScript::btnNotNow)},
+  ui::Button(container, "NotNow", "Cross", {-230, -140}, {Binding::Of(panel, &RateScript::btnNotNow)},
               parts::kOnCardDepth, {220, 100})
       ->gameObject()
       ->AddComponent<FocusStart>();
   // For the grown-ups: a note to the game's mailbox.
-  kit::Button(container, "Mail", "Feedback", {0, -116}, {Binding::Of(panel, &RateScript::SendEmail)},
+  ui::Button(container, "Mail", "Feedback", {0, -116}, {Binding::Of(panel, &RateScript::SendEmail)},
               parts::kOnCardDepth, {84, 84});
   // As wide as the gap between the two pill buttons, for the longer translations; above the
   // card's inner frame line.
-  kit::Label(container, "MailLabel", Tr("Write to us"), {0, -178}, 20, 230, kit::palette::kInk, parts::kOnCardDepth)
+  ui::Label(container, "MailLabel", Tr("Write to us"), {0, -178}, 20, 230, ui::palette::kInk, parts::kOnCardDepth)
       ->maxHeight = 44;
-  kit::Button(container, "Rate", "RateStar", {230, -140}, {Binding::Of(panel, &RateScript::btnRate)},
+  ui::Button(container, "Rate", "RateStar", {230, -140}, {Binding::Of(panel, &RateScript::btnRate)},
               parts::kOnCardDepth, {220, 100});
   parts::MirrorForReadingDirection(container);
   return root;

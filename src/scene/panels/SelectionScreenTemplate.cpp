@@ -5,7 +5,8 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "scene/PanelTemplates.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
+#include "scene/kit/PanelRoot.h"
 #include "scene/parts/MenuBackdrop.h"
 
 namespace {
@@ -24,7 +25,7 @@ void AddPressTween(GameObject* button) {
 
 // Waits behind the menu button; its tween slides it `slot` places to the right.
 GameObject* AddBarButton(GameObject* bar, const char* name, const char* sprite, int slot, Binding onClick) {
-  GameObject* button = kit::Button(bar, name, sprite, kCorner, {onClick}, 3, kButton)->gameObject();
+  GameObject* button = ui::Button(bar, name, sprite, kCorner, {onClick}, 3, kButton)->gameObject();
   AddPressTween(button);
   auto* slide = button->AddComponent<TweenPosition>();
   slide->from = {kCorner.x, kCorner.y, 0};
@@ -42,7 +43,7 @@ GameObject* BuildSelectionScreenTemplate(Scene& scene, GameObject* templates) {
   GameObject* root = panel->gameObject();
   parts::AddMenuBackdrop(root);
 
-  GameObject* barObject = kit::Node(root, "ButtonsMenu");
+  GameObject* barObject = ui::Node(root, "ButtonsMenu");
   auto* bar = barObject->AddComponent<BaseButtonsMenu>();
   GameObject* home = AddBarButton(barObject, "HomeButton", "Home", 1, Binding::Of(bar, &BaseButtonsMenu::OnHomeButtonClicked));
   GameObject* replay =
@@ -53,15 +54,15 @@ GameObject* BuildSelectionScreenTemplate(Scene& scene, GameObject* templates) {
   soundButton->normalSprite = soundButton->hoverSprite = soundButton->pressedSprite = soundButton->disabledSprite =
       BaseButtonsMenu::kSoundOnSprite;
   // Drawn over the buttons hiding behind it.
-  GameObject* menu = kit::Button(barObject, "MenuButton", "Menu", kCorner,
+  GameObject* menu = ui::Button(barObject, "MenuButton", "Menu", kCorner,
                                  {Binding::Of(bar, &BaseButtonsMenu::OnMenuButtonClicked)}, 4, kButton)
                          ->gameObject();
   AddPressTween(menu);
   // The menu button takes a press again once the slide has finished.
   home->GetComponent<TweenPosition>()->onFinished = {Binding::Of(bar, &BaseButtonsMenu::toogleEnable)};
 
-  GameObject* back = kit::Button(barObject, "BackButton", "Prev", {-520, -270}, {}, 3, kButton)->gameObject();
-  GameObject* next = kit::Button(barObject, "NextButton", "Next", {520, -270}, {}, 3, kButton)->gameObject();
+  GameObject* back = ui::Button(barObject, "BackButton", "Prev", {-520, -270}, {}, 3, kButton)->gameObject();
+  GameObject* next = ui::Button(barObject, "NextButton", "Next", {520, -270}, {}, 3, kButton)->gameObject();
   back->GetComponent<UIButton>()->onClick = {Binding::Of(static_cast<BasePanel*>(panel), &BasePanel::BackBtnPressed)};
 
   bar->MenuButton = menu->Ref();

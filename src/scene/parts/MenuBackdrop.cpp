@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/FigureLayout.h"
 #include "platform/ui/UISprite.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 
 namespace parts {
 namespace {
@@ -22,12 +22,12 @@ constexpr Friend kFriends[] = {
 }  // namespace
 
 FigureLayout* AddMenuBackdrop(GameObject* root) {
-  kit::ScreenBackground(root, "Background", "UI/MenuBackground");
-  GameObject* friends = kit::Node(root, "Friends");
+  ui::ScreenBackground(root, "Background", "UI/MenuBackground");
+  GameObject* friends = ui::Node(root, "Friends");
   auto* layout = friends->AddComponent<FigureLayout>();
   // On the backdrop's depth, drawn just after it: beneath every dimmer, card and button.
   for (const Friend& f : kFriends) {
-    GameObject* figure = kit::Sprite(friends, f.picture, f.picture, f.designSpot, 0, f.size)->gameObject();
+    GameObject* figure = ui::Sprite(friends, f.picture, f.picture, f.designSpot, 0, f.size)->gameObject();
     layout->figures.push_back({figure->Ref(), f.designSpot, f.bandSpot});
   }
   return layout;

@@ -4,7 +4,7 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 
 namespace parts {
 
@@ -21,7 +21,7 @@ Rect CardInside(Vector2 size) {
 }
 
 GameObject* AddPopupCard(GameObject* root, Vector2 size, bool playOnWake) {
-  GameObject* container = kit::Node(root, "PanelContainer");
+  GameObject* container = ui::Node(root, "PanelContainer");
   auto* tween = container->AddComponent<TweenScale>();
   tween->from = {0.3f, 0.3f, 1};
   tween->to = {1, 1, 1};
@@ -29,13 +29,13 @@ GameObject* AddPopupCard(GameObject* root, Vector2 size, bool playOnWake) {
   tween->easing = Easing::Spring;
   tween->SetEnabled(playOnWake);
   container->localScale = tween->from;  // small until it plays, so nothing pops at full size
-  kit::Sprite(container, "Card", "PopupPanel", {}, kCardDepth, size);
+  ui::Sprite(container, "Card", "PopupPanel", {}, kCardDepth, size);
   return container;
 }
 
 GameObject* AddPulsingButton(GameObject* parent, const char* name, const char* sprite, Vector2 position,
                              Vector2 size) {
-  UIButton* button = kit::Button(parent, name, sprite, position, {}, kOnCardDepth, size);
+  UIButton* button = ui::Button(parent, name, sprite, position, {}, kOnCardDepth, size);
   button->pressedScale = 1;
   auto* pulse = button->gameObject()->AddComponent<TweenScale>();
   pulse->from = {1, 1, 1};

@@ -8,7 +8,7 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITexture.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 
 namespace {
 constexpr float kGearSize = 92;
@@ -21,7 +21,7 @@ constexpr int kDepth = 60;         // over everything the screen draws itself
 // stays off until the bar is open.
 GameObject* SlidingButton(GameObject* bar, const std::string& name, const std::string& picture, int slot,
                           Binding onClick) {
-  UIButton* button = kit::PictureButton(bar, name, picture, {0, 0}, {onClick}, kDepth, {kButtonSize, kButtonSize});
+  UIButton* button = ui::PictureButton(bar, name, picture, {0, 0}, {onClick}, kDepth, {kButtonSize, kButtonSize});
   GameObject* object = button->gameObject();
   auto* tween = object->AddComponent<TweenPosition>();
   tween->from = {0, 0, 0};
@@ -35,7 +35,7 @@ GameObject* SlidingButton(GameObject* bar, const std::string& name, const std::s
 }  // namespace
 
 GameObject* AddSettingBar(GameObject* panelRoot) {
-  GameObject* bar = kit::Node(panelRoot, "Setting");
+  GameObject* bar = ui::Node(panelRoot, "Setting");
   auto* anchor = bar->AddComponent<ScreenEdgeAnchor>();
   anchor->side = ScreenEdgeAnchor::Side::Right;
   anchor->inset = kGearSize * 0.5f + kGearMargin;
@@ -43,10 +43,10 @@ GameObject* AddSettingBar(GameObject* panelRoot) {
   auto* setting = bar->AddComponent<Setting>();
 
   // Only their textures are used; the holder stays off so they never draw.
-  GameObject* pictures = kit::Node(bar, "MusicImages");
+  GameObject* pictures = ui::Node(bar, "MusicImages");
   pictures->SetActive(false);
-  UITexture* soundOff = kit::Image(pictures, "SoundOff", "UI/button_mute", {});
-  UITexture* soundOn = kit::Image(pictures, "SoundOn", "UI/button_sound", {});
+  UITexture* soundOff = ui::Image(pictures, "SoundOff", "UI/button_mute", {});
+  UITexture* soundOn = ui::Image(pictures, "SoundOn", "UI/button_sound", {});
   setting->musicImages = {Ref<UITexture>(soundOff), Ref<UITexture>(soundOn)};
 
   GameObject* home = SlidingButton(bar, "Home", "UI/Home", 1, Binding::Of(setting, &Setting::HomeBtnCallBack));
@@ -60,7 +60,7 @@ GameObject* AddSettingBar(GameObject* panelRoot) {
   setting->musicOn = sound->Ref();
 
   // Last child and higher depth: the gear covers the buttons while they are in.
-  kit::PictureButton(bar, "SettingButton", "UI/Settings", {0, 0}, {Binding::Of(setting, &Setting::OnClick)},
+  ui::PictureButton(bar, "SettingButton", "UI/Settings", {0, 0}, {Binding::Of(setting, &Setting::OnClick)},
                      kDepth + 1, {kGearSize, kGearSize});
   return bar;
 }

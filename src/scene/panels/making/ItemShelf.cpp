@@ -14,7 +14,7 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 #include "scene/panels/making/MakingLayout.h"
 
 namespace making {
@@ -23,12 +23,12 @@ GameObject* BuildTile(GameObject* grid, const TileDef& tileDef, BurgurMakingPane
   Binding tap = tileDef.kind == TileKind::BaseBun
                     ? Binding::Of(panel, &BurgurMakingPanel::OnBaseBunItemClicked, tileDef.name)
                     : Binding::Of(panel, &BurgurMakingPanel::OnBunItemClicked, tileDef.name);
-  UIButton* button = kit::Button(grid, tileDef.name, "ItemTileWide", {}, {tap}, 0, kTile);
+  UIButton* button = ui::Button(grid, tileDef.name, "ItemTileWide", {}, {tap}, 0, kTile);
   GameObject* tile = button->gameObject();
-  if (tileDef.marker) kit::Sprite(tile, "Marker", "NewBadge", {kTile.x * 0.5f - 14, kTile.y * 0.5f - 12}, 3, {40, 40});
+  if (tileDef.marker) ui::Sprite(tile, "Marker", "NewBadge", {kTile.x * 0.5f - 14, kTile.y * 0.5f - 12}, 3, {40, 40});
   // The item as a child knows it (a round patty seen from above, a loaf of bread), filling
   // the tile; the layer it adds keeps the stack's side view.
-  UITexture* picture = kit::Image(tile, "Picture", TilePicture(tileDef.name), {0, 0}, 1);
+  UITexture* picture = ui::Image(tile, "Picture", TilePicture(tileDef.name), {0, 0}, 1);
   picture->width *= kTilePictureScale;
   picture->height *= kTilePictureScale;
   return tile;
@@ -53,7 +53,7 @@ std::vector<TileDef> ShelfTiles(const IngredientCategory& category) {
 
 GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const std::vector<TileDef>& tiles,
                            BurgurMakingPanel* panel, std::vector<ObjectRef>& buttons) {
-  GameObject* root = kit::Node(parent, name, kShelf);
+  GameObject* root = ui::Node(parent, name, kShelf);
   auto* slide = root->AddComponent<TweenPosition>();
   slide->from = Vector3{kShelf.x, kShelfHiddenY, 0};
   slide->to = Vector3{kShelf.x, kShelf.y, 0};
@@ -62,17 +62,17 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
   slide->SetEnabled(false);  // plays when a category is tapped
   slide->Sample(1, true);
 
-  kit::Sprite(root, "Shelf", "ItemShelf", {}, 0, kShelfSize);
+  ui::Sprite(root, "Shelf", "ItemShelf", {}, 0, kShelfSize);
 
   // The scroll view's panel moves; its clip window stays over the four visible tiles.
-  GameObject* scroll = kit::Node(root, "Scroll");
+  GameObject* scroll = ui::Node(root, "Scroll");
   auto* clip = scroll->AddComponent<UIPanel>();
   clip->depth = 1;
   clip->clipping = UIPanel::Clipping::SoftClip;
   clip->clipSize = Vector2{kTileCell * kTilesPerPage, kTile.y + 16};
   scroll->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Horizontal;
 
-  GameObject* grid = kit::Node(scroll, "Grid", {-kTileCell * (kTilesPerPage - 1) * 0.5f, 0});
+  GameObject* grid = ui::Node(scroll, "Grid", {-kTileCell * (kTilesPerPage - 1) * 0.5f, 0});
   auto* layout = grid->AddComponent<UIGrid>();
   layout->cellWidth = kTileCell;
   layout->cellHeight = kTile.y;
@@ -89,7 +89,7 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
     pager->pageTurned = Binding::Of(sound, &SoundManager::PlayTapButtonSound);
   // The arrows sit outside the moving panel, on the shelf itself, above the clipped tiles.
   auto arrow = [&](const char* arrowName, const char* sprite, float x, void (PagedScrollView::*page)()) {
-    UIButton* b = kit::Button(root, arrowName, sprite, {x, 0}, {Binding::Of<PagedScrollView>(pager, page)}, 2,
+    UIButton* b = ui::Button(root, arrowName, sprite, {x, 0}, {Binding::Of<PagedScrollView>(pager, page)}, 2,
                               {kArrowSize, kArrowSize});
     auto* arrowPanel = b->gameObject()->AddComponent<UIPanel>();
     arrowPanel->depth = 2;
@@ -104,7 +104,7 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
     dots->grid = grid->Ref();
     const float first = -kShelfDotStep * float(tiles.size() - 1) * 0.5f;
     for (size_t i = 0; i < tiles.size(); ++i)
-      dots->dots.emplace_back(kit::Sprite(root, "Dot" + std::to_string(i + 1), "ShelfDot",
+      dots->dots.emplace_back(ui::Sprite(root, "Dot" + std::to_string(i + 1), "ShelfDot",
                                           {first + kShelfDotStep * float(i), kShelfDotY}, 2,
                                           {kShelfDotSize, kShelfDotSize}));
   }

@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/UITexture.h"
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 
 namespace serving {
 void AnchorToColumn(GameObject* object, int side) {
@@ -15,16 +15,16 @@ void AnchorToColumn(GameObject* object, int side) {
 
 DressedScene BuildDressedScene(GameObject* root) {
   DressedScene scene{};
-  scene.backGround = kit::ScreenBackground(root, "BackGround", "BG/1", 0);
-  scene.table = kit::Image(root, "Table", "Table/1", kTable, 1);
+  scene.backGround = ui::ScreenBackground(root, "BackGround", "BG/1", 0);
+  scene.table = ui::Image(root, "Table", "Table/1", kTable, 1);
   // Held by its top edge: on a portrait screen it grows down to the floor, never floats.
   scene.table->pivot = {0.5f, 1};
   scene.table->gameObject()->localPosition.y += scene.table->height * 0.5f;
   auto* tableCover = scene.table->gameObject()->AddComponent<ScreenCover>();
   tableCover->designSize = {scene.table->width, scene.table->height};
   tableCover->fit = ScreenCover::Fit::Down;
-  scene.drink = kit::Image(root, "Drink", "Drinks/1", kDrink, 2);
-  scene.fries = kit::Image(root, "Fries", "Fries/1", kFries, 2);
+  scene.drink = ui::Image(root, "Drink", "Drinks/1", kDrink, 2);
+  scene.fries = ui::Image(root, "Fries", "Fries/1", kFries, 2);
   for (UITexture* item : {scene.drink, scene.fries}) {
     auto* keepIn = item->gameObject()->AddComponent<ScreenEdgeAnchor>();
     keepIn->side = ScreenEdgeAnchor::Side::Middle;

@@ -1,5 +1,6 @@
-#include "scene/kit/SceneKit.h"
+#include "platform/ui/WidgetKit.h"
 
+#include "platform/engine/Scene.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/UIButton.h"
@@ -7,9 +8,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
-#include "platform/ui/WidgetBuilders.h"
 
-namespace kit {
+namespace ui {
 namespace {
 template <class W>
 void Size(W* widget, Vector2 size) {
@@ -30,7 +30,10 @@ UIButton* MakeButton(GameObject* object, std::vector<Binding> onClick) {
 }  // namespace
 
 GameObject* Node(GameObject* parent, const std::string& name, Vector2 position) {
-  return ui::Child(parent, name, position);
+  Scene& scene = parent ? parent->OwnerScene() : *Scene::Current();
+  GameObject* object = scene.CreateObject(name, parent);
+  object->localPosition = Vector3{position.x, position.y, 0};
+  return object;
 }
 
 UITexture* Image(GameObject* parent, const std::string& name, const std::string& picture, Vector2 position,
@@ -53,7 +56,15 @@ UISprite* Sprite(GameObject* parent, const std::string& name, const std::string&
 
 UILabel* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
                float fontSize, float width, Color color, int depth, bool bold) {
-  return ui::AddLabel(parent, name, text, position, fontSize, width, color, depth, bold);
+  auto* label = Node(parent, name, position)->AddComponent<UILabel>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->width = width;
+  label->height = fontSize * 1.4f;  // one line
+  label->color = color;
+  label->depth = depth;
+  label->bold = bold;
+  return label;
 }
 
 UIColorRect* Fill(GameObject* parent, const std::string& name, Color color, Vector2 size, Vector2 position,
@@ -91,4 +102,4 @@ UIColorRect* Backdrop(GameObject* parent, Color color, int depth) {
   return fill;
 }
 
-}  // namespace kit
+}  // namespace ui

@@ -1,15 +1,13 @@
 #pragma once
-// Small builders for the scene's templates: an object with one widget each, placed in
-// virtual units (origin at the screen centre, y up, 720 high). Pictures load by path.
+// The widget kit every screen, popup and the grown-ups' card is built with: an object with one
+// widget each, placed in virtual units (origin at the screen centre, y up, 720 high).
+// Pictures load by path.
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "platform/engine/Binding.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Scene.h"
-#include "platform/ui/UIPanel.h"
 
 class UIButton;
 class UIColorRect;
@@ -17,7 +15,7 @@ class UILabel;
 class UISprite;
 class UITexture;
 
-namespace kit {
+namespace ui {
 
 /// Larger than any screen the game draws on, wide or tall, for fills that must leave no edge.
 inline constexpr Vector2 kCoverAll{6000, 6000};
@@ -64,17 +62,4 @@ UITexture* ScreenBackground(GameObject* parent, const std::string& name, const s
 /// A full-screen dimmed layer that also takes the taps meant for the screen beneath a popup.
 UIColorRect* Backdrop(GameObject* parent, Color color = palette::kDim, int depth = 0);
 
-/// A panel root under `templates`: an object named after the state with a UIPanel (popups
-/// draw over screens) and the panel component `P`.
-template <class P>
-P* Panel(Scene& scene, GameObject* templates, GameState state, bool isPopup) {
-  GameObject* root = scene.CreateObject(GameStateName(state), templates);
-  auto* uiPanel = root->AddComponent<UIPanel>();
-  uiPanel->depth = isPopup ? 10 : 0;
-  P* panel = root->AddComponent<P>();
-  panel->state = state;
-  panel->isPopup = isPopup;
-  return panel;
-}
-
-}  // namespace kit
+}  // namespace ui
