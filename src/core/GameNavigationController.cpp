@@ -84,6 +84,7 @@ void GameNavigationController::PushPanel(GameState g) {
   }
   if (!target->isPopup && !navigationStack.empty()) HideMenu(GetMenuForState(navigationStack.back()));
   navigationStack.push_back(g);
+  ++stackChanges_;
   RaiseGameStateChanged(g);
   ShowPanel(GetMenuForState(g));
 }
@@ -96,6 +97,7 @@ void GameNavigationController::PopMenu() {
   }
   HideMenu(GetMenuForState(navigationStack.back()));
   navigationStack.pop_back();
+  ++stackChanges_;
   GameState s = navigationStack.back();
   RaiseGameStateChanged(s);
   ShowPanel(GetMenuForState(s));
@@ -113,6 +115,7 @@ void GameNavigationController::PopMenuToState(GameState g) {
     if (navigationStack.back() == g) break;
     navigationStack.pop_back();
   }
+  ++stackChanges_;  // the top panel is made afresh even when `g` was on top already
   RaiseGameStateChanged(g);
   ShowPanel(GetMenuForState(g));
 }

@@ -2,6 +2,7 @@
 // The one screen stack of the game. Panels ask it to push, pop or pop back to a state; it
 // shows and hides panel objects (Objects mode) or makes and destroys copies of panel
 // templates under the "Camera" object (Prefabs mode).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -58,6 +59,8 @@ class GameNavigationController : public Component {
 
   /// The live copy shown for `g` in Prefabs mode, or the panel itself in Objects mode.
   BasePanel* LivePanel(GameState g) const;
+  /// Counts every push and pop: while it stands still, the top screen is the one it was.
+  uint64_t StackChanges() const { return stackChanges_; }
 
  private:
   void RaiseGameStateChanged(GameState g);
@@ -71,4 +74,5 @@ class GameNavigationController : public Component {
   };
   std::vector<StateChangeHandler> gameStateChanged_;
   int nextToken_ = 1;
+  uint64_t stackChanges_ = 0;
 };

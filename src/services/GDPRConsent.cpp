@@ -43,12 +43,13 @@ void GDPRConsent::OnAgree(GameObject* Obj) {
   else
     Log::Warning("GDPRConsent: the agree button passed no object with a scale tween");
   if (GameObject* mark = tick.Get()) mark->SetActive(true);
+  agreedOnTop_ = TopScreenMark::Now();
   StartRoutine(OnResumeGame());
 }
 
 Routine GDPRConsent::OnResumeGame() {
   co_await WaitSeconds(1.0);
-  PushMainMenu();
+  if (agreedOnTop_.StillOnTopFor("GDPRConsent: the main menu")) PushMainMenu();
 }
 
 void GDPRConsent::VisitHandles(HandleVisitor& visit) {

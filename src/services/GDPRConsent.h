@@ -3,6 +3,7 @@
 // hands over to the main menu as it is shown, so it is never drawn; otherwise its card scales
 // in and waits for the parent to agree.
 #include "core/BasePanel.h"
+#include "core/TopScreenMark.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
@@ -29,5 +30,6 @@ class GDPRConsent : public BasePanel {
  private:
   // A second tap during the wait would push the main menu twice.
   bool agreed_ = false;
+  TopScreenMark agreedOnTop_;  // the wait's step runs only while this popup stayed on top
   bool handedOver_ = false;
 };

@@ -23,6 +23,7 @@ void GDPRConsentWithdrawal::OnAgree() {
   // Written before the wait: leaving the game during it still asks again on the next start.
   GameManager::SetAds_Enabled(false);
   if (GameObject* mark = tick.Get()) mark->SetActive(true);
+  agreedOnTop_ = TopScreenMark::Now();
   StartRoutine(OnResumeGame());
 }
 
@@ -35,6 +36,7 @@ void GDPRConsentWithdrawal::OnCross() {
 
 Routine GDPRConsentWithdrawal::OnResumeGame() {
   co_await WaitSeconds(1.0);
+  if (!agreedOnTop_.StillOnTopFor("GDPRConsentWithdrawal: the return to the consent popup")) co_return;
   if (auto* nav = GameNavigationController::Instance()) nav->PopMenuToState(GameState::GDPRConsentPopup);
 }
 

@@ -2,6 +2,7 @@
 // The withdrawal popup, opened from the settings bar: confirming takes the consent back and
 // returns the game to a fresh consent popup; the cross only closes it.
 #include "core/BasePanel.h"
+#include "core/TopScreenMark.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
@@ -21,4 +22,5 @@ class GDPRConsentWithdrawal : public BasePanel {
  private:
   // Once confirmed, further taps (a second agree, or the cross) would undo or repeat it.
   bool agreed_ = false;
+  TopScreenMark agreedOnTop_;  // the wait's step runs only while this popup stayed on top
 };

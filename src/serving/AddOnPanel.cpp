@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
 #include "core/SoundManager.h"
+#include "core/TopScreenMark.h"
 #include "platform/engine/DelayedCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -104,6 +105,7 @@ void AddOnPanel::OnNextButtonClicked() {
     manager->drinkCounter = drinkCounter;
     manager->friesCounter = friesCounter;
   }
+  nextTapped_ = TopScreenMark::Now();
   DelayedCall::Schedule(this, &AddOnPanel::callEating, 0.1);
 }
 
@@ -124,6 +126,13 @@ void AddOnPanel::OnDisable() {
 }
 
 void AddOnPanel::callEating() {
+  if (!nextTapped_.StillOnTopFor("AddOnPanel: the eating screen")) {
+    // Still shown (a popup came and went): Next is there again for another try.
+    if (gameObject()->ActiveInHierarchy() && !gameObject()->IsPendingDestroy())
+      for (const ObjectRef& item : itemsToTurnOff)
+        if (GameObject* o = item.Get()) o->SetActive(true);
+    return;
+  }
   GameManager* manager = GameManager::Instance();
   if (manager) {
     manager->burgurImage.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/BasePanel.h"
+#include "core/TopScreenMark.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Texture.h"
@@ -43,4 +44,5 @@ class AddOnPanel : public BasePanel {
   int friesCounter = 1;
   int tableCounter = 1;
   std::shared_ptr<Texture> tex;
+  TopScreenMark nextTapped_;  // the eating screen opens only while this screen stayed on top
 };

@@ -22,12 +22,15 @@ void CaptureScreenShot::CameraBtnClick() {
     }
   }
   SetAll(buttons, false);
+  clickedOnTop_ = TopScreenMark::Now();
   DelayedCall::Schedule(this, &CaptureScreenShot::SetCameraFlashOff, 0.2);
   DelayedCall::Schedule(this, &CaptureScreenShot::EnableButtons, 0.35);
 }
 
 void CaptureScreenShot::SetCameraFlashOff() {
   if (GameObject* flash = cameraFlashObject.Get()) flash->SetActive(false);
+  // A photo of the screen the child went to instead would be a photo nobody took.
+  if (!clickedOnTop_.StillOnTopFor("CaptureScreenShot: the gallery photo")) return;
   if (CaptureGalleryScreenshot* gallery = CaptureGalleryScreenshot::Instance()) gallery->TakeScreenshot();
 }
 

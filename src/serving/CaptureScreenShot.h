@@ -3,6 +3,7 @@
 // the buttons back a moment later.
 #include <vector>
 
+#include "core/TopScreenMark.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
@@ -15,4 +16,7 @@ class CaptureScreenShot : public Component {
   void CameraBtnClick();
   void SetCameraFlashOff();
   void EnableButtons();
+
+ private:
+  TopScreenMark clickedOnTop_;  // the photo is taken only while the screen stayed on top
 };

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Settings.h"
+#include "core/TopScreenMark.h"
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/engine/DataFolder.h"
@@ -25,6 +26,7 @@ Routine NativeShareTest::TakeSSAndShare() {
     co_return;
   }
   Log::Info("Capture screen");
+  const TopScreenMark asked = TopScreenMark::Now();
   co_await WaitEndOfFrame();
   // The screenshot belongs to this share alone and goes when the routine ends.
   auto shot = Texture::Create(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
@@ -43,6 +45,8 @@ Routine NativeShareTest::TakeSSAndShare() {
     Log::Warning(*failure);
     co_return;
   }
+  // The file is kept either way; the sheet opens only over the screen it was asked from.
+  if (!asked.StillOnTopFor("Share: the share sheet")) co_return;
   ShareRequest request;
   request.mediaPath = path;
   request.subject = SHARE_SUBJECT;
