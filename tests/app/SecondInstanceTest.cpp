@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "RunZestora.h"
@@ -47,6 +50,38 @@ TEST(SecondInstance, StopsWhileTheFolderIsHeld) {
   }
   // Once the first game is gone the folder is free again.
   EXPECT_EQ(folder.Run("--headless --script -", "frames 1\n").exitCode, 0);
+}
+
+// A request is left the way every kept file is written: a symlink at its name is replaced,
+// never followed (its target keeps its bytes), and a FIFO there is replaced, never waited on.
+TEST(SecondInstance, TheRequestReplacesASymlinkOrAFifoAtItsName) {
+  ZestoraFolder folder;
+  fs::path data = folder.path / "data" / "zestora";
+  fs::create_directories(data);
+  fs::path outside = folder.path / "outside.txt";
+  std::ofstream(outside) << "keep me";
+  InstanceLock running(data.string());
+  ASSERT_EQ(running.Current(), InstanceLock::State::Held);
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"symlink", [&] { fs::create_symlink(outside, data / "zestora.raise"); }},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo((data / "zestora.raise").c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(InstanceLock(data.string()).RequestRaise());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "it waited on the file";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "zestora.raise")));
+    EXPECT_TRUE(running.TakeRaiseRequest(true));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / "zestora.raise")));
+  }
+  std::ifstream in(outside);
+  std::string kept((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(kept, "keep me");
 }
 
 // Two real games on one folder: the second exits at once (0, nothing to report as failed),

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SafeFile.h"
 
 InstanceLock::InstanceLock(const std::string& folder)
     : lockFile_(folder + "/zestora.lock"), raiseFile_(folder + "/zestora.raise") {
@@ -39,8 +39,12 @@ InstanceLock::~InstanceLock() {
 }
 
 bool InstanceLock::RequestRaise() const {
-  std::ofstream out(raiseFile_, std::ios::trunc);
-  return static_cast<bool>(out << "raise\n");
+  // Like every file the game writes: a symlink or a FIFO put at the name is replaced, never
+  // written through or waited on.
+  std::string error;
+  if (SafeFile::WriteAtomically(raiseFile_, std::string("raise\n"), &error)) return true;
+  Log::Warning("Cannot leave " + raiseFile_ + " for the running game (" + error + ")");
+  return false;
 }
 
 bool InstanceLock::TakeRaiseRequest(bool seen) {
