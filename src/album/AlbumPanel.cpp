@@ -1,5 +1,7 @@
 #include "album/AlbumPanel.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -378,6 +380,18 @@ void AlbumPanel::ShowViews() {
   Show(gridView, listed_ && !empty && !full);
   Show(fullView, full);
   if (!full) Show(confirmView, false);
+  CloseQuestionIfMoved();
+}
+
+bool AlbumPanel::QuestionStillFits() const {
+  return askedAbout_ && shown_ >= 0 && shown_ < int(photos_.size()) && photos_[size_t(shown_)] == *askedAbout_;
+}
+
+void AlbumPanel::CloseQuestionIfMoved() {
+  if (!askedAbout_ || QuestionStillFits()) return;
+  Log::Info("Album: the delete question about " + askedAbout_->name + " closed: that photo is no longer shown");
+  askedAbout_.reset();
+  Show(confirmView, false);
 }
 
 void AlbumPanel::PlayButton() const {
@@ -531,7 +545,8 @@ bool AlbumPanel::OnBackKey() {
 
 void AlbumPanel::OnClickDelete() {
   PlayButton();
-  if (shown_ < 0) return;
+  if (shown_ < 0 || shown_ >= int(photos_.size())) return;
+  askedAbout_ = photos_[size_t(shown_)];
   // The gate may outlive this screen: the answer finds the album through a handle, or not at all.
   Ref<AlbumPanel> self(this);
   GrownUpGate::Ask(GrownUpTexts::kToDeletePhoto, [self](GrownUpGate&) {
@@ -540,20 +555,38 @@ void AlbumPanel::OnClickDelete() {
 }
 
 void AlbumPanel::OnGrownUpSolved() {
-  if (shown_ < 0) return;
+  if (!QuestionStillFits()) {
+    CloseQuestionIfMoved();
+    return;
+  }
   Fit(confirmPicture.Get(), ThumbnailOf(fullPath_), confirmBox);
   Show(confirmView, true);
 }
 
 void AlbumPanel::OnCancelDelete() {
   PlayButton();
+  askedAbout_.reset();
   Show(confirmView, false);
 }
 
 void AlbumPanel::OnConfirmDelete() {
   Show(confirmView, false);
-  if (shown_ < 0) return;
-  const AlbumPhoto photo = photos_[size_t(shown_)];
+  if (!QuestionStillFits()) {
+    CloseQuestionIfMoved();
+    return;
+  }
+  const AlbumPhoto photo = *askedAbout_;
+  askedAbout_.reset();
+  // The file may have been replaced since the folder was last looked at: only the photo the
+  // question showed goes.
+  struct stat now {};
+  if (::stat(photo.path.c_str(), &now) != 0 || uint64_t(now.st_size) != photo.size ||
+      int64_t(now.st_mtim.tv_sec) * 1000000000 + now.st_mtim.tv_nsec != photo.modifiedNs) {
+    Log::Info("Album: " + photo.name + " changed since the question was asked; it stays where it is");
+    PlayButton();
+    if (worker_) worker_->WantListing(folder_);
+    return;
+  }
   std::string error;
   std::string done = PhotoBin::Discard(photo.path, error);
   if (done.empty()) {

@@ -5,6 +5,7 @@
 // an album of thousands opens at once. Deleting needs a grown-up, and moves the photo to the
 // desktop's trash. The grid and the whole photo follow the window's shape (AlbumLayout).
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -105,6 +106,9 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
   void ShowFull(int index);
   void ShowWhole(std::shared_ptr<Texture> picture);
   void ShowViews();
+  /// Whether the delete question (asked, or up) is still about the photo shown.
+  bool QuestionStillFits() const;
+  void CloseQuestionIfMoved();
   void PlayButton() const;
   void PlayTap() const;
 
@@ -118,6 +122,9 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
   int requestedPage_ = -1;
   int shown_ = -1;
   std::string fullPath_;
+  // The photo the delete question is about, from the Delete tap to the answer: the question
+  // closes when that photo leaves the list or another is shown, and Yes acts on it alone.
+  std::optional<AlbumPhoto> askedAbout_;
   double nextRescan_ = 0;
   bool listed_ = false;  // the first listing arrived: until then no view shows
   Vector2 laidOutFor_;   // the screen's size in units at the last layout

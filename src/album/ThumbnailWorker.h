@@ -2,18 +2,29 @@
 // One thread that lists the album folder, reads photos and makes thumbnails while the frame
 // loop keeps drawing (listing thousands of files alone takes a frame's time). The frame
 // thread says what it wants (the pages near the one on screen); what is done waits until it
-// takes it, once a frame. The destructor stops the thread after the job in hand. Where the
-// build has no threads (a web page) the work is done as it is taken, one picture a frame.
+// takes it, once a frame.
+//
+// The frame thread never waits for it: the destructor tells the thread to stop after the job
+// in hand and lets it go (detached). The thread shares nothing with the run but its own state
+// (queues, the cache folder's name, its hold on the image codec), touches no scene object and
+// logs only through the log's own lock, so it may end after the album, the scene or the run are gone. Its files
+// never block (every read goes through the checked open), so it ends within a job's time; a
+// cache entry it was writing when the process ended is at most a temporary, swept later.
+// Where the build has no threads (a web page) the work is done as it is taken, one picture a
+// frame.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "album/AlbumPhotos.h"
 #include "album/Thumbnails.h"
+
+class ImageCodec;
 
 class ThumbnailWorker {
  public:
@@ -26,7 +37,8 @@ class ThumbnailWorker {
     Thumbnails::Result result;
   };
 
-  explicit ThumbnailWorker(std::string cacheFolder);
+  /// Works with `codec` (the current one when none is given), which it keeps alive.
+  explicit ThumbnailWorker(std::string cacheFolder, std::shared_ptr<ImageCodec> codec = nullptr);
   ~ThumbnailWorker();
   ThumbnailWorker(const ThumbnailWorker&) = delete;
   ThumbnailWorker& operator=(const ThumbnailWorker&) = delete;
@@ -44,20 +56,25 @@ class ThumbnailWorker {
   std::vector<Done> TakeDone();
   /// True when nothing waits, nothing is being made and nothing finished is left to take.
   bool Idle() const;
+  /// Threads of workers still running, their worker gone or not (tests watch them end).
+  static int RunningThreads();
 
  private:
-  void Run();
-  /// Lists the folder or makes one picture, whichever is first; `lock` holds mutex_.
-  void DoOne(std::unique_lock<std::mutex>& lock);
+  struct Shared {
+    std::string cacheFolder;
+    std::shared_ptr<ImageCodec> codec;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> urgent, waiting;
+    std::vector<Done> done;
+    std::optional<std::string> listFolder;
+    std::optional<std::vector<AlbumPhoto>> listed;
+    bool busy = false;
+    bool stop = false;
+  };
+  static void Run(std::shared_ptr<Shared> shared);
+  /// One listing or one picture, with `lock` held on entry and on return.
+  static void DoOne(Shared& s, std::unique_lock<std::mutex>& lock);
 
-  std::string cacheFolder_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> urgent_, waiting_;
-  std::vector<Done> done_;
-  std::optional<std::string> listFolder_;
-  std::optional<std::vector<AlbumPhoto>> listed_;
-  bool busy_ = false;
-  bool stop_ = false;
-  std::thread thread_;
+  std::shared_ptr<Shared> shared_;
 };

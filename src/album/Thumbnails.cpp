@@ -10,18 +10,17 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Resources.h"
+#include "platform/engine/SafeFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-uint32_t BigEndian(const unsigned char* p) {
-  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
+using SafeFile::Links;
+using SafeFile::ReadOutcome;
 
 Thumbnails::Result Fail(Thumbnails::Outcome outcome, std::string why) {
   Thumbnails::Result r;
@@ -30,35 +29,55 @@ Thumbnails::Result Fail(Thumbnails::Outcome outcome, std::string why) {
   return r;
 }
 
-// Reads the signature and the header chunk before anything is decoded: a file that is not a
-// PNG, or claims a picture too big for a photo of ours, never reaches the decoder.
-bool CheckHeader(const std::string& path, Thumbnails::Result& failure) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+Thumbnails::Result FailToOpen(ReadOutcome outcome, const std::string& error) {
+  if (outcome == ReadOutcome::Missing) return Fail(Thumbnails::Outcome::Missing, "cannot open it: " + error);
+  if (outcome == ReadOutcome::NotRegular) return Fail(Thumbnails::Outcome::Broken, "not a regular file");
+  return Fail(Thumbnails::Outcome::Broken, "cannot open it: " + error);
+}
+
+// The photo's size from its first bytes, through the checked open: a file that is not a PNG,
+// or claims a picture too big for a photo of ours, never reaches the decoder.
+std::optional<PngSize> PeekPhoto(const AlbumPhoto& photo, Thumbnails::Result& failure) {
+  ReadOutcome outcome = ReadOutcome::Read;
+  size_t size = 0;
+  std::string error;
+  int fd = SafeFile::OpenStored(photo.path, Thumbnails::kMaxPhotoBytes, Links::Follow, outcome, size, error);
   if (fd < 0) {
-    failure = Fail(errno == ENOENT ? Thumbnails::Outcome::Missing : Thumbnails::Outcome::Broken,
-                   std::string("cannot open it: ") + std::strerror(errno));
-    return false;
+    failure = FailToOpen(outcome, error);
+    return std::nullopt;
   }
-  struct stat st {};
-  unsigned char head[24] = {};
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  ssize_t got = regular ? ::read(fd, head, sizeof head) : -1;
+  unsigned char head[PngHeader::kBytes] = {};
+  size_t got = 0;
+  while (got < sizeof head) {
+    ssize_t n = ::read(fd, head + got, sizeof head - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += size_t(n);
+  }
   ::close(fd);
-  if (!regular) {
-    failure = Fail(Thumbnails::Outcome::Broken, "not a regular file");
-    return false;
-  }
-  if (got < 24 || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-    failure = Fail(Thumbnails::Outcome::Broken, "not a PNG picture");
-    return false;
-  }
-  uint32_t w = BigEndian(head + 16), h = BigEndian(head + 20);
-  if (w == 0 || h == 0 || w > uint32_t(Thumbnails::kMaxPhotoSide) || h > uint32_t(Thumbnails::kMaxPhotoSide)) {
-    failure = Fail(Thumbnails::Outcome::Broken,
-                   "a picture of " + std::to_string(w) + "x" + std::to_string(h) + " is not a photo of ours");
-    return false;
-  }
-  return true;
+  std::string why;
+  auto png = PngHeader::Read(head, got, Thumbnails::kMaxPhotoSide, why);
+  if (!png) failure = Fail(Thumbnails::Outcome::Broken, why);
+  return png;
+}
+
+// A whole picture file through the checked open, read once, its header checked, decoded from
+// those bytes; `size` is what its header said.
+Thumbnails::Result ReadPicture(const std::string& path, size_t maxBytes, Links links, int maxSide, ImageCodec& codec) {
+  std::string bytes, error;
+  ReadOutcome outcome = SafeFile::ReadStored(path, maxBytes, bytes, error, links);
+  if (outcome == ReadOutcome::TooLarge) return Fail(Thumbnails::Outcome::Broken, "the file is " + error);
+  if (outcome != ReadOutcome::Read) return FailToOpen(outcome, error);
+  std::string why;
+  auto png = PngHeader::Read(bytes.data(), bytes.size(), maxSide, why);
+  if (!png) return Fail(Thumbnails::Outcome::Broken, why);
+  Thumbnails::Result result;
+  result.picture = codec.DecodePng(bytes.data(), bytes.size());
+  if (!result.picture) return Fail(Thumbnails::Outcome::Broken, "the picture cannot be read");
+  if (result.picture->Width() != png->width || result.picture->Height() != png->height)
+    return Fail(Thumbnails::Outcome::Broken, "the picture is not the size its header says");
+  result.outcome = Thumbnails::Outcome::Made;
+  return result;
 }
 
 uint64_t Fnv1a(const std::string& text) {
@@ -71,24 +90,16 @@ uint64_t Fnv1a(const std::string& text) {
 }
 
 // The cache can always be made again, so it skips the flush to disk; the rename still keeps
-// a reader from ever seeing half a file.
-void WriteCache(const std::string& file, const Texture& picture) {
-  ImageCodec* codec = ImageCodec::Current();
+// a reader from ever seeing half a file, and whatever stood at the name (a FIFO, a symlink,
+// an empty folder) is replaced, never written through.
+void WriteCache(const std::string& file, const Texture& picture, ImageCodec& codec) {
   std::vector<uint8_t> bytes;
-  if (!codec || !codec->EncodePng(picture, bytes)) return;
+  if (!codec.EncodePng(picture, bytes)) return;
   std::error_code ec;
   fs::create_directories(fs::path(file).parent_path(), ec);
-  std::string tmp = file + "." + std::to_string(::getpid()) + ".tmp";
-  FILE* out = std::fopen(tmp.c_str(), "wbe");
-  if (!out) return;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  ok = std::fclose(out) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) ::unlink(tmp.c_str());
-}
-
-std::shared_ptr<Texture> Decode(const std::string& file) {
-  ImageCodec* codec = ImageCodec::Current();
-  return codec ? codec->Decode(file) : nullptr;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ::rmdir(file.c_str());
+  SafeFile::WriteReplaceable(file, bytes.data(), bytes.size());
 }
 }  // namespace
 
@@ -98,15 +109,15 @@ std::string CacheFile(const AlbumPhoto& photo, const std::string& cacheFolder) {
   std::string key = photo.path + '\n' + std::to_string(photo.size) + '\n' + std::to_string(photo.modifiedNs);
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.png", static_cast<unsigned long long>(Fnv1a(key)));
-  return (fs::path(cacheFolder) / "thumbnails" / name).string();
+  return (fs::path(CacheFolderOf(cacheFolder)) / name).string();
 }
 
 std::shared_ptr<Texture> Shrink(const std::shared_ptr<Texture>& picture, int maxWidth, int maxHeight) {
   if (!picture) return nullptr;
   const int sw = picture->Width(), sh = picture->Height();
   if (sw <= maxWidth && sh <= maxHeight) return picture;
-  const double scale = std::min(double(maxWidth) / sw, double(maxHeight) / sh);
-  const int dw = std::max(1, int(sw * scale + 0.5)), dh = std::max(1, int(sh * scale + 0.5));
+  const PngSize to = ShrunkSize({sw, sh}, maxWidth, maxHeight);
+  const int dw = to.width, dh = to.height;
   auto out = Texture::Create(dw, dh, picture->Format());
   const int bpp = picture->BytesPerPixel();
   const uint8_t* src = picture->Data();
@@ -145,31 +156,52 @@ int DropOthers(const std::vector<AlbumPhoto>& photos, const std::string& cacheFo
   return dropped;
 }
 
-Result Thumbnail(const AlbumPhoto& photo, const std::string& cacheFolder) {
+std::string CacheFolderOf(const std::string& cacheFolder) { return (fs::path(cacheFolder) / "thumbnails").string(); }
+
+PngSize ShrunkSize(PngSize size, int maxWidth, int maxHeight) {
+  if (size.width <= maxWidth && size.height <= maxHeight) return size;
+  const double scale = std::min(double(maxWidth) / size.width, double(maxHeight) / size.height);
+  return {std::max(1, int(size.width * scale + 0.5)), std::max(1, int(size.height * scale + 0.5))};
+}
+
+std::shared_ptr<Texture> ReadCacheEntry(const std::string& file, PngSize expected, ImageCodec& codec, std::string& why) {
+  // The cache is ours alone: a symlink there is refused, not followed.
+  Result read = ReadPicture(file, kMaxCacheBytes, Links::Refuse, std::max(kMaxWidth, kMaxHeight), codec);
+  if (!read.picture) {
+    why = read.why;
+    return nullptr;
+  }
+  if (read.picture->Width() != expected.width || read.picture->Height() != expected.height) {
+    why = "it holds " + std::to_string(read.picture->Width()) + "x" + std::to_string(read.picture->Height()) +
+          ", not " + std::to_string(expected.width) + "x" + std::to_string(expected.height);
+    return nullptr;
+  }
+  return read.picture;
+}
+
+Result Thumbnail(const AlbumPhoto& photo, const std::string& cacheFolder, ImageCodec& codec) {
   Result result;
-  // A cached thumbnail is only trusted while the photo it was made from is still there.
-  if (!CheckHeader(photo.path, result)) return result;
-  std::string cached = CacheFile(photo, cacheFolder);
-  if (auto picture = Decode(cached)) {
+  // A cached thumbnail is only trusted while the photo it was made from is still there, and
+  // only at the size that photo's thumbnail has.
+  auto size = PeekPhoto(photo, result);
+  if (!size) return result;
+  std::string cached = CacheFile(photo, cacheFolder), why;
+  if (auto picture = ReadCacheEntry(cached, ShrunkSize(*size, kMaxWidth, kMaxHeight), codec, why)) {
     result.outcome = Outcome::FromCache;
     result.picture = std::move(picture);
     return result;
   }
-  auto full = Decode(photo.path);
-  if (!full) return Fail(Outcome::Broken, "the picture cannot be read");
+  Result full = ReadPicture(photo.path, kMaxPhotoBytes, Links::Follow, kMaxPhotoSide, codec);
+  if (!full.picture) return full;
   result.outcome = Outcome::Made;
-  result.picture = Shrink(full, kMaxWidth, kMaxHeight);
-  WriteCache(cached, *result.picture);
+  result.picture = Shrink(full.picture, kMaxWidth, kMaxHeight);
+  full.picture.reset();
+  WriteCache(cached, *result.picture, codec);
   return result;
 }
 
-Result FullPhoto(const AlbumPhoto& photo) {
-  Result result;
-  if (!CheckHeader(photo.path, result)) return result;
-  result.picture = Decode(photo.path);
-  if (!result.picture) return Fail(Outcome::Broken, "the picture cannot be read");
-  result.outcome = Outcome::Made;
-  return result;
+Result FullPhoto(const AlbumPhoto& photo, ImageCodec& codec) {
+  return ReadPicture(photo.path, kMaxPhotoBytes, Links::Follow, kMaxPhotoSide, codec);
 }
 
 }  // namespace Thumbnails

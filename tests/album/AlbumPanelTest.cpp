@@ -99,9 +99,10 @@ TEST_F(AlbumGame, GridButtonAndHomeGoBackAndThumbnailsComeFromTheCacheNextTime) 
   fs::path thumbnails = fs::path(CacheFolder::Path()) / "thumbnails";
   for (const AlbumPhoto& photo : ListAlbum(albumFolder))
     EXPECT_TRUE(fs::exists(Thumbnails::CacheFile(photo, CacheFolder::Path()))) << photo.name;
-  // A cached thumbnail is what a second visit shows (this one marked so it can be told apart).
+  // A cached thumbnail is what a second visit shows (this one marked so it can be told apart;
+  // it has the size the photo's thumbnail has, 320 x 180, or it would be made again).
   AlbumPhoto newest = ListAlbum(albumFolder).front();
-  ASSERT_TRUE(WritePng(*SolidTexture(32, 18, {1, 2, 3, 255}, TextureFormat::RGB24),
+  ASSERT_TRUE(WritePng(*SolidTexture(320, 180, {1, 2, 3, 255}, TextureFormat::RGB24),
                        Thumbnails::CacheFile(newest, CacheFolder::Path())));
   album = OpenAlbum();
   EXPECT_EQ(CellPicture(0, 0)->GetPixel(1, 1), (Color32{1, 2, 3, 255}));
@@ -274,5 +275,57 @@ TEST_F(AlbumDelete, AfterTheGateAndTheConfirmationThePhotoGoesToTheTrash) {
   for (GameObject* key : gate::Keys(true)) Tap(key);
   Frames(1);
   EXPECT_TRUE(fs::exists(fs::path(albumFolder) / NameOf(1)));
+}
+// The question belongs to the photo it was asked about. That photo removed or replaced
+// outside the game while the question (or the gate before it) is up: the question closes, and
+// a Yes that still comes trashes nothing, least of all the neighbour now on screen.
+TEST_F(AlbumDelete, TheQuestionClosesWhenItsPhotoLeavesAndYesTouchesNothingElse) {
+  struct Case {
+    const char* what;
+    bool atTheGate;  // the photo goes while the gate is still asking
+    bool replaced;   // a new file under the same name instead of none
+  } cases[] = {{"removed while the question is up", false, false},
+               {"replaced while the question is up", false, true},
+               {"removed while the gate asks", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(albumFolder);
+    std::string older = AddPhoto(1);
+    std::string asked = AddPhoto(2);
+    StartGame();
+    AlbumPanel* album = OpenAlbum();
+    Tap(S::PhotoAlbum, "GridView/Scroll/Pages/Page0/Photo0");
+    Settle(album);
+    ASSERT_EQ(album->Photos()[size_t(album->ShownPhoto())].path, asked);
+    Tap(S::PhotoAlbum, "FullView/DeleteButton");
+    ASSERT_TRUE(gate::Asking());
+    auto takeAway = [&] {
+      fs::remove(asked);
+      if (c.replaced) {
+        EXPECT_TRUE(WritePng(*SolidTexture(320, 240, {9, 9, 9, 255}, TextureFormat::RGB24), asked));
+      }
+    };
+    if (c.atTheGate) {
+      takeAway();
+      Wait(2.5);
+      Settle(album);
+    }
+    std::vector<GameObject*> keys = gate::Keys(true);
+    for (GameObject* key : keys) Tap(key);
+    if (!c.atTheGate) {
+      ASSERT_TRUE(Active("ConfirmDelete"));
+      takeAway();
+      Wait(2.5);
+      Settle(album);
+    }
+    EXPECT_FALSE(Active("ConfirmDelete")) << "the question outlived its photo";
+    // A Yes that was on its way (a tap that lands as the folder changes) acts on nothing.
+    album->OnConfirmDelete();
+    Frames(2);
+    EXPECT_TRUE(fs::exists(older)) << "the neighbour on screen was trashed";
+    EXPECT_EQ(fs::exists(asked), c.replaced) << "the new file under the old name was trashed";
+    EXPECT_TRUE(!fs::exists(TrashFolder() / "files") || fs::is_empty(TrashFolder() / "files"));
+    EXPECT_EQ(Played("Delete"), 0);
+  }
 }
 }  // namespace

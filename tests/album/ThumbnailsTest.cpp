@@ -33,6 +33,7 @@ class ThumbnailsTest : public ::testing::Test {
     return {};
   }
   std::string Cache() const { return (root / "cache").string(); }
+  static ImageCodec& Codec() { return *ImageCodec::Current(); }
 
   HeadlessPlatform platform;
   fs::path root;
@@ -87,19 +88,19 @@ TEST_F(ThumbnailsTest, ShrinkKeepsTheShapeAndAveragesEachBlock) {
 
 TEST_F(ThumbnailsTest, MadeOnceThenReadFromTheCacheAndMadeAgainWhenThePhotoChanges) {
   AlbumPhoto photo = Photo("one.png", {250, 100, 0, 255}, 1280, 720);
-  Thumbnails::Result made = Thumbnails::Thumbnail(photo, Cache());
+  Thumbnails::Result made = Thumbnails::Thumbnail(photo, Cache(), Codec());
   ASSERT_EQ(made.outcome, Thumbnails::Outcome::Made) << made.why;
   EXPECT_EQ(made.picture->Width(), 320);
   EXPECT_EQ(made.picture->GetPixel(5, 5), (Color32{250, 100, 0, 255}));
   ASSERT_TRUE(fs::exists(Thumbnails::CacheFile(photo, Cache())));
 
-  Thumbnails::Result cached = Thumbnails::Thumbnail(photo, Cache());
+  Thumbnails::Result cached = Thumbnails::Thumbnail(photo, Cache(), Codec());
   EXPECT_EQ(cached.outcome, Thumbnails::Outcome::FromCache);
   EXPECT_EQ(cached.picture->GetPixel(5, 5), (Color32{250, 100, 0, 255}));
 
   // A corrupt cache entry is made again, not shown.
   std::ofstream(Thumbnails::CacheFile(photo, Cache()), std::ios::trunc) << "junk";
-  EXPECT_EQ(Thumbnails::Thumbnail(photo, Cache()).outcome, Thumbnails::Outcome::Made);
+  EXPECT_EQ(Thumbnails::Thumbnail(photo, Cache(), Codec()).outcome, Thumbnails::Outcome::Made);
 
   // The same name with other pixels and another time is another key.
   AlbumPhoto changed = photo;
@@ -134,7 +135,7 @@ TEST_F(ThumbnailsTest, BrokenForeignAndMissingFilesAreToldApart) {
     AlbumPhoto photo{(root / "album" / c.name).string(), c.name, c.bytes.size(), 1};
     std::ofstream(photo.path, std::ios::binary) << c.bytes;
     for (bool full : {false, true}) {
-      Thumbnails::Result r = full ? Thumbnails::FullPhoto(photo) : Thumbnails::Thumbnail(photo, Cache());
+      Thumbnails::Result r = full ? Thumbnails::FullPhoto(photo, Codec()) : Thumbnails::Thumbnail(photo, Cache(), Codec());
       EXPECT_EQ(r.outcome, Thumbnails::Outcome::Broken) << c.name;
       EXPECT_EQ(r.picture, nullptr) << c.name;
       EXPECT_NE(r.why.find(c.why), std::string::npos) << c.name << ": " << r.why;
@@ -142,10 +143,10 @@ TEST_F(ThumbnailsTest, BrokenForeignAndMissingFilesAreToldApart) {
   }
   AlbumPhoto pipe{(root / "album" / "pipe.png").string(), "pipe.png", 0, 1};
   ASSERT_EQ(::mkfifo(pipe.path.c_str(), 0600), 0);
-  EXPECT_EQ(Thumbnails::Thumbnail(pipe, Cache()).outcome, Thumbnails::Outcome::Broken) << "and no hang";
+  EXPECT_EQ(Thumbnails::Thumbnail(pipe, Cache(), Codec()).outcome, Thumbnails::Outcome::Broken) << "and no hang";
   AlbumPhoto gone = good;
   fs::remove(gone.path);
-  EXPECT_EQ(Thumbnails::Thumbnail(gone, Cache()).outcome, Thumbnails::Outcome::Missing);
-  EXPECT_EQ(Thumbnails::FullPhoto(gone).outcome, Thumbnails::Outcome::Missing);
+  EXPECT_EQ(Thumbnails::Thumbnail(gone, Cache(), Codec()).outcome, Thumbnails::Outcome::Missing);
+  EXPECT_EQ(Thumbnails::FullPhoto(gone, Codec()).outcome, Thumbnails::Outcome::Missing);
 }
 }  // namespace

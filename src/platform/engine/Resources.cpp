@@ -10,7 +10,7 @@
 
 namespace {
 struct Loaded {
-  std::unique_ptr<ImageCodec> codec;
+  std::shared_ptr<ImageCodec> codec;
   std::string assetRoot = "assets";
   std::map<std::string, std::shared_ptr<Texture>> textureCache;
   std::map<std::string, std::shared_ptr<AudioClip>> clipCache;
@@ -49,6 +49,7 @@ std::string WriteFailure(const std::string& file, const std::string& error) {
 }  // namespace
 
 ImageCodec* ImageCodec::Current() { return State().codec.get(); }
+std::shared_ptr<ImageCodec> ImageCodec::Shared() { return State().codec; }
 void ImageCodec::SetCurrent(std::unique_ptr<ImageCodec> c) {
   FileWriter().WaitIdle();  // its jobs encode with the codec: never replace it under them
   State().codec = std::move(c);

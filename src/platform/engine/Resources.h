@@ -17,9 +17,15 @@ class ImageCodec {
   /// The same picture with its size known now and its pixels decoded when first needed
   /// (drawn or read); a codec that cannot tell the size early decodes at once.
   virtual std::shared_ptr<Texture> DecodeLater(const std::string& file) { return Decode(file); }
+  /// Decodes PNG bytes already read (a file opened once, checked and read whole, is never
+  /// opened again by its name); nullptr when it cannot, or when the codec reads only files.
+  virtual std::shared_ptr<Texture> DecodePng(const void* /*bytes*/, size_t /*size*/) { return nullptr; }
   /// PNG bytes of the texture (RGB or RGBA as the texture is); false when it cannot.
   virtual bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) = 0;
   static ImageCodec* Current();
+  /// The current codec, kept alive for as long as the caller holds it: a thread that may
+  /// outlive the run (the album's) works with its own hold on it.
+  static std::shared_ptr<ImageCodec> Shared();
   static void SetCurrent(std::unique_ptr<ImageCodec> codec);
 };
 

@@ -74,7 +74,8 @@ void SweepStaleTemporaries(const std::string& dir) {
 }
 
 // A hidden file next to `finalPath`, written, flushed and closed; empty with `error` set on failure.
-std::string WriteTemporary(const std::string& finalPath, const void* data, size_t size, std::string& error) {
+std::string WriteTemporary(const std::string& finalPath, const void* data, size_t size, std::string& error,
+                           bool flush = true) {
   std::string dir = FolderOf(finalPath);
   std::string tmp = dir + "/." + fs::path(finalPath).filename().string() + kTempMark + "XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
@@ -84,7 +85,7 @@ std::string WriteTemporary(const std::string& finalPath, const void* data, size_
   }
   bool ok = WriteAll(fd, data, size, error);
   if (ok && ::fchmod(fd, 0644) != 0) ok = false, error = SystemError("chmod", errno);
-  if (ok && ::fsync(fd) != 0) ok = false, error = SystemError("fsync", errno);
+  if (ok && flush && ::fsync(fd) != 0) ok = false, error = SystemError("fsync", errno);
   if (::close(fd) != 0 && ok) ok = false, error = SystemError("close", errno);
   if (!ok) {
     ::unlink(tmp.c_str());
@@ -138,6 +139,23 @@ bool WriteAtomically(const std::string& path, const void* data, size_t size, std
   return true;
 }
 
+bool WriteReplaceable(const std::string& path, const void* data, size_t size, std::string* error) {
+  std::string why;
+  std::string tmp = WriteTemporary(path, data, size, why, false);
+  if (!tmp.empty() && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    why = SystemError("rename", errno);
+    ::unlink(tmp.c_str());
+    tmp.clear();
+  }
+  if (tmp.empty()) {
+    if (error) *error = why;
+    return false;
+  }
+  return true;
+}
+
+void SweepTemporaries(const std::string& folder) { SweepStaleTemporaries(folder); }
+
 bool WriteAtomically(const std::string& path, const std::string& data, std::string* error) {
   return WriteAtomically(path, data.data(), data.size(), error);
 }
@@ -168,17 +186,22 @@ int WriteAsNewFile(const std::string& folder, const std::function<std::string(in
   return -1;
 }
 
-ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& out, std::string& error) {
-  out.clear();
+int OpenStored(const std::string& path, size_t maxBytes, Links links, ReadOutcome& outcome, size_t& size,
+               std::string& error) {
+  size = 0;
   // O_NONBLOCK: opening a FIFO must not wait for a writer; fstat then refuses it.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
+  int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
-    if (errno == ENOENT) return ReadOutcome::Missing;
-    error = std::strerror(errno);
-    return errno == EISDIR ? ReadOutcome::NotRegular : ReadOutcome::Failed;
+    const int code = errno;
+    outcome = code == ENOENT ? ReadOutcome::Missing
+              : code == EISDIR || (code == ELOOP && links == Links::Refuse) ? ReadOutcome::NotRegular
+                                                                              : ReadOutcome::Failed;
+    error = code == ELOOP && links == Links::Refuse ? "a symbolic link" : std::strerror(code);
+    return -1;
   }
   struct stat st {};
-  ReadOutcome outcome = ReadOutcome::Read;
+  outcome = ReadOutcome::Read;
   if (::fstat(fd, &st) != 0) {
     error = std::strerror(errno);
     outcome = ReadOutcome::Failed;
@@ -189,6 +212,21 @@ ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& ou
     error = "larger than " + std::to_string(maxBytes) + " bytes";
     outcome = ReadOutcome::TooLarge;
   }
+  if (outcome != ReadOutcome::Read) {
+    ::close(fd);
+    return -1;
+  }
+  size = static_cast<size_t>(st.st_size);
+  return fd;
+}
+
+ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& out, std::string& error, Links links) {
+  out.clear();
+  ReadOutcome outcome = ReadOutcome::Read;
+  size_t size = 0;
+  int fd = OpenStored(path, maxBytes, links, outcome, size, error);
+  if (fd < 0) return outcome;
+  out.reserve(size);
   char buffer[16384];
   while (outcome == ReadOutcome::Read) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -206,7 +244,10 @@ ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& ou
     }
   }
   ::close(fd);
-  if (outcome != ReadOutcome::Read) out.clear();
+  if (outcome != ReadOutcome::Read) {
+    out.clear();
+    out.shrink_to_fit();
+  }
   return outcome;
 }
 

@@ -20,10 +20,24 @@ bool WriteAtomically(const std::string& path, const std::string& data, std::stri
 int WriteAsNewFile(const std::string& folder, const std::function<std::string(int)>& nameFor,
                            int maxTries, const void* data, size_t size, std::string& error);
 
+/// Like WriteAtomically, without the flushes to disk: for files that can always be made again
+/// (a cache). A reader still never sees half a file, and nothing at `path` is written through.
+/// It leaves the folder's sweep to the caller (SweepTemporaries), as a cache writes many files.
+bool WriteReplaceable(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+/// Removes the temporaries that writes killed long ago left in `folder`.
+void SweepTemporaries(const std::string& folder);
+
 enum class ReadOutcome { Read, Missing, NotRegular, TooLarge, Failed };
-/// Reads a stored file without ever waiting on it: anything but a regular file (a FIFO, a
-/// device, a folder) is NotRegular and left unopened or closed at once.
-ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& out, std::string& error);
+enum class Links { Follow, Refuse };
+/// The one checked open of a stored file: read-only, never waiting on it (O_NONBLOCK), a
+/// symlink refused when asked (O_NOFOLLOW), and anything but a regular file of at most
+/// `maxBytes` (a FIFO, a device, a folder) closed at once. Returns the descriptor, or -1 with
+/// `outcome` and `error` saying why; `size` gets the file's size.
+int OpenStored(const std::string& path, size_t maxBytes, Links links, ReadOutcome& outcome, size_t& size,
+               std::string& error);
+/// Reads a stored file whole through OpenStored.
+ReadOutcome ReadStored(const std::string& path, size_t maxBytes, std::string& out, std::string& error,
+                       Links links = Links::Follow);
 
 /// Renames `path` to `path` + ".corrupt-" + a timestamp and returns that name; `error` gets
 /// the reason when the rename fails.

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+
+#include "platform/engine/SafeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -39,10 +42,58 @@ bool WriteAll(int fd, const std::string& text) {
   while (done < text.size()) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     done += size_t(n);
   }
   return true;
+}
+
+// Copies `from` (opened through the checked open: a regular file, never waited on, no symlink
+// followed) into a new file `to`, flushed to disk; false with the system's reason, naming the
+// step that failed (a full trash on another file system says so), and `to` removed.
+bool CopyWhole(const fs::path& from, const fs::path& to, std::string& error) {
+  SafeFile::ReadOutcome outcome = SafeFile::ReadOutcome::Read;
+  size_t size = 0;
+  std::string why;
+  int in = SafeFile::OpenStored(from.string(), std::numeric_limits<size_t>::max(), SafeFile::Links::Refuse, outcome,
+                                size, why);
+  if (in < 0) {
+    error = "cannot read " + from.string() + ": " + why;
+    return false;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (out < 0) {
+    error = "cannot create " + to.string() + ": " + std::strerror(errno);
+    ::close(in);
+    return false;
+  }
+  bool ok = true;
+  char buffer[65536];
+  while (ok) {
+    ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read " + from.string() + ": " + std::strerror(errno);
+      ok = false;
+    } else if (n == 0) {
+      break;
+    } else if (!WriteAll(out, std::string(buffer, size_t(n)))) {
+      error = "cannot write " + to.string() + ": " + std::strerror(errno ? errno : ENOSPC);
+      ok = false;
+    }
+  }
+  if (ok && ::fsync(out) != 0) {
+    error = "cannot write " + to.string() + ": " + std::strerror(errno);
+    ok = false;
+  }
+  if (::close(out) != 0 && ok) {
+    error = "cannot write " + to.string() + ": " + std::strerror(errno);
+    ok = false;
+  }
+  ::close(in);
+  if (!ok) ::unlink(to.c_str());
+  return ok;
 }
 
 // Moves the file; across file systems a rename cannot, so the bytes are copied first and the
@@ -50,16 +101,13 @@ bool WriteAll(int fd, const std::string& text) {
 bool MoveFile(const fs::path& from, const fs::path& to, std::string& error) {
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
   if (errno != EXDEV) {
-    error = std::strerror(errno);
+    error = "cannot move it to " + to.string() + ": " + std::strerror(errno);
     return false;
   }
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::none, ec);
-  if (!ec) fs::remove(from, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(to, ignored);
-    error = ec.message();
+  if (!CopyWhole(from, to, error)) return false;
+  if (::unlink(from.c_str()) != 0) {
+    error = "copied to " + to.string() + " but cannot remove it: " + std::strerror(errno);
+    ::unlink(to.c_str());
     return false;
   }
   return true;
@@ -129,9 +177,10 @@ std::string MoveToTrash(const std::string& file, const std::string& trash, std::
     }
     std::string text = "[Trash Info]\nPath=" + EscapePath(source.string()) + "\nDeletionDate=" + LocalNow() + "\n";
     bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int code = errno;
     ::close(fd);
     if (!written) {
-      error = "cannot write " + infoFile.string();
+      error = "cannot write " + infoFile.string() + ": " + std::strerror(code);
       ::unlink(infoFile.c_str());
       return "";
     }

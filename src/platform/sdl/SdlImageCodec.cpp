@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -82,6 +83,15 @@ void SdlImageCodec::SetSvgRasterScale(float scale) { svgRasterScale_ = std::clam
 std::shared_ptr<Texture> SdlImageCodec::Decode(const std::string& file) {
   if (EndsWithSvg(file)) return DecodeSvg(file);
   return ToTexture(IMG_Load(file.c_str()));
+}
+
+std::shared_ptr<Texture> SdlImageCodec::DecodePng(const void* bytes, size_t size) {
+  if (!bytes || size == 0 || size > size_t(INT32_MAX)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  return ToTexture(surface);
 }
 
 std::optional<SdlImageCodec::SvgFile> SdlImageCodec::ReadSvg(const std::string& file) const {

@@ -19,6 +19,7 @@ class SdlImageCodec : public ImageCodec {
   /// SVGs: sized from their header now, rasterised when first drawn (and again if their
   /// pixels were let go after upload). PNGs decode at once.
   std::shared_ptr<Texture> DecodeLater(const std::string& file) override;
+  std::shared_ptr<Texture> DecodePng(const void* bytes, size_t size) override;
   bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) override;
 
   void SetSvgRasterScale(float scale);

@@ -1,9 +1,11 @@
 #include "platform/linux/Trash.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -95,6 +97,44 @@ TEST_F(TrashTest, WhatCannotBeTrashedStaysAndLeavesNoInfoBehind) {
   }
   EXPECT_EQ(Read(photo), "kept");
   EXPECT_TRUE(!fs::exists(trash() / "info") || fs::is_empty(trash() / "info"));
+}
+
+// A trash on another file system gets a copy, and the original goes only once the copy is
+// whole; a copy that cannot be finished (here the file size limit stands in for a full disk)
+// says why, and leaves the photo where it was and nothing half-made in the trash.
+TEST_F(TrashTest, ATrashOnAnotherFileSystemCopiesWholeOrSaysWhyNot) {
+  fs::path other = fs::path("/dev/shm") / ("zestora-trash-" + std::to_string(::getpid()));
+  struct stat here {}, there {};
+  std::error_code ec;
+  fs::create_directories(other, ec);
+  if (ec || ::stat(root.c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev) {
+    fs::remove_all(other, ec);
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  const std::string bytes(200000, 'p');
+  fs::path photo = Make(root / "album" / "big.png", bytes);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  std::string error;
+  std::string name = Trash::MoveToTrash(photo.string(), (other / "Trash").string(), error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(name, "");
+  EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+  EXPECT_EQ(error.find("Input/output error"), std::string::npos) << error;
+  EXPECT_EQ(Read(photo), bytes);
+  EXPECT_TRUE(fs::is_empty(other / "Trash" / "files"));
+  EXPECT_TRUE(fs::is_empty(other / "Trash" / "info"));
+
+  name = Trash::MoveToTrash(photo.string(), (other / "Trash").string(), error);
+  EXPECT_EQ(name, "big.png") << error;
+  EXPECT_FALSE(fs::exists(photo));
+  EXPECT_EQ(Read(other / "Trash" / "files" / "big.png"), bytes);
+  fs::remove_all(other, ec);
 }
 
 TEST(TrashPath, EscapesAllButTheUnreservedCharacters) {
