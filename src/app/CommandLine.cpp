@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 bool ParseInt(const std::string& text, int& out) {
@@ -23,6 +27,16 @@ bool IsValuedFlag(const std::string& name) {
 }
 }  // namespace
 
+std::optional<std::string> FolderThatCanNeverWork(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return std::nullopt;
+    return "\"" + folder + "\" is not a folder";
+  }
+  if (errno == ENOTDIR) return "\"" + folder + "\" lies inside something that is not a folder";
+  return std::nullopt;  // missing: the game makes it when it first writes there
+}
+
 std::optional<std::string> SetValuedOption(AppOptions& o, const std::string& key, const std::string& value) {
   if (key == "size") {
     int w = 0, h = 0;
@@ -36,6 +50,8 @@ std::optional<std::string> SetValuedOption(AppOptions& o, const std::string& key
     o.fullscreen = true;
   } else if (key == "data-dir" || key == "pictures-dir") {
     if (value.empty()) return key + " needs a folder";
+    // Said at once rather than at the first save that fails.
+    if (auto never = FolderThatCanNeverWork(value)) return key + " " + *never + ": nothing can be kept there";
     (key == "data-dir" ? o.dataDir : o.picturesDir) = value;
   } else if (key == "lang") {
     if (value.empty()) return std::string("lang needs a language code such as de or pt_BR");

@@ -29,12 +29,18 @@ struct AppOptions {
   std::string dataDir;      // empty: the usual data folder
   std::string picturesDir;  // empty: the desktop's pictures folder (photos go in Zestora/ inside)
   std::string script;       // empty: play; "-": commands from standard input
-  std::string lang;         // empty: the desktop's language
+  std::string lang;         // --lang; empty: the settings file's, else the desktop's language
+  std::string settingsLang;  // the settings files' lang key, which --lang overrides
+  std::string settingsLangSource;  // where that key was set ("FILE:LINE"), for its warning
   // Switch access: "off", "auto" (focus moves by itself, one switch presses) or "step" (one
   // switch moves, the other presses), and auto's time on each control.
   std::string scan = "off";
   double scanSeconds = 1.5;
 };
+
+/// Why `folder` can never hold files (something that is not a folder stands at it or above
+/// it), or nothing when it is a folder or could still be made.
+std::optional<std::string> FolderThatCanNeverWork(const std::string& folder);
 
 /// Sets one valued option by the name flags and the settings file share ("size", "display",
 /// "data-dir", "pictures-dir", "lang", "scan", "scan-seconds"); on a bad value, why, in one line.

@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
+#include "app/AutomationScript.h"
 #include "app/SettingsLocks.h"
+#include "platform/engine/SafeFile.h"
 
 namespace {
 std::string Trim(const std::string& text) {
@@ -36,7 +37,8 @@ std::optional<std::string> FolderValue(const std::string& value) {
 }
 
 // Why the line cannot be used, or nothing once it is applied.
-std::optional<std::string> ApplyLine(const std::string& key, const std::string& value, AppOptions& o) {
+std::optional<std::string> ApplyLine(const std::string& key, const std::string& value, AppOptions& o,
+                                     const std::string& where) {
   bool* flag = key == "fullscreen"          ? &o.fullscreen
                : key == "sound"             ? &o.sound
                : key == "allow-screensaver" ? &o.allowScreensaver
@@ -63,6 +65,13 @@ std::optional<std::string> ApplyLine(const std::string& key, const std::string& 
     if (!folder) return key + " must be an absolute folder or start with ~/, not \"" + value + "\"";
     return SetValuedOption(o, key, *folder);
   }
+  if (key == "lang") {
+    // Kept apart from --lang, so a code no translation has is blamed on the file.
+    if (value.empty()) return std::string("lang needs a language code such as de or pt_BR");
+    o.settingsLang = value;
+    o.settingsLangSource = where;
+    return std::nullopt;
+  }
   return SetValuedOption(o, key, value);
 }
 }  // namespace
@@ -81,30 +90,34 @@ std::vector<std::string> SettingsFile::Paths() {
 
 std::vector<std::string> SettingsFile::Apply(const std::string& path, AppOptions& options) {
   std::vector<std::string> warnings;
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return warnings;
-  if (ec || status.type() != std::filesystem::file_type::regular) {
-    warnings.push_back(path + ": not a readable file, skipped");
-    return warnings;
+  // Every warning quotes the file's bytes escaped: a control byte, a NUL or a stray byte of
+  // another encoding reaches the terminal as \xNN, never as itself.
+  auto warn = [&](const std::string& text) { warnings.push_back(EscapeControlBytes(text)); };
+  std::string text, error;
+  switch (SafeFile::ReadStored(path, kMaxBytes, text, error)) {
+    case SafeFile::ReadOutcome::Read: break;
+    case SafeFile::ReadOutcome::Missing: return warnings;
+    case SafeFile::ReadOutcome::NotRegular: warn(path + ": not a readable file, skipped"); return warnings;
+    case SafeFile::ReadOutcome::TooLarge: warn(path + ": " + error + ", skipped"); return warnings;
+    case SafeFile::ReadOutcome::Failed: warn(path + ": cannot be read (" + error + "), skipped"); return warnings;
   }
-  std::ifstream in(path);
-  if (!in) {
-    warnings.push_back(path + ": cannot be read (" + std::strerror(errno) + "), skipped");
-    return warnings;
-  }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    std::string text = Trim(line);
-    if (text.empty() || text[0] == '#') continue;
-    auto where = path + ":" + std::to_string(number) + ": ";
-    auto eq = text.find('=');
+  // A byte order mark, as some editors write one, belongs to no key.
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  size_t start = 0;
+  for (int number = 1; start < text.size(); ++number) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = Trim(text.substr(start, end - start));
+    start = end + 1;
+    if (line.empty() || line[0] == '#') continue;
+    auto where = path + ":" + std::to_string(number);
+    auto eq = line.find('=');
     if (eq == std::string::npos) {
-      warnings.push_back(where + "not \"key = value\", line skipped");
+      warn(where + ": not \"key = value\", line skipped");
       continue;
     }
-    if (auto why = ApplyLine(Trim(text.substr(0, eq)), Trim(text.substr(eq + 1)), options))
-      warnings.push_back(where + *why + ", line skipped");
+    if (auto why = ApplyLine(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), options, where))
+      warn(where + ": " + *why + ", line skipped");
   }
   return warnings;
 }

@@ -22,7 +22,11 @@ void CopyKey(const std::string &key, const AppOptions &from, AppOptions &to) {
   } else if (key == "pictures-dir") {
     to.picturesDir = from.picturesDir;
   } else if (key == "lang") {
+    // The file's lang and --lang are kept apart (a bad code is blamed on its source); a lock
+    // keeps the system file's, and no flag over it.
     to.lang = from.lang;
+    to.settingsLang = from.settingsLang;
+    to.settingsLangSource = from.settingsLangSource;
   } else if (key == "links") {
     to.links = from.links;
   } else if (key == "share") {
@@ -74,7 +78,7 @@ std::string ValueOf(const std::string &key, const AppOptions &o) {
   if (key == "pictures-dir")
     return o.picturesDir;
   if (key == "lang")
-    return o.lang;
+    return o.lang.empty() ? o.settingsLang : o.lang;
   if (key == "links")
     return OnOff(o.links);
   if (key == "share")

@@ -88,7 +88,9 @@ int ZestoraApp::Run(const AppOptions& options) {
   }
 
   LanguageSources language = LanguageSources::FromEnvironment();
-  language.flag = options.lang;  // from --lang, else the settings file's lang key
+  language.flag = options.lang;  // --lang wins over the settings file's lang key
+  language.settings = options.settingsLang;
+  language.settingsWhere = options.settingsLangSource;
   Translation::Choose(language);
 
   SdlPlatformOptions platformOptions;

@@ -27,5 +27,15 @@ TEST(LanguageRun, LocaleThenSettingsFileThenFlag) {
   size_t first = unknown.err.find("No translation for the language \"xx\"");
   EXPECT_NE(first, std::string::npos) << unknown.err;
   EXPECT_EQ(unknown.err.find("No translation", first + 1), std::string::npos) << "one line";
+  EXPECT_NE(unknown.err.find("(--lang)"), std::string::npos) << unknown.err;
+
+  // A code no translation has, from the file, is blamed on the file's line, not on --lang.
+  folder.Write("config/zestora/zestora.conf", "# ours\nlang = yy\n");
+  ZestoraRun fromFile = start("pl_PL.UTF-8", "");
+  std::string where = (folder.path / "config" / "zestora" / "zestora.conf").string() + ":2";
+  EXPECT_NE(fromFile.err.find("No translation for the language \"yy\" (lang setting at " + where + ")"),
+            std::string::npos)
+      << fromFile.err;
+  EXPECT_EQ(fromFile.err.find("--lang"), std::string::npos) << fromFile.err;
 }
 }  // namespace

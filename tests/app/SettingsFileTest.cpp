@@ -92,6 +92,55 @@ TEST(SettingsFile, BadLinesWarnOnceWithFileAndLineAndAreSkipped) {
   }
 }
 
+// The file's bytes reach a warning escaped: a terminal's control sequence, a NUL and a stray
+// byte order mark come out as \xNN; one at the start of the file is no part of the first key.
+TEST(SettingsFile, WarningsQuoteTheFileEscaped) {
+  ZestoraFolder folder;
+  AppOptions options;
+  folder.Write("odd.conf", std::string("\xEF\xBB\xBFsize = 800x600\n"
+                                       "\x1b[2Jcolour = blue\n"
+                                       "sh\0are = off\n"
+                                       "links = \xEF\xBB\xBFoff\n",
+                                       64));
+  auto warnings = SettingsFile::Apply((folder.path / "odd.conf").string(), options);
+  EXPECT_EQ(options.width, 800) << "the mark at the start was taken for part of the key";
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find(":2: unknown key \"\\x1b[2Jcolour\""), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find(":3: unknown key \"sh\\x00are\""), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find(":4: links must be on or off, not \"\\xef\\xbb\\xbfoff\""), std::string::npos)
+      << warnings[2];
+  for (const std::string& w : warnings)
+    for (unsigned char c : w) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "a raw byte " << int(c) << " in " << w;
+  EXPECT_TRUE(options.share);
+}
+
+// A folder that can never hold files (a file or a device stands there) is said at once: the
+// file's line is skipped with one warning, the flag is refused.
+TEST(SettingsFile, AFolderThatCanNeverWorkIsSaidAtTheStart) {
+  ZestoraFolder folder;
+  folder.Write("plain.txt", "not a folder");
+  const std::string plain = (folder.path / "plain.txt").string();
+  for (const std::string& bad : {std::string("/dev/null"), plain, plain + "/inside"}) {
+    SCOPED_TRACE(bad);
+    for (const char* key : {"pictures-dir", "data-dir"}) {
+      Loaded l = Load(folder, std::string(key) + " = " + bad + "\n", "", {});
+      ASSERT_EQ(l.warnings.size(), 1u);
+      EXPECT_NE(l.warnings[0].find("system.conf:1: " + std::string(key) + " \"" + bad + "\""), std::string::npos)
+          << l.warnings[0];
+      EXPECT_NE(l.warnings[0].find("nothing can be kept there"), std::string::npos) << l.warnings[0];
+      EXPECT_TRUE(l.command.options.picturesDir.empty());
+      EXPECT_TRUE(l.command.options.dataDir.empty());
+      CommandLine flag = CommandLine::Parse({"--" + std::string(key), bad});
+      EXPECT_EQ(flag.action, CommandLine::Action::Error);
+      EXPECT_NE(flag.error.find("nothing can be kept there"), std::string::npos) << flag.error;
+    }
+  }
+  // A folder not made yet is fine: the game makes it.
+  Loaded later = Load(folder, "pictures-dir = " + (folder.path / "not-yet").string() + "\n", "", {});
+  EXPECT_TRUE(later.warnings.empty());
+  EXPECT_EQ(later.command.options.picturesDir, (folder.path / "not-yet").string());
+}
+
 // A missing file is normal and silent; one that cannot be read is one warning and changes nothing.
 TEST(SettingsFile, MissingAndUnreadableFiles) {
   ZestoraFolder folder;

@@ -52,8 +52,25 @@ std::string Match(const std::string& code, const std::vector<std::string>& avail
   return "";
 }
 
-std::string Unknown(const std::string& code, const char* where) {
-  return std::string("No translation for the language \"") + code + "\" (" + where + "); the game speaks English";
+// The code as asked, with anything but printable ASCII as \xNN: it may come from a file.
+std::string Printable(const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7f) {
+      out += char(c);
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string Unknown(const std::string& code, const std::string& where) {
+  return std::string("No translation for the language \"") + Printable(code) + "\" (" + Printable(where) +
+         "); the game speaks English";
 }
 }  // namespace
 
@@ -74,7 +91,9 @@ LanguageChoice ChooseLanguage(const LanguageSources& sources, const std::vector<
     if (IsEnglish(code)) return {};
     std::string found = code.empty() ? "" : Match(code, available);
     if (!found.empty()) return {found, ""};
-    return {"", Unknown(asked, fromFlag ? "--lang" : "lang setting")};
+    return {"", Unknown(asked, fromFlag                         ? std::string("--lang")
+                               : sources.settingsWhere.empty() ? std::string("lang setting")
+                                                               : "lang setting at " + sources.settingsWhere)};
   }
 
   std::string locale = sources.lcAll;

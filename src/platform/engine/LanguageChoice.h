@@ -9,6 +9,7 @@ struct LanguageSources {
   // The desktop's locale, read the way gettext reads it: LANGUAGE is a list of preferences,
   // honoured only when the locale itself is not C.
   std::string language, lcAll, lcMessages, lang;
+  std::string settingsWhere;  // where the settings key stands ("FILE:LINE"), for its warning
   /// The current process's environment.
   static LanguageSources FromEnvironment();
 };
