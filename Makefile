@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc)
 
 .PHONY: play test web serve-web test-web deps-web deps deps-play build build-asan build-fuzz bench bench-memory bench-window package package-arm64 test-arm64 pot storm fuzz killtest clean
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS = preference_file notification_file automation_script link_opener
+FUZZ_TARGETS = preference_file notification_file automation_script link_opener png_header thumbnail_cache \
+  settings_file user_dirs message_catalogue
 SEED ?= 1
 EVENTS ?= 1000000
 

@@ -1,8 +1,8 @@
 #include "platform/engine/MessageCatalogue.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+
+#include "platform/engine/SafeFile.h"
 
 namespace {
 constexpr uint32_t kMagic = 0x950412de;
@@ -18,14 +18,13 @@ uint32_t Word(std::string_view bytes, size_t at, bool swapped) {
 
 bool MessageCatalogue::Load(const std::string& path, std::string& error) {
   messages_.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path;
+  // Through the checked open: a FIFO or a device at a catalogue's name is refused, not waited on.
+  std::string content, why;
+  if (SafeFile::ReadStored(path, kMaxFileBytes, content, why) != SafeFile::ReadOutcome::Read) {
+    error = "cannot open " + path + (why.empty() ? "" : " (" + why + ")");
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!Parse(content.str(), error)) {
+  if (!Parse(content, error)) {
     error = path + ": " + error;
     return false;
   }

@@ -1,9 +1,10 @@
 #include "platform/linux/XdgUserDirs.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include "platform/engine/SafeFile.h"
 
 namespace {
 std::string_view Trim(std::string_view text) {
@@ -69,10 +70,10 @@ std::string Lookup(const std::string& key) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   std::string folder = config && config[0] == '/' ? config : (home.empty() ? "" : home + "/.config");
   if (folder.empty()) return "";
-  std::ifstream in(folder + "/user-dirs.dirs");
-  if (!in) return "";
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), key, home);
+  // Through the checked open: a FIFO there must not hold the game's start.
+  std::string text, error;
+  if (SafeFile::ReadStored(folder + "/user-dirs.dirs", kMaxFileBytes, text, error) != SafeFile::ReadOutcome::Read)
+    return "";
+  return Parse(text, key, home);
 }
 }  // namespace XdgUserDirs
