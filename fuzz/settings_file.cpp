@@ -15,7 +15,14 @@ std::string Written(const AppOptions& o) {
   if (o.display) text += "display = " + std::to_string(o.display) + "\n";  // sets fullscreen: before it
   text += "fullscreen = " + Switch(o.fullscreen) + "\nsound = " + Switch(o.sound) +
           "\nallow-screensaver = " + Switch(o.allowScreensaver) + "\nlinks = " + Switch(o.links) +
-          "\nshare = " + Switch(o.share) + "\ninvitations = " + Switch(o.invitations) + "\n";
+          "\nshare = " + Switch(o.share) + "\ninvitations = " + Switch(o.invitations) + "\nphotos = " +
+          Switch(o.photos) + "\ngrab = " + Switch(o.grab) + "\npointer = " + (o.hidePointer ? "hidden" : "shown") +
+          "\n";
+  if (!o.locked.empty()) {
+    text += "lock =";
+    for (const std::string& key : o.locked) text += " " + key;
+    text += "\n";
+  }
   if (!o.dataDir.empty()) text += "data-dir = " + o.dataDir + "\n";
   if (!o.picturesDir.empty()) text += "pictures-dir = " + o.picturesDir + "\n";
   if (!o.settingsLang.empty()) text += "lang = " + o.settingsLang + "\n";
@@ -26,7 +33,8 @@ bool Same(const AppOptions& a, const AppOptions& b) {
   return a.width == b.width && a.height == b.height && a.fullscreen == b.fullscreen && a.display == b.display &&
          a.sound == b.sound && a.allowScreensaver == b.allowScreensaver && a.links == b.links && a.share == b.share &&
          a.invitations == b.invitations && a.dataDir == b.dataDir && a.picturesDir == b.picturesDir &&
-         a.settingsLang == b.settingsLang && a.lang == b.lang;
+         a.settingsLang == b.settingsLang && a.lang == b.lang && a.photos == b.photos && a.grab == b.grab &&
+         a.hidePointer == b.hidePointer && a.locked == b.locked;
 }
 }  // namespace
 

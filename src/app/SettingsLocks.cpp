@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/AutomationScript.h"
+
 namespace {
 // Every key of the settings file, and the options each one sets.
 void CopyKey(const std::string &key, const AppOptions &from, AppOptions &to) {
@@ -127,9 +129,9 @@ std::vector<std::string> SettingsLocks::Restore(const AppOptions &system,
   for (const std::string &key : system.locked) {
     std::string kept = ValueOf(key, system);
     if (ValueOf(key, options) != kept)
-      notes.push_back(key + " is locked by " + systemFile + " (" +
-                      (kept.empty() ? "unset" : kept) +
-                      "): the user's settings and flags leave it so");
+      notes.push_back(EscapeControlBytes(key + " is locked by " + systemFile + " (" +
+                                         (kept.empty() ? "unset" : kept) +
+                                         "): the user's settings and flags leave it so"));
     CopyKey(key, system, options);
   }
   options.locked = system.locked;

@@ -77,6 +77,18 @@ TEST(KioskSettings, ALockedKeyBeatsTheUsersFileAndTheFlags) {
             2); // not locked: a window on that monitor
   EXPECT_EQ(on.notes.size(), 3u);
 
+  // A locked lang stays the system file's over the user's file and --lang, and
+  // a code no translation has is still blamed on the system file's line.
+  StartSettings lang = Start(folder, "lang = de\nlock = lang\n", "lang = ar\n",
+                             {"--lang", "tr"});
+  ASSERT_EQ(lang.command.action, CommandLine::Action::Run) << lang.command.error;
+  EXPECT_EQ(lang.command.options.lang, "");
+  EXPECT_EQ(lang.command.options.settingsLang, "de");
+  EXPECT_EQ(lang.command.options.settingsLangSource,
+            (folder.path / "system.conf").string() + ":1");
+  ASSERT_EQ(lang.notes.size(), 1u);
+  EXPECT_NE(lang.notes[0].find("lang is locked by"), std::string::npos);
+
   // Nothing tried to change the locked keys: no note.
   StartSettings quiet = Start(folder, "share = off\nlock = share\n", "", {});
   EXPECT_TRUE(quiet.notes.empty());
