@@ -181,6 +181,8 @@ bool AlbumPanel::Settled() const {
   return worker_ && listed_ && requestedPage_ == CurrentPage() && worker_->Idle();
 }
 
+bool AlbumPanel::WorkerFinished() const { return !worker_ || worker_->Finished(); }
+
 void AlbumPanel::ApplyListing(std::vector<AlbumPhoto> now) {
   std::erase_if(now, [this](const AlbumPhoto& p) { return rejected_.count(Key(p)) > 0; });
   if (!listed_) {

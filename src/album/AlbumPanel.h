@@ -83,6 +83,9 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
   /// True once the folder is listed, the pages around the one on screen were asked for, and
   /// the worker has nothing left to do or to hand over.
   bool Settled() const;
+  /// True when the worker has done all that was asked of it so far (a walk that must play
+  /// the same way each time waits for this before its next frame).
+  bool WorkerFinished() const;
   /// Lays the grid, the buttons and the whole photo out for the screen's size, if it changed
   /// since the last time; the grid then shows the page holding the first photo of the page
   /// the child last went to.

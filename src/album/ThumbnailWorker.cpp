@@ -37,6 +37,12 @@ ThumbnailWorker::~ThumbnailWorker() {
   shared_->wake.notify_all();
 }
 
+bool ThumbnailWorker::Finished() const {
+  std::lock_guard lock(shared_->mutex);
+  const Shared& s = *shared_;
+  return !s.busy && !s.listFolder && s.urgent.empty() && s.waiting.empty();
+}
+
 int ThumbnailWorker::RunningThreads() { return running.load(); }
 
 void ThumbnailWorker::WantThumbnails(std::vector<Job> jobs) {

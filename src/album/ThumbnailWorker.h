@@ -56,6 +56,8 @@ class ThumbnailWorker {
   std::vector<Done> TakeDone();
   /// True when nothing waits, nothing is being made and nothing finished is left to take.
   bool Idle() const;
+  /// True when nothing waits and nothing is being made (what is finished may wait to be taken).
+  bool Finished() const;
   /// Threads of workers still running, their worker gone or not (tests watch them end).
   static int RunningThreads();
 

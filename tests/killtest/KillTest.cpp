@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +17,13 @@
 
 #include "../app/RunZestora.h"
 #include "../platform/sdl/HeadlessPlatform.h"
+#include "album/AlbumPhotos.h"
+#include "album/Thumbnails.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SafeFile.h"
+#include "platform/linux/Trash.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -142,5 +150,149 @@ TEST(KillTest, KeptFilesAreWholeAfterEveryKill) {
   EXPECT_GE(midRun, total * 3 / 4) << "most kills must land while the game runs";
   for (int i = 0; i < laneCount; ++i)
     EXPECT_TRUE(fs::exists(folder.path / ("lane" + std::to_string(i)) / "data" / "Zestora.png")) << "lane " << i << " never shared";
+}
+
+// The album's side of the kept files, played by a helper process (this program again, with
+// the helper test below chosen): photos made, their thumbnails written to the cache and the
+// photos moved to a trash on the same file system or, copied, to one on another, without a
+// pause. A child cannot answer the grown-ups' question a script meets before a delete, so
+// the helper calls what the album calls once the question is answered.
+constexpr const char* kHelperRoot = "ZESTORA_KILL_HELPER_ROOT";
+constexpr const char* kHelperOtherTrash = "ZESTORA_KILL_HELPER_OTHER_TRASH";
+constexpr int kPhotoWidth = 480, kPhotoHeight = 270;
+
+TEST(KillHelper, TrashesAndCachesWithoutPause) {
+  const char* root = std::getenv(kHelperRoot);
+  const char* other = std::getenv(kHelperOtherTrash);
+  if (!root || !other) GTEST_SKIP() << "only as the kill test's helper process";
+  HeadlessPlatform codec(320, 180);
+  ASSERT_TRUE(codec.ok);
+  const fs::path album = fs::path(root) / "album", cache = fs::path(root) / "cache";
+  const std::string trashes[] = {(fs::path(root) / "Trash").string(), other};
+  fs::create_directories(album);
+  for (int n = 0;; ++n) {
+    std::vector<uint8_t> png;
+    auto picture = SolidTexture(kPhotoWidth, kPhotoHeight, {uint8_t(n), uint8_t(n * 7), 40, 255}, TextureFormat::RGB24);
+    ASSERT_TRUE(ImageCodec::Current()->EncodePng(*picture, png));
+    std::string error;
+    int taken = SafeFile::WriteAsNewFile(
+        album.string(), [n](int i) { return "Zestora " + std::to_string(n) + "_" + std::to_string(i) + ".png"; }, 100,
+        png.data(), png.size(), error);
+    ASSERT_GE(taken, 0) << error;
+    for (const AlbumPhoto& photo : ListAlbum(album.string())) {
+      Thumbnails::Result made = Thumbnails::Thumbnail(photo, cache.string(), *ImageCodec::Current());
+      ASSERT_NE(made.picture, nullptr) << made.why;
+      ASSERT_FALSE(Trash::MoveToTrash(photo.path, trashes[n % 2], error).empty()) << error;
+      std::error_code ignored;
+      fs::remove(Thumbnails::CacheFile(photo, cache.string()), ignored);  // as the album does after a delete
+    }
+    if (n == 2) std::ofstream(fs::path(root) / "helper.log") << "busy\n";
+  }
+}
+
+// What is wrong with the album's kept files under `root` after a kill, or empty: every
+// photo, cache entry and trashed photo is whole, and every trashed photo can be put back (its
+// info is whole) or is still in the album (the kill came between the info and the move).
+std::string CheckAlbumFiles(const fs::path& root, const fs::path& otherTrash) {
+  auto whole = [](const fs::path& file, int width, int height) -> std::string {
+    auto decoded = ImageCodec::Current()->Decode(file.string());
+    if (!decoded) return file.string() + " is not a whole PNG (" + std::to_string(fs::file_size(file)) + " bytes)";
+    if (decoded->Width() != width || decoded->Height() != height) return file.string() + " has the wrong size";
+    return "";
+  };
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root / "album", ec))
+    if (entry.path().filename().string()[0] != '.')
+      if (std::string found = whole(entry.path(), kPhotoWidth, kPhotoHeight); !found.empty()) return found;
+  for (const auto& entry : fs::directory_iterator(fs::path(Thumbnails::CacheFolderOf((root / "cache").string())), ec))
+    if (!SafeFile::IsTemporaryName(entry.path().filename().string()))
+      if (std::string found = whole(entry.path(), 320, 180); !found.empty()) return found;
+  for (const fs::path& trash : {root / "Trash", otherTrash}) {
+    for (const auto& entry : fs::directory_iterator(trash / "files", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (SafeFile::IsTemporaryName(name)) continue;  // a copy a kill cut short: never named
+      if (std::string found = whole(entry.path(), kPhotoWidth, kPhotoHeight); !found.empty()) return found;
+      std::string info = Read(trash / "info" / (name + ".trashinfo"));
+      if (info.rfind("[Trash Info]\nPath=", 0) != 0 || info.find("\nDeletionDate=") == std::string::npos ||
+          info.back() != '\n')
+        return (trash / "files" / name).string() + " is in the trash without a whole info file";
+    }
+    for (const auto& entry : fs::directory_iterator(trash / "info", ec)) {
+      const std::string name = entry.path().stem().string();
+      if (fs::exists(trash / "files" / name)) continue;
+      // The info is written first: a kill before the move leaves the photo in the album.
+      std::string info = Read(entry.path());
+      size_t at = info.find("Path=");
+      std::string escaped = at == std::string::npos ? "" : info.substr(at + 5, info.find('\n', at) - at - 5);
+      bool stillThere = false;
+      for (const auto& photo : fs::directory_iterator(root / "album", ec))
+        stillThere = stillThere || Trash::EscapePath(photo.path().string()) == escaped;
+      if (!stillThere && !escaped.empty()) return entry.path().string() + " names a photo that is nowhere: lost";
+    }
+  }
+  return "";
+}
+
+// Kills the helper at random moments while it moves photos to the trash and writes their
+// thumbnails, and checks after every kill that nothing is lost and nothing is half written.
+TEST(KillTest, TrashMovesAndThumbnailWritesLeaveEveryFileWhole) {
+  HeadlessPlatform decoder(320, 180);
+  ASSERT_TRUE(decoder.ok);
+  const char* asked = std::getenv("ZESTORA_KILLS");
+  const int kills = asked ? std::max(1, std::atoi(asked) / 2) : 8;
+  uint64_t seed = std::random_device{}();
+  std::mt19937_64 random(seed);
+  ZestoraFolder folder;
+  // A trash on another file system makes the move a copy; /dev/shm is one where it exists.
+  fs::path other = fs::path(fs::exists("/dev/shm") ? "/dev/shm" : folder.path.string()) /
+                   ("zestora-kill-trash-" + std::to_string(::getpid()));
+  fs::create_directories(other);
+  char self[4096] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  // Everything the child needs is made before the fork: between fork and exec it only opens,
+  // duplicates and execs.
+  std::vector<std::string> environment = {std::string(kHelperRoot) + "=" + folder.path.string(),
+                                          std::string(kHelperOtherTrash) + "=" + (other / "Trash").string()};
+  for (char** e = environ; *e; ++e) environment.push_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=KillHelper.TrashesAndCachesWithoutPause";
+  char* argv[] = {self, filter.data(), nullptr};
+  int killedMidRun = 0;
+  for (int i = 0; i < kills; ++i) {
+    fs::remove(folder.path / "helper.log");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+      ::execve(self, argv, envp.data());
+      _exit(127);
+    }
+    int status = 0;
+    bool running = true;
+    for (int waited = 0; waited < 6000 && running; ++waited) {
+      if (fs::exists(folder.path / "helper.log")) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      running = waitpid(pid, &status, WNOHANG) == 0;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::uniform_real_distribution<double>(0, 0.3)(random)));
+    if (running && waitpid(pid, &status, WNOHANG) == 0) ++killedMidRun;
+    ::kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    std::string found = CheckAlbumFiles(folder.path, other / "Trash");
+    ASSERT_EQ(found, "") << "kill " << i + 1 << " (seed " << seed << ")";
+  }
+  std::error_code ignored;
+  size_t trashed = 0;
+  for (const fs::path& trash : {folder.path / "Trash", other / "Trash"})
+    for (const auto& entry : fs::directory_iterator(trash / "files", ignored)) trashed += entry.is_regular_file();
+  fs::remove_all(other, ignored);
+  std::cout << kills << " kills of the album's writes, " << killedMidRun << " mid-run, " << trashed
+            << " photos in the trashes (seed " << seed << ")\n";
+  EXPECT_EQ(killedMidRun, kills) << "every kill must land while the helper works";
+  EXPECT_GT(trashed, 0u);
 }
 }  // namespace

@@ -1,21 +1,30 @@
 #include "StormRun.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "../platform/sdl/HeadlessPlatform.h"
+#include "album/AlbumPanel.h"
+#include "album/AlbumPhotos.h"
+#include "album/Thumbnails.h"
 #include "app/AutomationTargets.h"
 #include "building/BurgurLayer.h"
 #include "building/BurgurMakingPanel.h"
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
+#include "platform/device/GallerySave.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CacheFolder.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -29,6 +38,8 @@
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
 #include "serving/AddOnPanel.h"
+#include "serving/CaptureGalleryScreenshot.h"
+#include "support/PngBomb.h"
 
 namespace {
 constexpr double kStep = 1.0 / 60.0;
@@ -82,7 +93,10 @@ StormRun::StormRun() {
                 .string();
   std::filesystem::create_directories(folder_);
   DataFolder::SetOverride(folder_);
+  CacheFolder::SetOverride(folder_ + "/cache");
+  GallerySave::SetPicturesOverride(folder_ + "/Pictures");
   Resources::SetAssetRoot(SdlPlatform::AssetFolder());
+  MakeHostileAlbum();
   Log::Clear();  // the walk judges the game's lines, not the silent platform's note at its start
   scene_ = std::make_unique<Scene>();
   scene_->AddSystem(std::make_unique<UIInputSystem>());
@@ -101,10 +115,49 @@ StormRun::~StormRun() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
+void StormRun::MakeHostileAlbum() {
+  albumFolder_ = GallerySave::AlbumFolder(CaptureGalleryScreenshot::ALBUM);
+  namespace fs = std::filesystem;
+  fs::create_directories(albumFolder_);
+  const fs::path album(albumFolder_);
+  auto write = [](const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
+  const std::string bomb = png_bomb::Make(12000, 12000);
+  const std::string small = png_bomb::Make(160, 90);
+  write(album / "Zestora 2026-12-24_10-00-00_1_24-12-26.png", small);
+  write(album / "Zestora 2026-12-24_10-00-01_2_24-12-26.png", png_bomb::Make(90, 160));
+  write(album / "Zestora 2026-12-24_10-00-02_3_24-12-26.png", bomb);
+  write(album / "Zestora 2026-12-24_10-00-03_4_24-12-26.png", small.substr(0, small.size() / 2));
+  ::mkfifo((album / "Zestora 2026-12-24_10-00-04_5_24-12-26.png").c_str(), 0600);
+  fs::create_directories(album / "Zestora 2026-12-24_10-00-05_6_24-12-26.png");
+  std::error_code ignored;
+  fs::create_symlink("/dev/zero", album / "Zestora 2026-12-24_10-00-06_7_24-12-26.png", ignored);
+  // Where the two photos' thumbnails are kept: a FIFO and a bomb; the bomb's photo gets a
+  // picture of the wrong size there.
+  std::vector<AlbumPhoto> photos = ListAlbum(albumFolder_);
+  const std::string cache = CacheFolder::Path();
+  fs::create_directories(Thumbnails::CacheFolderOf(cache));
+  for (size_t i = 0; i < photos.size(); ++i) {
+    const std::string entry = Thumbnails::CacheFile(photos[i], cache);
+    if (i == 0) ::mkfifo(entry.c_str(), 0600);
+    if (i == 1) write(entry, bomb);
+    if (i == 2) write(entry, small);
+  }
+}
+
+// The hostile photos are told of once each, as the album does for any file not of ours.
+bool StormRun::Expected(const std::string& warning) const {
+  return warning.rfind("Album: skipped " + albumFolder_ + "/", 0) == 0;
+}
+
 void StormRun::Frame() {
   scene_->Tick(kStep);
   scene_->input = {};
   ++frames_;
+  // The album's worker runs beside the frames: the walk lets it finish what it was asked
+  // before the next frame, so a seed plays the same way every time.
+  if (auto* nav = GameNavigationController::Instance())
+    if (auto* album = dynamic_cast<AlbumPanel*>(nav->LivePanel(GameState::PhotoAlbum)))
+      for (int i = 0; i < 5000 && !album->WorkerFinished(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void StormRun::PointerFrame(Vector2 at, bool down, bool held, bool up) {
@@ -126,7 +179,7 @@ StormEvent StormRun::Pick(std::mt19937_64& random) {
   // A quarter of the named taps go for the buttons that lead on, so the walk reaches the
   // later screens instead of circling the menus.
   static const std::set<std::string> forward = {"Agree", "Play", "Bun", "0.0", "1.0", "2.0", "3.0",
-                                                "Next", "Close", "NotNow", "ReplayButton"};
+                                                "Next", "Close", "NotNow", "ReplayButton", "Album"};
   std::vector<GameObject*> leadOn;
   for (GameObject* o : targets)
     if (forward.count(o->name)) leadOn.push_back(o);
@@ -209,7 +262,8 @@ bool StormRun::Check() {
     return false;
   };
   for (const LogLine& line : Log::Lines())
-    if (line.level != LogLevel::Info) return fail("the game logged \"" + line.text + "\"");
+    if (line.level != LogLevel::Info && !(line.level == LogLevel::Warning && Expected(line.text)))
+      return fail("the game logged \"" + line.text + "\"");
   if (scene_->QuitRequested()) return true;  // the back key on the first screen quits; nothing more to see
 
   GameNavigationController* nav = GameNavigationController::Instance();

@@ -32,7 +32,10 @@ class StormRun {
   static constexpr int kWidth = 480, kHeight = 270;
 
   /// A run of its own: the process state fresh, a headless platform of kWidth × kHeight, the
-  /// game on a fresh data folder; the consent popup is up after two frames.
+  /// game on a fresh data folder, with an album that holds two photos and hostile files (a
+  /// decompression bomb, a cut picture, a FIFO, a folder and a link to /dev/zero named like
+  /// photos, and a FIFO, a bomb and a wrong size where the photos' thumbnails are cached); the
+  /// consent popup is up after two frames.
   StormRun();
   ~StormRun();
   StormRun(const StormRun&) = delete;
@@ -58,11 +61,14 @@ class StormRun {
 
  private:
   void Frame();
+  void MakeHostileAlbum();
+  bool Expected(const std::string& warning) const;
   void PointerFrame(Vector2 at, bool down, bool held, bool up);
   bool Check();
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<Scene> scene_;
   std::string folder_;
+  std::string albumFolder_;
   std::string failure_;
   int frames_ = 0;
   std::set<std::string> visited_;

@@ -3,37 +3,61 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <set>
 
 #include "StormRun.h"
 
 namespace {
-// Runs `events` random events from `seed`, ending at the main menu. On a failure it prints
-// the seed and writes a minimal replay script next to the working folder.
+// A walk that broke an invariant: the events of its game, from its start, and what broke.
+struct StormFailure {
+  std::vector<StormEvent> events;
+  std::string failure;
+  long atEvent = 0;
+};
+
+// The failures a long walk reports before it stops; after each, a fresh game takes the walk on.
+constexpr int kMostFailuresReported = 3;
+
+// Runs `events` random events from `seed`, ending at the main menu. A broken invariant ends
+// that game only: the walk goes on in a fresh one, so one fault does not hide the next. Each
+// failure prints the seed and writes a minimal replay script next to the working folder.
 std::set<std::string> RunStorm(uint64_t seed, long events) {
   std::mt19937_64 random(seed);
-  std::vector<StormEvent> played;
-  std::string failure;
+  std::vector<StormFailure> failures;
   std::set<std::string> visited;
-  {
-    StormRun run;
-    for (long i = 0; i < events && failure.empty(); ++i) {
-      played.push_back(run.Pick(random));
-      if (!run.Play(played.back())) failure = run.Failure();
-      if (failure.empty() && (i + 1) % 100000 == 0) std::cout << "storm seed " << seed << ": " << i + 1 << " events\n";
+  std::vector<StormEvent> played;
+  auto run = std::make_unique<StormRun>();
+  for (long i = 0; i < events && int(failures.size()) < kMostFailuresReported; ++i) {
+    played.push_back(run->Pick(random));
+    if (!run->Play(played.back())) {
+      failures.push_back({std::move(played), run->Failure(), i + 1});
+      std::cout << "storm seed " << seed << ": failure " << failures.size() << " at event " << i + 1 << ": "
+                << failures.back().failure << "; the walk goes on in a fresh game\n";
+      visited.merge(std::set<std::string>(run->Visited()));
+      played.clear();
+      run.reset();  // before the next: one game at a time in the process
+      run = std::make_unique<StormRun>();
+      continue;
     }
-    if (failure.empty() && !run.ReturnToMainMenu()) failure = "after the storm: " + run.Failure();
-    visited = run.Visited();
+    if ((i + 1) % 100000 == 0) std::cout << "storm seed " << seed << ": " << i + 1 << " events\n";
   }
-  if (failure.empty()) return visited;
-  std::vector<StormEvent> minimal = StormRun::Minimise(played, 300);
-  std::string replayed;
-  StormRun::Replay(minimal, replayed);
-  std::string replay = "storm-replay-" + std::to_string(seed) + ".txt";
-  std::ofstream(replay) << StormRun::ReplayScript(minimal);
-  ADD_FAILURE() << "storm seed " << seed << " failed after " << played.size() << " events: " << failure
-                << "\nminimal replay (" << minimal.size() << " events, failing with: " << replayed << ") written to " << replay;
+  if (int(failures.size()) < kMostFailuresReported && !run->ReturnToMainMenu())
+    failures.push_back({played, "after the storm: " + run->Failure(), events});
+  visited.merge(std::set<std::string>(run->Visited()));
+  run.reset();
+  for (size_t k = 0; k < failures.size(); ++k) {
+    const StormFailure& f = failures[k];
+    std::vector<StormEvent> minimal = StormRun::Minimise(f.events, 300);
+    std::string replayed;
+    StormRun::Replay(minimal, replayed);
+    std::string replay = "storm-replay-" + std::to_string(seed) + (k ? "-" + std::to_string(k + 1) : "") + ".txt";
+    std::ofstream(replay) << StormRun::ReplayScript(minimal);
+    ADD_FAILURE() << "storm seed " << seed << " failed at event " << f.atEvent << " (the " << f.events.size()
+                  << "th of its game): " << f.failure << "\nminimal replay (" << minimal.size()
+                  << " events, failing with: " << replayed << ") written to " << replay;
+  }
   return visited;
 }
 
@@ -42,7 +66,7 @@ TEST(Storm, ShortRunsKeepEveryInvariant) {
   std::set<std::string> visited;
   for (uint64_t seed : {13u, 14u}) visited.merge(RunStorm(seed, 200));
   // The walk must get past the menus to mean anything.
-  for (const char* screen : {"MainMenu", "BurgurMakingPanel", "AddOnPanel", "BurgurEatingPanel"})
+  for (const char* screen : {"MainMenu", "BurgurMakingPanel", "AddOnPanel", "BurgurEatingPanel", "PhotoAlbum"})
     EXPECT_TRUE(visited.count(screen)) << "the storms never reached " << screen;
 }
 

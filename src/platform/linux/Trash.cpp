@@ -1,6 +1,7 @@
 #include "platform/linux/Trash.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,8 +51,9 @@ bool WriteAll(int fd, const std::string& text) {
 }
 
 // Copies `from` (opened through the checked open: a regular file, never waited on, no symlink
-// followed) into a new file `to`, flushed to disk; false with the system's reason, naming the
-// step that failed (a full trash on another file system says so), and `to` removed.
+// followed) into `to`, whole or not at all: the bytes go to a hidden temporary beside `to`,
+// flushed to disk, which then takes the name. False with the system's reason, naming the step
+// that failed (a full trash on another file system says so); the temporary is then gone.
 bool CopyWhole(const fs::path& from, const fs::path& to, std::string& error) {
   SafeFile::ReadOutcome outcome = SafeFile::ReadOutcome::Read;
   size_t size = 0;
@@ -62,9 +64,11 @@ bool CopyWhole(const fs::path& from, const fs::path& to, std::string& error) {
     error = "cannot read " + from.string() + ": " + why;
     return false;
   }
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // Named as SafeFile names its temporaries, so one a kill left is swept by the next move.
+  std::string temporary = (to.parent_path() / ("." + to.filename().string() + ".tmp-XXXXXX")).string();
+  int out = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (out < 0) {
-    error = "cannot create " + to.string() + ": " + std::strerror(errno);
+    error = "cannot create a file in " + to.parent_path().string() + ": " + std::strerror(errno);
     ::close(in);
     return false;
   }
@@ -92,7 +96,18 @@ bool CopyWhole(const fs::path& from, const fs::path& to, std::string& error) {
     ok = false;
   }
   ::close(in);
-  if (!ok) ::unlink(to.c_str());
+  // The name was claimed with the info file: nothing else should stand there, and nothing is
+  // replaced if something does.
+  if (ok && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno == EINVAL || errno == ENOSYS) {
+      ok = ::link(temporary.c_str(), to.c_str()) == 0;
+      if (!ok) error = "cannot name the copy " + to.string() + ": " + std::strerror(errno);
+    } else {
+      error = "cannot name the copy " + to.string() + ": " + std::strerror(errno);
+      ok = false;
+    }
+  }
+  ::unlink(temporary.c_str());
   return ok;
 }
 
@@ -160,6 +175,7 @@ std::string MoveToTrash(const std::string& file, const std::string& trash, std::
       return "";
     }
   }
+  SafeFile::SweepTemporaries(files.string());  // copies a kill left half made
   for (int n = 1; n <= kMaxNameTries; ++n) {
     std::string name = Candidate(source, n);
     fs::path infoFile = info / (name + ".trashinfo");
