@@ -41,7 +41,7 @@ std::set<std::string> RunStorm(uint64_t seed, long events) {
       run = std::make_unique<StormRun>();
       continue;
     }
-    if ((i + 1) % 100000 == 0) std::cout << "storm seed " << seed << ": " << i + 1 << " events\n";
+    if ((i + 1) % 10000 == 0) std::cout << "storm seed " << seed << ": " << i + 1 << " events" << std::endl;
   }
   if (int(failures.size()) < kMostFailuresReported && !run->ReturnToMainMenu())
     failures.push_back({played, "after the storm: " + run->Failure(), events});
