@@ -261,7 +261,11 @@ bool StormRun::Check() {
     failure_ = "frame " + std::to_string(frames_) + ": " + why;
     return false;
   };
-  for (const LogLine& line : Log::Lines())
+  // Each line is judged once: the log is emptied after every look, so a long walk does not
+  // copy thousands of old lines each frame.
+  std::vector<LogLine> lines = Log::Lines();
+  Log::Clear();
+  for (const LogLine& line : lines)
     if (line.level != LogLevel::Info && !(line.level == LogLevel::Warning && Expected(line.text)))
       return fail("the game logged \"" + line.text + "\"");
   if (scene_->QuitRequested()) return true;  // the back key on the first screen quits; nothing more to see
