@@ -12,6 +12,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -190,6 +191,11 @@ TEST(KillHelper, TrashesAndCachesWithoutPause) {
   }
 }
 
+std::string PathLine(const std::string& info) {
+  size_t at = info.find("Path=");
+  return at == std::string::npos ? std::string() : info.substr(at + 5, info.find('\n', at) - at - 5);
+}
+
 // What is wrong with the album's kept files under `root` after a kill, or empty: every
 // photo, cache entry and trashed photo is whole, and every trashed photo can be put back (its
 // info is whole) or is still in the album (the kill came between the info and the move).
@@ -207,6 +213,7 @@ std::string CheckAlbumFiles(const fs::path& root, const fs::path& otherTrash) {
   for (const auto& entry : fs::directory_iterator(fs::path(Thumbnails::CacheFolderOf((root / "cache").string())), ec))
     if (!SafeFile::IsTemporaryName(entry.path().filename().string()))
       if (std::string found = whole(entry.path(), 320, 180); !found.empty()) return found;
+  std::set<std::string> trashedPaths, orphans;  // the Path lines of infos with and without a photo
   for (const fs::path& trash : {root / "Trash", otherTrash}) {
     for (const auto& entry : fs::directory_iterator(trash / "files", ec)) {
       const std::string name = entry.path().filename().string();
@@ -218,17 +225,17 @@ std::string CheckAlbumFiles(const fs::path& root, const fs::path& otherTrash) {
         return (trash / "files" / name).string() + " is in the trash without a whole info file";
     }
     for (const auto& entry : fs::directory_iterator(trash / "info", ec)) {
-      const std::string name = entry.path().stem().string();
-      if (fs::exists(trash / "files" / name)) continue;
-      // The info is written first: a kill before the move leaves the photo in the album.
-      std::string info = Read(entry.path());
-      size_t at = info.find("Path=");
-      std::string escaped = at == std::string::npos ? "" : info.substr(at + 5, info.find('\n', at) - at - 5);
-      bool stillThere = false;
-      for (const auto& photo : fs::directory_iterator(root / "album", ec))
-        stillThere = stillThere || Trash::EscapePath(photo.path().string()) == escaped;
-      if (!stillThere && !escaped.empty()) return entry.path().string() + " names a photo that is nowhere: lost";
+      const std::string path = PathLine(Read(entry.path()));
+      (fs::exists(trash / "files" / entry.path().stem()) ? trashedPaths : orphans).insert(path);
     }
+  }
+  // The info is written first: a kill before the move leaves it without its photo, which is
+  // then still in the album, or was trashed again later under a name of its own.
+  for (const std::string& path : orphans) {
+    bool stillThere = trashedPaths.count(path) > 0;
+    for (const auto& photo : fs::directory_iterator(root / "album", ec))
+      stillThere = stillThere || Trash::EscapePath(photo.path().string()) == path;
+    if (!stillThere && !path.empty()) return "an info file names " + path + ", which is nowhere: lost";
   }
   return "";
 }
