@@ -1,5 +1,6 @@
 // Any bytes as a grown-up's settings file: every warning is one line of printable ASCII, and
 // the settings it took, written back as a file, read back the same without a warning.
+#include <cstdio>
 #include <string>
 
 #include "FuzzFile.h"
@@ -18,6 +19,9 @@ std::string Written(const AppOptions& o) {
           "\nshare = " + Switch(o.share) + "\ninvitations = " + Switch(o.invitations) + "\nphotos = " +
           Switch(o.photos) + "\ngrab = " + Switch(o.grab) + "\npointer = " + (o.hidePointer ? "hidden" : "shown") +
           "\n";
+  char seconds[40];
+  std::snprintf(seconds, sizeof seconds, "%.17g", o.scanSeconds);  // every bit of the double
+  text += "scan = " + o.scan + "\nscan-seconds = " + seconds + "\n";
   if (!o.locked.empty()) {
     text += "lock =";
     for (const std::string& key : o.locked) text += " " + key;
@@ -34,7 +38,7 @@ bool Same(const AppOptions& a, const AppOptions& b) {
          a.sound == b.sound && a.allowScreensaver == b.allowScreensaver && a.links == b.links && a.share == b.share &&
          a.invitations == b.invitations && a.dataDir == b.dataDir && a.picturesDir == b.picturesDir &&
          a.settingsLang == b.settingsLang && a.lang == b.lang && a.photos == b.photos && a.grab == b.grab &&
-         a.hidePointer == b.hidePointer && a.locked == b.locked;
+         a.hidePointer == b.hidePointer && a.locked == b.locked && a.scan == b.scan && a.scanSeconds == b.scanSeconds;
 }
 }  // namespace
 
