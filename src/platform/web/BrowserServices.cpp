@@ -35,9 +35,12 @@ bool BrowserServices::Open(const std::string& fileOrLink) {
 }
 
 // A page cannot attach a file to a mail: the picture comes as a download beside it.
-bool BrowserServices::ComposeMail(const std::string& subject, const std::string& body, const std::string& attachment) {
-  if (!attachment.empty() && !Open(attachment)) return false;
-  return BrowserPage::OpenInNewTab("mailto:?subject=" + Escaped(subject) + "&body=" + Escaped(body));
+DesktopServices::MailResult BrowserServices::ComposeMail(const std::string& subject, const std::string& body,
+                                                         const std::string& attachment) {
+  if (!attachment.empty() && !Open(attachment)) return MailResult::Failed;
+  if (!BrowserPage::OpenInNewTab("mailto:?subject=" + Escaped(subject) + "&body=" + Escaped(body)))
+    return MailResult::Failed;
+  return attachment.empty() ? MailResult::Attached : MailResult::WithoutAttachment;
 }
 
 bool BrowserServices::CopyText(const std::string& text) { return BrowserPage::CopyText(text); }

@@ -8,7 +8,8 @@
 class BrowserServices : public DesktopServices {
  public:
   bool Open(const std::string& fileOrLink) override;
-  bool ComposeMail(const std::string& subject, const std::string& body, const std::string& attachment) override;
+  /// A page's mail cannot carry the picture: it downloads beside the mailto: tab.
+  MailResult ComposeMail(const std::string& subject, const std::string& body, const std::string& attachment) override;
   bool CopyText(const std::string& text) override;
   std::string PicturesFolder() override;
 };
