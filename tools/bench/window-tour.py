@@ -332,9 +332,9 @@ def left_alone(display, work, size, fullscreen):
     return out
 
 
-def one_size(spec, work):
-    fullscreen = spec.startswith("fullscreen:")
-    size = tuple(map(int, spec.split(":")[-1].split("x")))
+def one_size(setup, work):
+    fullscreen = setup.startswith("fullscreen:")
+    size = tuple(map(int, setup.split(":")[-1].split("x")))
     display = Display(*size, work, window_manager=fullscreen)
     try:
         result = {"floor before ms": floor(size, fullscreen, display.env)}
@@ -370,12 +370,12 @@ def spread(values, digits):
 def table(results):
     print("\n(min / median / max over %d runs; ratios against the floor's median frame measured in the same run, "
           "before and after the tour, the larger taken)\n" % RUNS)
-    for spec, runs in results.items():
+    for setup, runs in results.items():
         if not runs:
-            print(f"### {spec}\n\nno run finished\n")
+            print(f"### {setup}\n\nno run finished\n")
             continue
         floors = [max(r["floor before ms"], r["floor after ms"]) for r in runs]
-        print(f"### {spec}\n")
+        print(f"### {setup}\n")
         print(f"- floor (clear, one full-screen blended copy, present): before {spread([r['floor before ms'] for r in runs], 2)} ms, "
               f"after {spread([r['floor after ms'] for r in runs], 2)} ms")
         print(f"- exec → first frame, bare window: {spread([r['bare window first frame ms'] for r in runs], 0)} ms; "
@@ -400,18 +400,18 @@ def main():
     for tool in ["Xvfb", "xdotool"]:
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing (tools/setup/install-deps.sh window installs it)")
-    results = {spec: [] for spec in SIZES}
+    results = {setup: [] for setup in SIZES}
     work = tempfile.mkdtemp(prefix="zestora-tour-")
     try:
         for run in range(RUNS):
-            for spec in SIZES:
-                print(f"run {run + 1}/{RUNS}: {spec}", file=sys.stderr, flush=True)
+            for setup in SIZES:
+                print(f"run {run + 1}/{RUNS}: {setup}", file=sys.stderr, flush=True)
                 try:
-                    results[spec].append(one_size(spec, work))
+                    results[setup].append(one_size(setup, work))
                 except Failure as failure:
-                    print(f"{spec}: {failure}", file=sys.stderr, flush=True)
+                    print(f"{setup}: {failure}", file=sys.stderr, flush=True)
                     continue
-                print(json.dumps({spec: results[spec][-1]}), file=sys.stderr, flush=True)
+                print(json.dumps({setup: results[setup][-1]}), file=sys.stderr, flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     table(results)
