@@ -36,27 +36,7 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# Waits (up to 20 s) until the game's latest layout line matches the pattern.
-layout=""
-wait_layout() {
-  local pattern=$1
-  for _ in $(seq 400); do
-    layout=$(grep '^layout ' "$work/out.txt" 2> /dev/null | tail -n 1 || true)
-    if [[ "$layout" =~ $pattern ]]; then return 0; fi
-    kill -0 "$game_pid" 2> /dev/null || fail "the game ended while waiting for /$pattern/"
-    sleep 0.05
-  done
-  fail "no layout matching /$pattern/"
-}
-
-# A real mouse click at the centre the game reports for the button whose path ends in $1.
-click() {
-  local name=$1 at
-  at=$(tr ' ' '\n' <<< "$layout" | grep -m 1 -- "/$name@" || true)
-  [ -n "$at" ] || fail "$name is not reachable on: $(cut -c1-300 <<< "$layout")"
-  at=${at##*@}
-  xdotool mousemove --window "$window" "${at%,*}" "${at#*,}" click 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/LayoutClicks.sh"
 
 play() {
   local size=$1 resized=$2

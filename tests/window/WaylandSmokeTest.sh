@@ -60,17 +60,7 @@ WAYLAND_DISPLAY=zestora-test SDL_VIDEODRIVER=wayland XDG_CONFIG_HOME="$work/conf
 game_pid=$!
 pids+=($game_pid)
 
-layout=""
-wait_layout() {
-  local pattern=$1
-  for _ in $(seq 400); do
-    layout=$(grep '^layout ' "$work/out.txt" 2> /dev/null | tail -n 1 || true)
-    if [[ "$layout" =~ $pattern ]]; then return 0; fi
-    kill -0 "$game_pid" 2> /dev/null || fail "the game ended while waiting for /$pattern/"
-    sleep 0.05
-  done
-  fail "no layout matching /$pattern/"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/LayoutClicks.sh"
 
 wait_layout "^layout GDPRConsentPopup 1024x768 .*/Agree@"
 grep -q "First frame shown\|First screen drawn" "$work/err.txt" || fail "no first frame was shown"

@@ -56,25 +56,7 @@ start_game() {
   [ -n "$window" ] || fail "no window for the game"
 }
 
-layout=""
-wait_layout() {
-  local pattern=$1
-  for _ in $(seq 400); do
-    layout=$(grep '^layout ' "$work/out.txt" 2> /dev/null | tail -n 1 || true)
-    if [[ "$layout" =~ $pattern ]]; then return 0; fi
-    kill -0 "$game_pid" 2> /dev/null || fail "the game ended while waiting for /$pattern/"
-    sleep 0.05
-  done
-  fail "no layout matching /$pattern/"
-}
-
-click() {
-  local name=$1 at
-  at=$(tr ' ' '\n' <<< "$layout" | grep -m 1 -- "/$name@" || true)
-  [ -n "$at" ] || fail "$name is not reachable on: $(cut -c1-300 <<< "$layout")"
-  at=${at##*@}
-  xdotool mousemove --window "$window" "${at%,*}" "${at#*,}" click 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/LayoutClicks.sh"
 
 # x y w h of the window's inside on the screen.
 geometry() {
