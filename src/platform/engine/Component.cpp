@@ -1,5 +1,9 @@
 #include "platform/engine/Component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -13,6 +17,14 @@ void ComponentSlotOf(const Component* component, uint32_t& scene, uint32_t& inde
 Component* ResolveComponentHandle(uint32_t scene, uint32_t index, uint32_t generation) {
   Scene* owner = Scene::WithHandleId(scene);
   return owner ? owner->ResolveComponent(index, generation) : nullptr;
+}
+
+uint32_t Component::NumberOfClass(const Component& component) {
+  static std::mutex guard;
+  static std::unordered_map<std::type_index, uint32_t> numbers;
+  std::lock_guard lock(guard);
+  auto [it, added] = numbers.try_emplace(std::type_index(typeid(component)), static_cast<uint32_t>(numbers.size() + 1));
+  return it->second;
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -58,8 +58,16 @@ class Component {
   void WakeWithin(double seconds) const;
 
   bool HasStarted() const { return started_; }
+  /// A small number for this object's exact class, the same for every object of that class
+  /// (ComponentAs remembers its answers by it). Found once per object.
+  uint32_t ExactClassNumber() const {
+    if (exactClass_ == 0) exactClass_ = NumberOfClass(*this);
+    return exactClass_;
+  }
 
  private:
+  static uint32_t NumberOfClass(const Component& component);
+
   friend class GameObject;
   friend class Scene;
   ObjectRef owner_;
@@ -70,6 +78,7 @@ class Component {
   uint32_t slotScene_ = 0;
   uint32_t slotIndex_ = 0;
   uint32_t slotGeneration_ = 0;
+  mutable uint32_t exactClass_ = 0;  // 0: not asked yet
   friend void ComponentSlotOf(const Component*, uint32_t&, uint32_t&, uint32_t&);
 };
 

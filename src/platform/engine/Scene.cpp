@@ -526,10 +526,10 @@ void Scene::LayOutForScreen() {
   // Copied first: a layout may switch objects, which makes the kept list again.
   std::vector<std::pair<int, Ref<Component>>> layouts;
   for (const LiveComponent& live : ActiveComponents())
-    if (auto* layout = dynamic_cast<ScreenLayout*>(live.component)) layouts.emplace_back(layout->LayoutOrder(), live.ref);
+    if (auto* layout = ComponentAs<ScreenLayout>(live.component)) layouts.emplace_back(layout->LayoutOrder(), live.ref);
   std::stable_sort(layouts.begin(), layouts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [order, ref] : layouts)
-    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) dynamic_cast<ScreenLayout*>(c)->OnScreenChanged();
+    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) ComponentAs<ScreenLayout>(c)->OnScreenChanged();
 }
 
 void Scene::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }

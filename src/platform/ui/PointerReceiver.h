@@ -1,6 +1,6 @@
 #pragma once
 // What a component hears from the pointer. Game components inherit it next to Component; the
-// input system finds receivers on the pressed object with a dynamic_cast.
+// input system finds receivers on the pressed object with ComponentAs.
 #include "platform/engine/Math.h"
 
 class PointerReceiver {

@@ -29,7 +29,7 @@ bool InsideObject(const FocusTarget& target, const void* ancestor) {
 FocusPager* PagerAbove(GameObject* object, GameObject*& carrier) {
   for (GameObject* o = object ? object->ParentObject() : nullptr; o; o = o->ParentObject())
     for (Component* c : o->GetComponents<Component>())
-      if (auto* pager = dynamic_cast<FocusPager*>(c); pager && c->Enabled()) {
+      if (auto* pager = ComponentAs<FocusPager>(c); pager && c->Enabled()) {
         carrier = o;
         return pager;
       }
@@ -68,7 +68,7 @@ void UIFocusSystem::SetHover(GameObject* object, bool on) {
   if (!object) return;
   std::vector<PointerReceiver*> receivers;
   for (Component* c : object->GetComponents<Component>())
-    if (auto* r = dynamic_cast<PointerReceiver*>(c)) receivers.push_back(r);
+    if (auto* r = ComponentAs<PointerReceiver>(c)) receivers.push_back(r);
   for (PointerReceiver* r : receivers) r->OnHover(on);
 }
 

@@ -15,7 +15,7 @@ std::vector<PointerReceiver*> ReceiversOn(GameObject* o) {
   if (!o) return out;
   for (Component* c : o->GetComponents<Component>())
     if (c->Enabled())
-      if (auto* r = dynamic_cast<PointerReceiver*>(c)) out.push_back(r);
+      if (auto* r = ComponentAs<PointerReceiver>(c)) out.push_back(r);
   return out;
 }
 }  // namespace
@@ -49,11 +49,11 @@ bool UIInputSystem::OfferBackKey(Scene& scene) {
   scene.Walk([&](GameObject* o) {
     if (!o->ActiveInHierarchy() || o->IsPendingDestroy()) return;
     for (Component* c : o->GetComponents<Component>())
-      if (c->Enabled() && dynamic_cast<BackKeyReceiver*>(c)) receivers.emplace_back(c);
+      if (c->Enabled() && ComponentAs<BackKeyReceiver>(c)) receivers.emplace_back(c);
   });
   for (auto it = receivers.rbegin(); it != receivers.rend(); ++it)
     if (Component* c = it->Get())
-      if (dynamic_cast<BackKeyReceiver*>(c)->OnBackKey()) return true;
+      if (ComponentAs<BackKeyReceiver>(c)->OnBackKey()) return true;
   return false;
 }
 

@@ -22,7 +22,7 @@ void UIOrder::Visit(GameObject* o, Context ctx) {
   int tree = treeIndex_++;
   bool first = true;
   for (const auto& component : o->Components()) {
-    const auto* p = dynamic_cast<const UIPanel*>(component.get());
+    const auto* p = ComponentAs<const UIPanel>(component.get());
     if (!p) continue;
     if (first) {
       ctx.panelDepth = p->depth;
@@ -40,7 +40,7 @@ void UIOrder::Visit(GameObject* o, Context ctx) {
   bool keyed = false;
   int componentIndex = 0;
   for (const auto& c : o->Components()) {
-    auto* w = dynamic_cast<UIWidget*>(c.get());
+    auto* w = ComponentAs<UIWidget>(c.get());
     if (!w) continue;
     UIOrderKey key{queue, ctx.panelDepth, ctx.panelIndex, w->depth, tree, componentIndex++};
     if (!keyed) {
