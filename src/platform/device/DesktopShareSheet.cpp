@@ -13,26 +13,26 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/ReadingDirection.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/WidgetKit.h"
 
-namespace kit = GrownUpCardKit;
 
 DesktopShareSheet* DesktopShareSheet::Fill(GameObject* page, const ShareRequest& request) {
   if (!page) return nullptr;
   auto* sheet = page->GetComponent<DesktopShareSheet>();
   if (!sheet) {
     sheet = page->AddComponent<DesktopShareSheet>();
-    kit::Label(page, "Heading", Tr(GrownUpTexts::kShareTitle), {0, 150}, 44, 640, 3, true);
+    ui::Label(page, "Heading", Tr(GrownUpTexts::kShareTitle), {0, 150}, 44, 640, ui::palette::kInk, 3, true);
     const Vector2 tile{230, 150};
     // Past the question, keys and controllers start on the first way to share.
-    kit::TileButton(page, "Mail", Tr(GrownUpTexts::kShareMail), {-250, -10}, tile, 32,
-                    Binding::Of(sheet, &DesktopShareSheet::OnMail))
+    GrownUpCardKit::TileButton(page, "Mail", Tr(GrownUpTexts::kShareMail), {-250, -10}, tile, 32,
+                               Binding::Of(sheet, &DesktopShareSheet::OnMail))
         ->gameObject()
         ->AddComponent<FocusStart>();
-    kit::TileButton(page, "Folder", Tr(GrownUpTexts::kShareFolder), {0, -10}, tile, 32,
-                    Binding::Of(sheet, &DesktopShareSheet::OnFolder));
-    kit::TileButton(page, "CopyPath", Tr(GrownUpTexts::kShareCopy), {250, -10}, tile, 32,
-                    Binding::Of(sheet, &DesktopShareSheet::OnCopy));
-    sheet->status = kit::Label(page, "Status", "", {0, -180}, 32, 700, 3);
+    GrownUpCardKit::TileButton(page, "Folder", Tr(GrownUpTexts::kShareFolder), {0, -10}, tile, 32,
+                               Binding::Of(sheet, &DesktopShareSheet::OnFolder));
+    GrownUpCardKit::TileButton(page, "CopyPath", Tr(GrownUpTexts::kShareCopy), {250, -10}, tile, 32,
+                               Binding::Of(sheet, &DesktopShareSheet::OnCopy));
+    sheet->status = ui::Label(page, "Status", "", {0, -180}, 32, 700, ui::palette::kInk, 3);
     ui::MirrorForReadingDirection(page);
   }
   sheet->request = request;

@@ -10,10 +10,10 @@
 #include "platform/ui/FocusStart.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/WidgetKit.h"
 #include "platform/ui/ReadingDirection.h"
 #include "platform/ui/UIPanel.h"
 
-namespace kit = GrownUpCardKit;
 
 namespace {
 // Above every screen, popup (10) and the house ad card (100).
@@ -64,37 +64,37 @@ void GrownUpGate::Build() {
   GameObject* root = gameObject();
   root->AddComponent<UIPanel>()->depth = kGateDepth;
   root->AddComponent<AudioSource>();
-  GameObject* layer = kit::Node(root, "Overlay");
+  GameObject* layer = ui::Node(root, "Overlay");
   overlay = layer;
-  kit::Backdrop(layer);
-  const Vector2 card = kit::kCardSize;
+  GrownUpCardKit::Backdrop(layer);
+  const Vector2 card = GrownUpCardKit::kCardSize;
   // Focus starts on the way out: pressing and pressing again only closes the card.
-  kit::SpriteButton(layer, "Close", "Close", {card.x * 0.5f - 40, card.y * 0.5f - 40}, {104, 104},
-                    Binding::Of(this, &GrownUpGate::OnCross))
+  ui::KeepPictureCopy(ui::Button(layer, "Close", "Close", {card.x * 0.5f - 40, card.y * 0.5f - 40},
+                                 {Binding::Of(this, &GrownUpGate::OnCross)}, 2, {104, 104}))
       ->gameObject()
       ->AddComponent<FocusStart>();
-  kit::Label(layer, "Title", Tr(GrownUpTexts::kGateTitle), {0, card.y * 0.5f - 64}, 34, 520, 3, true);
+  ui::Label(layer, "Title", Tr(GrownUpTexts::kGateTitle), {0, card.y * 0.5f - 64}, 34, 520, ui::palette::kInk, 3, true);
 
-  GameObject* ask = kit::Node(layer, "QuestionPage");
+  GameObject* ask = ui::Node(layer, "QuestionPage");
   questionPage = ask;
-  purposeLabel = kit::Label(ask, "Purpose", "", {0, card.y * 0.5f - 118}, 30, 640, 3);
+  purposeLabel = ui::Label(ask, "Purpose", "", {0, card.y * 0.5f - 118}, 30, 640, ui::palette::kInk, 3);
   // One line above the question in every language: a longer one is drawn smaller.
   purposeLabel->maxHeight = 30 * 1.4f;
-  questionLabel = kit::Label(ask, "Question", "", {-140, 110}, 64, 440, 3, true);
-  answerLabel = kit::Label(ask, "Answer", "_ _", {230, 110}, 64, 220, 3, true);
+  questionLabel = ui::Label(ask, "Question", "", {-140, 110}, 64, 440, ui::palette::kInk, 3, true);
+  answerLabel = ui::Label(ask, "Answer", "_ _", {230, 110}, 64, 220, ui::palette::kInk, 3, true);
   for (int digit = 0; digit <= 9; ++digit) {
     // 1 to 9 then 0, as on a phone's keypad row.
     int slot = digit == 0 ? 9 : digit - 1;
     Vector2 at{(slot % 5 - 2) * (kKey.x + 16), slot < 5 ? -20.0f : -20.0f - kKey.y - 16};
-    kit::TileButton(ask, "Digit" + std::to_string(digit), std::to_string(digit), at, kKey, 56,
-                    Binding::Of(this, &GrownUpGate::PressDigit, digit));
+    GrownUpCardKit::TileButton(ask, "Digit" + std::to_string(digit), std::to_string(digit), at, kKey, 56,
+                               Binding::Of(this, &GrownUpGate::PressDigit, digit));
   }
 
-  GameObject* notice = kit::Node(layer, "NoticePage");
+  GameObject* notice = ui::Node(layer, "NoticePage");
   noticePage = notice;
-  noticeLabel = kit::Label(notice, "Notice", "", {0, 0}, 40, 640, 3);
+  noticeLabel = ui::Label(notice, "Notice", "", {0, 0}, 40, 640, ui::palette::kInk, 3);
 
-  sheetPage = kit::Node(layer, "SheetPage");
+  sheetPage = ui::Node(layer, "SheetPage");
   ui::MirrorForReadingDirection(layer);
   Show(Page::Hidden);
 }

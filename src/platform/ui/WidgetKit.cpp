@@ -83,6 +83,17 @@ UIButton* Button(GameObject* parent, const std::string& name, const std::string&
   return MakeButton(sprite->gameObject(), std::move(onClick));
 }
 
+UISprite* KeepPictureCopy(UISprite* sprite) {
+  if (sprite)
+    if (std::shared_ptr<Texture> texture = sprite->SpriteTexture()) texture->KeepBackendCopy();
+  return sprite;
+}
+
+UIButton* KeepPictureCopy(UIButton* button) {
+  if (button) KeepPictureCopy(button->gameObject()->GetComponent<UISprite>());
+  return button;
+}
+
 UIButton* PictureButton(GameObject* parent, const std::string& name, const std::string& picture, Vector2 position,
                         std::vector<Binding> onClick, int depth, Vector2 size) {
   UITexture* image = Image(parent, name, picture, position, depth, size);

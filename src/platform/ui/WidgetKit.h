@@ -50,6 +50,12 @@ UIColorRect* Fill(GameObject* parent, const std::string& name, Color color, Vect
 UIButton* Button(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 position,
                  std::vector<Binding> onClick, int depth = 0, Vector2 size = {});
 
+/// `button`'s picture keeps its renderer copy while out of sight: for a card that comes back
+/// often (the grown-ups' card), whose pictures would otherwise be made again, a frame too long.
+UIButton* KeepPictureCopy(UIButton* button);
+/// The same for a sprite.
+UISprite* KeepPictureCopy(UISprite* sprite);
+
 /// An image button showing any picture path ("BunItems/Sauce3"), with a collider and bindings.
 UIButton* PictureButton(GameObject* parent, const std::string& name, const std::string& picture, Vector2 position,
                         std::vector<Binding> onClick, int depth = 0, Vector2 size = {});

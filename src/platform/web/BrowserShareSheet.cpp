@@ -7,9 +7,9 @@
 #include "platform/engine/Translation.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/WidgetKit.h"
 #include "platform/web/BrowserPage.h"
 
-namespace kit = GrownUpCardKit;
 
 namespace {
 constexpr const char* kDownload = TrNoop("Download");
@@ -25,14 +25,14 @@ void BrowserShareSheet::Fill(GameObject* page, const ShareRequest& request) {
   auto* sheet = page->GetComponent<BrowserShareSheet>();
   if (!sheet) {
     sheet = page->AddComponent<BrowserShareSheet>();
-    kit::Label(page, "Heading", Tr(GrownUpTexts::kShareTitle), {0, 150}, 44, 640, 3, true);
+    ui::Label(page, "Heading", Tr(GrownUpTexts::kShareTitle), {0, 150}, 44, 640, ui::palette::kInk, 3, true);
     const Vector2 tile{260, 150};
     bool canShare = BrowserPage::CanShareFiles();
-    kit::TileButton(page, "Download", Tr(kDownload), {canShare ? -150.0f : 0.0f, -10}, tile, 32,
-                    Binding::Of(sheet, &BrowserShareSheet::OnDownload));
+    GrownUpCardKit::TileButton(page, "Download", Tr(kDownload), {canShare ? -150.0f : 0.0f, -10}, tile, 32,
+                               Binding::Of(sheet, &BrowserShareSheet::OnDownload));
     if (canShare)
-      kit::TileButton(page, "Share", Tr(kShare), {150, -10}, tile, 32, Binding::Of(sheet, &BrowserShareSheet::OnShare));
-    sheet->status = kit::Label(page, "Status", "", {0, -180}, 32, 700, 3);
+      GrownUpCardKit::TileButton(page, "Share", Tr(kShare), {150, -10}, tile, 32, Binding::Of(sheet, &BrowserShareSheet::OnShare));
+    sheet->status = ui::Label(page, "Status", "", {0, -180}, 32, 700, ui::palette::kInk, 3);
   }
   sheet->request = request;
   if (UILabel* label = sheet->status.Get()) label->text.clear();
