@@ -43,6 +43,7 @@ std::optional<std::string> SetValuedOption(AppOptions& o, const std::string& key
     if (!ParseSize(value, w, h)) return "size \"" + value + "\" is not WIDTHxHEIGHT (160x120 to 16384x16384)";
     o.width = w;
     o.height = h;
+    o.sizeGiven = true;
   } else if (key == "display") {
     int n = 0;
     if (!ParseInt(value, n) || n < 1 || n > 64) return "display \"" + value + "\" is not a monitor number from 1";

@@ -7,6 +7,8 @@
 struct AppOptions {
   int width = 1280;
   int height = 720;
+  /// The size came from a flag or a settings file (it wins over the one remembered).
+  bool sizeGiven = false;
   bool fullscreen = false;
   /// 0: the desktop's choice; N: fullscreen on monitor N (counted from 1).
   int display = 0;

@@ -9,6 +9,7 @@
 #include "app/DesktopConnection.h"
 #include "app/LayoutReport.h"
 #include "app/OpeningColour.h"
+#include "app/RememberedWindowSize.h"
 #include "app/SettingsLocks.h"
 #include "app/StopSignals.h"
 #include "app/WakeWatcher.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/InstanceLock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -94,8 +96,9 @@ int ZestoraApp::Run(const AppOptions& options) {
   Translation::Choose(language);
 
   SdlPlatformOptions platformOptions;
-  platformOptions.width = options.width;
-  platformOptions.height = options.height;
+  const AppOptions sized = RememberedWindowSize::Apply(options, PreferenceStore::Instance());
+  platformOptions.width = sized.width;
+  platformOptions.height = sized.height;
   platformOptions.fullscreen = options.fullscreen;
   platformOptions.display = options.display;
   platformOptions.allowScreensaver = options.allowScreensaver;
@@ -113,6 +116,7 @@ int ZestoraApp::Run(const AppOptions& options) {
               << " (zestora --headless --script FILE runs without one)\n";
     return 2;
   }
+  const int openedWidth = platform.Window().PointWidth(), openedHeight = platform.Window().PointHeight();
   StopSignals::Install();
   DesktopConnection::Connect(options.headless);
   Log::Info("Zestora starting");
@@ -149,6 +153,10 @@ int ZestoraApp::Run(const AppOptions& options) {
       AutomationDriver driver(scene, platform, options.headless);
       result = scriptAsItComes ? driver.RunLines(std::cin) : driver.Run(script);
     }
+    const SdlWindow& window = platform.Window();
+    if (!options.headless)
+      RememberedWindowSize::Keep(PreferenceStore::Instance(), window.PointWidth(), window.PointHeight(),
+                                 window.Fullscreen(), openedWidth, openedHeight);
     Application::Shutdown(scene);
   }
   platform.Shutdown();

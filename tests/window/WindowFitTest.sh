@@ -2,7 +2,8 @@
 # The first window on real X screens (Xvfb), with a window manager (openbox) and without one
 # (a kiosk session that starts only the game): a window lies wholly on the screen, frame and
 # all, and --fullscreen covers the screen with the layout at its real size, so a real click
-# (xdotool) on the consent button reaches the menu; F11 leaves fullscreen and comes back.
+# (xdotool) on the consent button reaches the menu; F11 leaves fullscreen and comes back. A
+# window the family resized opens at that size at the next start on the same data folder.
 #   WindowFitTest.sh PATH/TO/zestora
 set -euo pipefail
 game=${1:?usage: WindowFitTest.sh PATH/TO/zestora}
@@ -45,8 +46,9 @@ open_screen() {
   fi
 }
 
+# KEEP_DATA=1 starts on the data folder of the start before.
 start_game() {
-  rm -rf "$work/data" "$work/config" && mkdir -p "$work/data" "$work/config"
+  [ "${KEEP_DATA:-}" = 1 ] || { rm -rf "$work/data" "$work/config" && mkdir -p "$work/data" "$work/config"; }
   : > "$work/out.txt"
   XDG_CONFIG_HOME="$work/config" ZESTORA_REPORT_LAYOUT=1 "$game" --nosound --data-dir "$work/data" "$@" \
     > "$work/out.txt" 2> "$work/err.txt" &
@@ -132,3 +134,48 @@ for screen in 1024x768 3840x2160; do
   echo "ok: --fullscreen without a window manager covers the $screen screen and Agree reaches the menu by a real click"
   stop_all
 done
+
+# Ends the game as a desktop's log-out does, so it closes as usual and keeps what it keeps.
+stop_game() {
+  kill "$game_pid"
+  wait "$game_pid" || fail "the game did not close cleanly"
+}
+
+remembered() { grep -o '"WindowSize": *"[0-9x]*"' "$work/data/prefs.json" | grep -o '[0-9]*x[0-9]*' || true; }
+
+open_screen 1366x768 ""
+start_game --windowed
+wait_layout "^layout GDPRConsentPopup 1280x720 "
+xdotool windowsize "$window" 1000 600
+wait_layout "^layout GDPRConsentPopup 1000x600 .*/Agree@"
+stop_game
+[ "$(remembered)" = 1000x600 ] || fail "the resized window's size was not kept: $(cat "$work/data/prefs.json")"
+KEEP_DATA=1 start_game --windowed
+wait_layout "^layout GDPRConsentPopup 1000x600 .*/Agree@"
+read -r _ _ w h <<< "$(geometry)"
+[ "${w}x$h" = 1000x600 ] || fail "the window opened at ${w}x$h after a resize to 1000x600"
+expect_on_screen 1366x768
+click Agree
+wait_layout "^layout MainMenu 1000x600 .*/Play@"
+stop_game
+echo "ok: a window resized to 1000x600 opens at 1000x600 at the next start"
+
+KEEP_DATA=1 start_game --windowed --size 900x500
+wait_layout "^layout MainMenu 900x500 "
+stop_game
+KEEP_DATA=1 start_game --fullscreen
+expect_covers 1366x768
+wait_layout "^layout MainMenu 1366x768 "
+stop_game
+[ "$(remembered)" = 1000x600 ] || fail "a run at a given size or in fullscreen changed the size kept: $(remembered)"
+echo "ok: the size flag wins over the size kept, and neither it nor fullscreen changes what is kept"
+
+sed -i 's/"WindowSize": *"[0-9x]*"/"WindowSize": "1000x"/' "$work/data/prefs.json"
+KEEP_DATA=1 start_game --windowed
+wait_layout "^layout MainMenu 1280x720 .*/Play@"
+[ "$(grep -c "remembered window size" "$work/err.txt")" = 1 ] || fail "a bad size kept was not told in one line"
+click Play
+wait_layout "^layout BurgurMakingPanel 1280x720 "
+stop_game
+echo "ok: a bad size kept opens the usual window with one line and the game plays"
+stop_all

@@ -57,6 +57,7 @@ class SdlWindow {
   int PointWidth() const { return pointWidth_; }
   int PointHeight() const { return pointHeight_; }
 
+  bool Fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool fullscreen);
   void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
 

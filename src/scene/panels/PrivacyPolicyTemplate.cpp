@@ -18,8 +18,9 @@ constexpr const char* kIntro = TrNoop(
     "accounts and sends nothing anywhere.");
 constexpr const char* kKept = TrNoop(
     "Kept only on this device: prefs.json, with your answer to the consent question, whether "
-    "the first game was played, whether the rate question was answered and how many photos "
-    "were saved; \"Zestora.png\", the picture made when you tap Share; notifications.json, the "
+    "the first game was played, whether the rate question was answered, how many photos were "
+    "saved and the window's size when the game last closed; \"Zestora.png\", the picture made "
+    "when you tap Share; notifications.json, the "
     "\"come back\" invitations not shown yet, and a timer of your desktop session for each one; "
     "zestora.lock and zestora.raise, which keep one game running at a time; small copies of "
     "the album's photos in the cache folder; and the photos saved to your Pictures folder with "
