@@ -18,6 +18,9 @@ namespace {
 struct InstalledFrameSource {
   FrameSource* source = nullptr;
 };
+struct InstalledPixelLender {
+  PixelLender* lender = nullptr;
+};
 // Process-wide on purpose: a new picture must never pass for an old one, in any run.
 std::atomic<uint64_t> nextTextureId{1};
 
@@ -29,6 +32,8 @@ std::atomic<uint64_t> nextTextureId{1};
 
 FrameSource* FrameSource::Current() { return ProcessState::Get<InstalledFrameSource>().source; }
 void FrameSource::SetCurrent(FrameSource* source) { ProcessState::Get<InstalledFrameSource>().source = source; }
+PixelLender* PixelLender::Current() { return ProcessState::Get<InstalledPixelLender>().lender; }
+void PixelLender::SetCurrent(PixelLender* lender) { ProcessState::Get<InstalledPixelLender>().lender = lender; }
 
 Texture::Texture(int width, int height, TextureFormat format, bool allocate)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), resident_(allocate),
@@ -115,6 +120,28 @@ bool Texture::FillFromSource() const {
     return rowSource_(rows, width_, height_);
   }
   return !source_ || source_(pixels_.data(), width_, height_, format_);
+}
+
+bool Texture::PixelsInto(uint8_t* out, TextureFormat format) const {
+  if (!resident_ && source_) return source_(out, width_, height_, format);
+  if (!resident_ && rowSource_ && format == TextureFormat::RGBA32) {
+    RowsInMemory rows(out, width_, height_);
+    return rowSource_(rows, width_, height_);
+  }
+  EnsurePixels();
+  const uint8_t* src = Bytes();
+  const size_t count = static_cast<size_t>(width_) * height_;
+  if (format == format_) {
+    std::memcpy(out, src, ByteCount());
+  } else if (format == TextureFormat::RGBA32) {
+    for (size_t i = 0; i < count; ++i) {
+      std::memcpy(out + i * 4, src + i * 3, 3);
+      out[i * 4 + 3] = 255;
+    }
+  } else {
+    for (size_t i = 0; i < count; ++i) std::memcpy(out + i * 3, src + i * 4, 3);
+  }
+  return true;
 }
 
 void Texture::EnsurePixels() const {
@@ -226,6 +253,29 @@ void Texture::ReleasePixels() const {
   resident_ = false;
 }
 
+std::shared_ptr<Texture> Texture::CreatePaintable(int width, int height) {
+  // Made without pixels, so a lent copy never costs a second picture, not even for a moment.
+  std::shared_ptr<Texture> t(new Texture(width, height, TextureFormat::RGBA32, false));
+  PixelLender* lender = PixelLender::Current();
+  if (!(lender && t->width_ > 0 && t->height_ > 0 && lender->Lend(*t))) t->pixels_.assign(t->ByteCount(), 0);
+  t->resident_ = true;
+  return t;
+}
+
+void Texture::UseLentPixels(uint8_t* pixels) {
+  std::vector<uint8_t>().swap(pixels_);
+  lent_ = pixels;
+  resident_ = true;
+  source_ = nullptr;
+  rowSource_ = nullptr;
+}
+
+void Texture::TakeBackPixels() const {
+  if (!lent_) return;
+  pixels_.assign(lent_, lent_ + ByteCount());
+  lent_ = nullptr;
+}
+
 Texture::~Texture() {
   if (backend_.handle && backend_.release) backend_.release(backend_.handle);
 }
@@ -237,14 +287,14 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat fo
 Color32 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   EnsurePixels();
-  const uint8_t* p = pixels_.data() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
+  const uint8_t* p = Bytes() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
   return {p[0], p[1], p[2], format_ == TextureFormat::RGBA32 ? p[3] : uint8_t(255)};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Own();
-  uint8_t* p = pixels_.data() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
+  uint8_t* p = Bytes() + (static_cast<size_t>(height_ - 1 - y) * width_ + x) * BytesPerPixel();
   p[0] = c.r;
   p[1] = c.g;
   p[2] = c.b;
@@ -301,7 +351,7 @@ bool Texture::ReadPixels(Rect source, int destX, int destY) {
 std::shared_ptr<Texture> Texture::Copy() const {
   auto copy = Create(width_, height_, format_);
   EnsurePixels();
-  std::memcpy(copy->pixels_.data(), pixels_.data(), pixels_.size());
+  std::memcpy(copy->pixels_.data(), Bytes(), ByteCount());
   copy->name_ = name_;
   copy->nativeWidth_ = nativeWidth_;
   copy->nativeHeight_ = nativeHeight_;
@@ -312,7 +362,7 @@ std::shared_ptr<Texture> Texture::OpaqueCopy() const {
   if (format_ == TextureFormat::RGB24) return Copy();
   auto copy = Create(width_, height_, TextureFormat::RGB24);
   EnsurePixels();
-  const uint8_t* src = pixels_.data();
+  const uint8_t* src = Bytes();
   uint8_t* dst = copy->pixels_.data();
   for (size_t i = 0, n = static_cast<size_t>(width_) * height_; i < n; ++i)
     std::memcpy(dst + i * 3, src + i * 4, 3);

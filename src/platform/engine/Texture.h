@@ -40,6 +40,10 @@ class Texture {
   using StraightCopy = std::function<std::unique_ptr<BackendRows>(const Texture& texture)>;
 
   static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+  /// A transparent RGBA picture to paint on. Where the drawing backend lends its own copy's
+  /// pixels (PixelLender), they are this picture's: it is drawn from where it is painted and
+  /// never uploaded, one buffer in place of two.
+  static std::shared_ptr<Texture> CreatePaintable(int width, int height);
   /// A picture whose pixels are made by `source` only when first needed (drawn or read), and
   /// again after ReleasePixels. Writing to its pixels makes them its own for good.
   /// `anySize`: the source draws the picture at whatever size it is given (an SVG).
@@ -74,12 +78,16 @@ class Texture {
   /// Top row first, tightly packed.
   uint8_t* Data() {
     Own();
-    return pixels_.data();
+    return Bytes();
   }
   const uint8_t* Data() const {
     EnsurePixels();
-    return pixels_.data();
+    return Bytes();
   }
+  /// The pixels into `out` as `format` (tightly packed, top row first; RGB widened opaque),
+  /// made straight from the source when they are not in memory, and not kept; false when
+  /// making them failed.
+  bool PixelsInto(uint8_t* out, TextureFormat format) const;
   /// Whether the CPU pixels are in memory now.
   bool PixelsResident() const { return resident_; }
   /// Frees the CPU pixels of a reloadable picture (the backend keeps its own copy); nothing
@@ -151,8 +159,17 @@ class Texture {
     std::function<void(void*)> release;
   };
   BackendData& Backend() const { return backend_; }
+  /// For a PixelLender: the picture's pixels are `pixels` from now on (its own are freed),
+  /// tightly packed top row first, until TakeBackPixels.
+  void UseLentPixels(uint8_t* pixels);
+  /// Whether the pixels are the backend's (drawn from where they are painted).
+  bool PixelsLent() const { return lent_ != nullptr; }
+  /// Copies the lent pixels into the picture's own, for a lender about to let them go.
+  void TakeBackPixels() const;
 
  private:
+  uint8_t* Bytes() const { return lent_ ? lent_ : pixels_.data(); }
+  size_t ByteCount() const { return static_cast<size_t>(width_) * height_ * BytesPerPixel(); }
   Texture(int width, int height, TextureFormat format, bool allocate);
   void EnsurePixels() const;
   /// Runs the source into fresh pixels; false when it failed (the pixels stay empty).
@@ -161,6 +178,7 @@ class Texture {
   int width_, height_;
   TextureFormat format_;
   mutable std::vector<uint8_t> pixels_;
+  mutable uint8_t* lent_ = nullptr;  // a PixelLender's, in place of pixels_
   mutable bool resident_ = true;
   PixelSource source_;
   RowSource rowSource_;
@@ -181,6 +199,18 @@ class Texture {
   mutable bool changedWhole_ = true;
   mutable int changedX0_ = 0, changedTop_ = 0, changedX1_ = 0, changedBottom_ = 0;
   mutable BackendData backend_;
+};
+
+// Gives a paintable picture the drawing backend's own pixels; provided by a backend that draws
+// from memory it can write (SDL's software renderer).
+class PixelLender {
+ public:
+  virtual ~PixelLender() = default;
+  /// Makes `texture`'s pixels the backend's copy's (Texture::UseLentPixels), zeroed; false
+  /// where it cannot (the picture then keeps pixels of its own and is uploaded).
+  virtual bool Lend(Texture& texture) = 0;
+  static PixelLender* Current();
+  static void SetCurrent(PixelLender* lender);
 };
 
 // Reads the drawn frame; provided by the drawing backend.

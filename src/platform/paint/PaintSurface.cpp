@@ -13,18 +13,14 @@
 #include "platform/ui/UITexture.h"
 
 namespace {
-// Erasing needs an alpha channel; a 24-bit picture is widened to 32 bits, opaque.
+// Erasing needs an alpha channel; a 24-bit picture is widened to 32 bits, opaque. The canvas
+// is the renderer's own copy where it lends it, and a picture kept in runs is unpacked straight
+// into it, so no other screen-sized copy exists on the way.
 std::shared_ptr<Texture> CanvasFrom(const Texture& picture) {
-  if (picture.Format() == TextureFormat::RGBA32) return picture.Copy();
-  auto out = Texture::Create(picture.Width(), picture.Height(), TextureFormat::RGBA32);
-  const uint8_t* src = picture.Data();
-  uint8_t* dst = out->Data();
-  for (size_t i = 0, n = size_t(picture.Width()) * picture.Height(); i < n; ++i) {
-    dst[i * 4 + 0] = src[i * 3 + 0];
-    dst[i * 4 + 1] = src[i * 3 + 1];
-    dst[i * 4 + 2] = src[i * 3 + 2];
-    dst[i * 4 + 3] = 255;
-  }
+  auto out = Texture::CreatePaintable(picture.Width(), picture.Height());
+  if (!picture.PixelsInto(out->Data(), TextureFormat::RGBA32))
+    Log::Warning("PaintSurface: the picture \"" + picture.Name() + "\" could not be made: the canvas starts empty");
+  out->Apply();
   out->SetName(picture.Name());
   out->SetNativeSize(picture.NativeWidth(), picture.NativeHeight());
   return out;

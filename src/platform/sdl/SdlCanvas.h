@@ -12,7 +12,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
 
-class SdlCanvas : public Canvas {
+class SdlCanvas : public Canvas, public PixelLender {
  public:
   /// `software`: SDL's software renderer draws, which filters rotated copies only at great cost.
   SdlCanvas(SDL_Renderer* renderer, bool software);
@@ -34,6 +34,7 @@ class SdlCanvas : public Canvas {
   void ShowsOnly(std::vector<uint64_t> pictureIds) override;
   void Prepare(const Texture& texture) override;
   std::unique_ptr<BackendRows> TakeRows(const Texture& texture) override;
+  bool Lend(Texture& texture) override { return textures_.Lend(texture); }
   bool KeepPixels(int x0, int y0, int x1, int y1) override;
   bool RestoreKeptPixels() override;
   void DropKeptPixels() override;

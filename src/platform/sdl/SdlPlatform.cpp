@@ -119,6 +119,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   canvas_ = std::make_unique<SdlCanvas>(window_.Renderer(), window_.Software());
   frameSource_ = std::make_unique<SdlFrameSource>(window_.Renderer(), *canvas_);
   FrameSource::SetCurrent(frameSource_.get());
+  PixelLender::SetCurrent(canvas_.get());
   SizeChanged();
 
   IMG_Init(IMG_INIT_PNG);
@@ -259,6 +260,7 @@ void SdlPlatform::Shutdown() {
   TextRasterizer::SetCurrent(nullptr);
   ImageCodec::SetCurrent(nullptr);
   if (FrameSource::Current() == frameSource_.get()) FrameSource::SetCurrent(nullptr);
+  if (PixelLender::Current() == canvas_.get()) PixelLender::SetCurrent(nullptr);
   frameSource_.reset();
   canvas_.reset();
   window_.Close();

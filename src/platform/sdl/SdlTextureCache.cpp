@@ -31,6 +31,7 @@ struct CacheEntry {
   uint64_t textureId = 0;
   bool kept = false;  // Texture::KeepsBackendCopy
   Texture::BackendData* slot = nullptr;  // the texture's, which owns this entry
+  const Texture* lentTo = nullptr;  // the texture whose pixels these are (Lend), not a copy
 };
 
 namespace {
@@ -63,6 +64,8 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : owner_(std::make_shar
 
 SdlTextureCache::~SdlTextureCache() {
   for (CacheEntry* entry : owner_->live) {
+    // A picture still painted on keeps its pixels past the renderer.
+    if (entry->lentTo) entry->lentTo->TakeBackPixels();
     SDL_DestroyTexture(entry->sdl);
     entry->sdl = nullptr;
   }
@@ -102,7 +105,8 @@ void SdlTextureCache::ReleaseWhere(const std::function<bool(const CacheEntry&)>&
   bool freed = false;
   for (auto it = owner_->live.begin(); it != owner_->live.end();) {
     CacheEntry* entry = *it;
-    if (entry->kept || !unshown(*entry)) {
+    // Lent pixels are the picture itself, not a copy of it.
+    if (entry->kept || entry->lentTo || !unshown(*entry)) {
       ++it;
       continue;
     }
@@ -126,6 +130,19 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
     slot.release(slot.handle);
     slot.handle = nullptr;
     entry = nullptr;
+  }
+  if (entry && entry->sdl && entry->lentTo) {
+    // Painted where it is drawn: nothing to send, only whether it is still opaque to learn.
+    if (slot.version != texture.Version()) {
+      Texture::ChangedRect changed = texture.TakeChanges();
+      entry->opaque = changed.whole ? AllOpaque(texture)
+                                    : entry->opaque && AllOpaque(texture, changed.x0, changed.top, changed.x1,
+                                                                 changed.bottom);
+      slot.version = texture.Version();
+    }
+    if (opaque) *opaque = entry->opaque;
+    entry->lastDrawn = wholeFrame_;
+    return entry->sdl;
   }
   if (entry && entry->sdl && entry->width == texture.Width() && entry->height == texture.Height()) {
     if (slot.version != texture.Version()) {
@@ -168,7 +185,7 @@ SDL_Texture* SdlTextureCache::CreateCopy(const Texture& texture, bool streaming)
   return sdl;
 }
 
-void SdlTextureCache::Adopt(const Texture& texture, SDL_Texture* sdl, bool opaque) {
+CacheEntry* SdlTextureCache::Adopt(const Texture& texture, SDL_Texture* sdl, bool opaque) {
   Texture::BackendData& slot = texture.Backend();
   if (slot.handle) {
     slot.release(slot.handle);
@@ -180,6 +197,33 @@ void SdlTextureCache::Adopt(const Texture& texture, SDL_Texture* sdl, bool opaqu
   slot.handle = entry;
   slot.release = ReleaseEntry;
   slot.version = texture.Version();
+  return entry;
+}
+
+bool SdlTextureCache::Lend(Texture& texture) {
+  const int width = texture.Width(), height = texture.Height();
+  if (width <= 0 || height <= 0 || texture.Format() != TextureFormat::RGBA32) return false;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(owner_->renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+  // RGBA32 names the bytes in memory as the picture stores them, on any machine.
+  SDL_Texture* sdl = SDL_CreateTexture(owner_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width,
+                                       height);
+  if (!sdl) return false;
+  // The software renderer keeps a streaming copy in a surface of its own and locks it in place:
+  // the pointer is its pixels for as long as the copy lives, and what is written there is drawn.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sdl, nullptr, &pixels, &pitch) != 0 || pitch != width * 4) {
+    if (pixels) SDL_UnlockTexture(sdl);
+    SDL_DestroyTexture(sdl);
+    return false;
+  }
+  SDL_UnlockTexture(sdl);
+  std::memset(pixels, 0, size_t(pitch) * height);
+  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  texture.UseLentPixels(static_cast<uint8_t*>(pixels));
+  Adopt(texture, sdl, false)->lentTo = &texture;
+  return true;
 }
 
 // Rows go into the locked copy on the threads that made them, converted as Upload converts

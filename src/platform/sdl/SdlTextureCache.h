@@ -30,6 +30,10 @@ class SdlTextureCache {
   /// arrive, on the thread that made them); it becomes the texture's copy at Finish. nullptr
   /// when it cannot be made (the picture is then made in its own pixels and uploaded).
   std::unique_ptr<BackendRows> TakeRows(const Texture& texture);
+  /// Makes a new copy of `texture`'s size whose pixels become the texture's own (a picture
+  /// painted on, drawn from where it is painted; Texture::UseLentPixels); false where the
+  /// renderer keeps no pixels the game can write (only SDL's software renderer does).
+  bool Lend(Texture& texture);
   /// How many uploads ran (new copies and refreshed pixels).
   int Uploads() const { return uploads_; }
   /// How many of them sent only a changed rectangle.
@@ -56,8 +60,8 @@ class SdlTextureCache {
   bool Upload(const Texture& texture, SDL_Texture* target, bool& opaque);
   /// A new renderer copy of `texture`'s size (`streaming`: it can be locked), or nullptr.
   SDL_Texture* CreateCopy(const Texture& texture, bool streaming);
-  /// `sdl` becomes `texture`'s copy, in place of any it had.
-  void Adopt(const Texture& texture, SDL_Texture* sdl, bool opaque);
+  /// `sdl` becomes `texture`'s copy, in place of any it had (`lent`: its pixels are the texture's).
+  CacheEntry* Adopt(const Texture& texture, SDL_Texture* sdl, bool opaque);
   class RowsCopy;
   void ReleaseWhere(const std::function<bool(const CacheEntry&)>& unshown);
   bool UploadPart(const Texture& texture, SDL_Texture* target, const Texture::ChangedRect& changed, bool& opaque);
