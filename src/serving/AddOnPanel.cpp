@@ -1,6 +1,7 @@
 #include "serving/AddOnPanel.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -114,11 +115,11 @@ Routine AddOnPanel::captureScreen() {
   Vector2 view{float(Screen::Width()), float(Screen::Height())};
   if (auto* panel = gameObject()->GetComponent<UIPanel>()) view = panel->GetViewSize();
   int width = int(std::ceil(view.x)), height = int(std::ceil(view.y));
-  // A new picture replaces the one an earlier Next took; the shared pointer releases it.
-  tex = Texture::Create(width, height, TextureFormat::RGBA32);
-  tex->SetName("BurgurCapture");
-  tex->ReadPixels({0, 0, float(width), float(height)}, 0, 0);
-  tex->Apply();
+  // A new picture replaces the one an earlier Next took; the shared pointer releases it. The
+  // read frame is opaque and mostly flat colours: read straight into runs, it is never held
+  // whole beside the screen's own pixels, and made again only as the eating screen's canvas.
+  tex = PackedFrame(width, height);
+  if (tex) tex->SetName("BurgurCapture");
 }
 
 void AddOnPanel::OnDisable() {
@@ -135,11 +136,9 @@ void AddOnPanel::callEating() {
   }
   GameManager* manager = GameManager::Instance();
   if (manager) {
-    manager->burgurImage.reset();
-    // A read frame is opaque and mostly flat colours: kept in runs, its pixels made again
-    // only when the eating screen makes its canvas from it.
-    if (tex) manager->burgurImage = PackedOpaqueCopy(*tex);
-    else Log::Warning("AddOnPanel: no picture was taken; the eating screen starts without one");
+    // The one picture goes on to the eating screen: the panel keeps no copy.
+    manager->burgurImage = std::move(tex);
+    if (!manager->burgurImage) Log::Warning("AddOnPanel: no picture was taken; the eating screen starts without one");
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonSound();
   if (GameNavigationController* navigation = GameNavigationController::Instance())

@@ -35,7 +35,7 @@ class AddOnPanel : public BasePanel {
   Routine captureScreen();
   void callEating();
 
-  /// The picture taken on Next (null before it).
+  /// The picture taken on Next (null before it, and once it went on to the eating screen).
   const std::shared_ptr<Texture>& CapturedTexture() const { return tex; }
 
  private:

@@ -72,7 +72,7 @@ TEST_F(AddOnPanelTest, OnlyDrinkAndFriesTapsChangeVisibilityAndSize) {
 }
 
 // The photo is taken at the end of the Next frame: the controls are already gone from it, the
-// burger copy is in it, and it is screen-sized with alpha.
+// burger copy is in it, and it is screen-sized and opaque.
 TEST_F(AddOnPanelTest, CaptureHoldsTheDrawnFrameWithoutTheControls) {
   OpenAddOn();
   scene.Tick(kStep);
@@ -86,7 +86,7 @@ TEST_F(AddOnPanelTest, CaptureHoldsTheDrawnFrameWithoutTheControls) {
   ASSERT_NE(photo, nullptr);
   EXPECT_EQ(photo->Width(), Screen::Width());
   EXPECT_EQ(photo->Height(), Screen::Height());
-  EXPECT_EQ(photo->Format(), TextureFormat::RGBA32);
+  EXPECT_EQ(photo->Format(), TextureFormat::RGB24) << "a read frame is opaque";
   scene.Tick(kStep);
   auto after = GrabFrame(platform.Canvas());
 
@@ -98,8 +98,8 @@ TEST_F(AddOnPanelTest, CaptureHoldsTheDrawnFrameWithoutTheControls) {
   EXPECT_NE(photo->GetPixel(int(burger.x), int(burger.y)), after->GetPixel(0, 0)) << "the burger is missing";
 }
 
-// Next, then 0.1 s later: a copy of the photo in the game manager, the button sound, the push.
-TEST_F(AddOnPanelTest, EatingOpensATenthOfASecondAfterNextWithACopyOfThePhoto) {
+// Next, then 0.1 s later: the photo handed to the game manager, the button sound, the push.
+TEST_F(AddOnPanelTest, EatingOpensATenthOfASecondAfterNextWithThePhoto) {
   Manager()->isRateDone = true;
   OpenAddOn();
   finger.Tap("Next");
@@ -110,8 +110,8 @@ TEST_F(AddOnPanelTest, EatingOpensATenthOfASecondAfterNextWithACopyOfThePhoto) {
   scene.RunFrames(2);
   EXPECT_EQ(Top(), GameState::BurgurEatingPanel);
   ASSERT_NE(Manager()->burgurImage, nullptr);
-  EXPECT_NE(Manager()->burgurImage, photo) << "the add-on panel's own picture goes with it";
-  EXPECT_EQ(Manager()->burgurImage->GetPixel(640, 300), photo->GetPixel(640, 300));
+  EXPECT_EQ(Manager()->burgurImage, photo);
+  EXPECT_EQ(AddOn() ? AddOn()->CapturedTexture() : nullptr, nullptr) << "the add-on panel kept a copy of the photo";
   EXPECT_EQ(Played("ButtonClick"), 1);
 }
 

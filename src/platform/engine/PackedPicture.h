@@ -8,3 +8,7 @@
 class Texture;
 
 std::shared_ptr<Texture> PackedOpaqueCopy(const Texture& picture);
+/// The drawn frame's `width` × `height` pixels from its bottom-left corner, read a band of rows
+/// at a time straight into runs, so the whole frame is never held unpacked; nullptr when no
+/// frame can be read.
+std::shared_ptr<Texture> PackedFrame(int width, int height);

@@ -56,3 +56,42 @@ TEST(PackedPicture, FlatFramesAreKeptInRunsAndReadBackTheSameNoiseStaysPlain) {
     EXPECT_TRUE(SameColours(*frame, *kept));
   }
 }
+
+namespace {
+// The drawn frame, as the backend reads it: window pixels from the bottom-left corner.
+class PictureFrame : public FrameSource {
+ public:
+  explicit PictureFrame(const Texture& frame) : frame_(frame) {}
+  bool ReadFrame(Rect source, Texture& into, int destX, int destY) override {
+    for (int y = 0; y < int(source.height); ++y)
+      for (int x = 0; x < int(source.width); ++x)
+        into.SetPixel(destX + x, destY + y, frame_.GetPixel(int(source.x) + x, int(source.y) + y));
+    return true;
+  }
+
+ private:
+  const Texture& frame_;
+};
+}  // namespace
+
+// Read band by band (a short band last), the frame comes out as a whole read packs it: in runs
+// for flat colours, plain for noise, in either case the same colours at the same places.
+TEST(PackedPicture, AFrameReadInBandsIsTheFrame) {
+  for (bool noise : {false, true}) {
+    SCOPED_TRACE(noise ? "noise" : "flat colours");
+    auto frame = Frame(333, 1001, noise);
+    PictureFrame source(*frame);
+    FrameSource* before = FrameSource::Current();
+    FrameSource::SetCurrent(&source);
+    auto packed = PackedFrame(333, 1001);
+    FrameSource::SetCurrent(before);
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->Format(), TextureFormat::RGB24);
+    EXPECT_EQ(packed->PixelsResident(), noise);
+    EXPECT_TRUE(SameColours(*frame, *packed));
+  }
+  FrameSource* before = FrameSource::Current();
+  FrameSource::SetCurrent(nullptr);
+  EXPECT_EQ(PackedFrame(10, 10), nullptr) << "no frame to read";
+  FrameSource::SetCurrent(before);
+}
