@@ -3,8 +3,9 @@
 // up, three bites, a share, a photo, home) and prints the peak resident size (VmHWM) and the
 // resident size now (VmRSS) after games 1, 10, 50 and 100, against the goal of 44 MB and
 // against the floor: the process with the platform open and the scene built, before a game.
-//   zestora_memory_bench [GAMES] [--screens]
-// --screens also prints both figures after each screen of the first and the last game.
+//   zestora_memory_bench [GAMES] [--screens] [--size WxH]
+// --screens also prints both figures after each screen of the first and the last game;
+// --size plays at another frame size (the goal is then only a yardstick).
 // Each line also gives the renderer's copies, the large rasters remembered and the longest
 // frame since the line before (a scene frame from input to the destruction flush: a screen
 // change is one such frame).
@@ -58,12 +59,21 @@ double StatusMb(const char* key) {
 int main(int argc, char** argv) {
   int games = 100;
   bool screens = false;
+  int width = 1280, height = 720;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--screens") == 0) screens = true;
-    else games = std::max(1, std::atoi(argv[i]));
+    if (std::strcmp(argv[i], "--screens") == 0) {
+      screens = true;
+    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 320 || height < 240) {
+        std::fprintf(stderr, "--size takes WxH, at least 320x240\n");
+        return 2;
+      }
+    } else {
+      games = std::max(1, std::atoi(argv[i]));
+    }
   }
   SdlPlatform platform;
-  if (!bench::OpenHeadless(platform)) {
+  if (!bench::OpenHeadless(platform, width, height)) {
     std::fprintf(stderr, "no headless renderer\n");
     return 1;
   }
@@ -87,7 +97,7 @@ int main(int argc, char** argv) {
     bench::RunScript(driver, "frames 2\n");
     MakeBackdropsAhead(scene, platform.FrameCanvas());  // as the game's loop after its first screen
     const double floorMb = StatusMb("VmRSS:");
-    std::printf("floor (platform open, scene built): %.1f MB\n", floorMb);
+    std::printf("%dx%d, floor (platform open, scene built): %.1f MB\n", width, height, floorMb);
     frames->Take();
     double longestOfAll = 0;
     auto report = [&](const std::string& what) {
