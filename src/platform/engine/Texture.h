@@ -140,9 +140,9 @@ class Texture {
   uint64_t Version() const { return version_; }
   /// Unique for the process: a new picture never passes for an old one at the same address.
   uint64_t Id() const { return id_; }
-  /// Keeps the backend's copy while nothing shows the picture: for a card shown again and
-  /// again over the game (the grown-ups' gate at every share), not made again each time.
-  /// Its rasters at other sizes keep theirs too.
+  /// Keeps the backend's copy while nothing shows the picture, within the backend's budget
+  /// for kept copies: for a card shown again and again over the game (the grown-ups' gate at
+  /// every share), not made again each time. Its rasters at other sizes keep theirs too.
   void KeepBackendCopy();
   bool KeepsBackendCopy() const { return keepBackendCopy_; }
 

@@ -102,11 +102,27 @@ void SdlTextureCache::ReleaseAllBut(std::vector<uint64_t> pictureIds) {
 }
 
 void SdlTextureCache::ReleaseWhere(const std::function<bool(const CacheEntry&)>& unshown) {
+  // Kept copies past their budget go too, those drawn longest ago first.
+  size_t keptBytes = KeptBytes();
+  std::vector<const CacheEntry*> overBudget;
+  if (keptBytes > kKeptBudgetBytes) {
+    for (const CacheEntry* entry : owner_->live)
+      if (entry->kept && unshown(*entry)) overBudget.push_back(entry);
+    std::sort(overBudget.begin(), overBudget.end(),
+              [](const CacheEntry* a, const CacheEntry* b) { return a->lastDrawn < b->lastDrawn; });
+    size_t going = 0;
+    for (; going < overBudget.size() && keptBytes > kKeptBudgetBytes; ++going)
+      keptBytes -= size_t(overBudget[going]->width) * overBudget[going]->height * 4;
+    overBudget.resize(going);
+  }
+  auto keptOn = [&](const CacheEntry* entry) {
+    return entry->kept && std::find(overBudget.begin(), overBudget.end(), entry) == overBudget.end();
+  };
   bool freed = false;
   for (auto it = owner_->live.begin(); it != owner_->live.end();) {
     CacheEntry* entry = *it;
     // Lent pixels are the picture itself, not a copy of it.
-    if (entry->kept || entry->lentTo || !unshown(*entry)) {
+    if (keptOn(entry) || entry->lentTo || !unshown(*entry)) {
       ++it;
       continue;
     }

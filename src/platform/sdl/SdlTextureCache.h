@@ -53,6 +53,11 @@ class SdlTextureCache {
   void ReleaseAllBut(std::vector<uint64_t> pictureIds);
   /// How many copies were freed that way.
   int ReleasedCopies() const { return released_; }
+  /// Copies kept while unshown hold at most this many bytes: past it, those drawn longest ago
+  /// go as any other copy would. Up to 1920×1080 the grown-ups' card and the making screen's
+  /// shelves fit (3.3 MB at 1280×720, 7.4 MB at 1920×1080); larger windows keep only the most
+  /// recently drawn of them, and a large one comes back from the remembered rasters.
+  static constexpr size_t kKeptBudgetBytes = 8u << 20;
 
   struct Owner;
 
