@@ -7,8 +7,9 @@ and exec -> the game's first screen drawn with its pictures; two screens left al
 minute (consent on a first start, the menu with the answer stored): CPU share and frames
 drawn after 10 s; then one game played with real clicks (xdotool) on what the game's layout
 report names: consent, menu, making with category taps and slides, add-on, eating with
-bites, home and album. Per phase: frames drawn, the frame thread's CPU per drawn frame
-(median, p99, max, from the game's ZESTORA_FRAME_LOG), the process's CPU share and its peak
+bites, home and album. Per phase: frames drawn, the frame thread's CPU per frame (median of
+the drawn ones; p99 and max of every frame the loop ran, drawn or not; from the game's
+ZESTORA_FRAME_LOG), the process's CPU share and its peak
 resident size (VmHWM, reset at each phase's start). Prints a Markdown table with min, median
 and max over RUNS runs. A benchmark: nothing here passes or fails on a time.
 
@@ -231,10 +232,13 @@ class Game:
 def phase_figures(game, start, end, ticks, peak):
     frames = frames_between(game.frames, start, end)
     drawn = [cost for _, cost, was_drawn in frames if was_drawn]
+    # A frame that presented nothing still held the frame thread (one that kept the last
+    # screen shown while the next one's pictures were made, say): p99 and max count it too.
+    every = [cost for _, cost, _ in frames]
     seconds = max(1e-3, (end - start) / 1000.0)
     figures = {"frames drawn": len(drawn), "CPU %": 100.0 * ticks / CLOCK_TICKS / seconds, "peak RSS MB": peak}
     if drawn:
-        figures.update({"median ms": statistics.median(drawn), "p99 ms": quantile(drawn, 0.99), "max ms": max(drawn)})
+        figures.update({"median ms": statistics.median(drawn), "p99 ms": quantile(every, 0.99), "max ms": max(every)})
     return figures
 
 

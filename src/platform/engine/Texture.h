@@ -30,7 +30,7 @@ class BackendRows : public PixelRows {
   virtual void Finish(bool made) = 0;
 };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   /// Fills a picture's pixels (top row first, tightly packed); false when it cannot.
   using PixelSource = std::function<bool(uint8_t* pixels, int width, int height, TextureFormat format)>;
@@ -112,6 +112,9 @@ class Texture {
   static void DecodeTogether(const std::vector<const Texture*>& textures,
                              const std::function<void(const Texture&)>& ready = {},
                              size_t budgetBytes = SIZE_MAX, const StraightCopy& straight = {});
+  /// What makes this picture in rows (an SVG), copied for a thread that makes it while this
+  /// one may change; empty for a picture made otherwise.
+  RowSource RowMaker() const { return rowSource_; }
   size_t Stride() const { return static_cast<size_t>(width_) * BytesPerPixel(); }
 
   /// Copies the drawn frame's pixels in `source` (window pixels, bottom-left origin) to

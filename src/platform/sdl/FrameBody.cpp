@@ -11,8 +11,12 @@
 
 FrameBody::FrameBody(Scene& scene, SdlPlatform& platform, std::function<bool()> beforeFrame)
     : scene_(scene), platform_(platform), beforeFrame_(std::move(beforeFrame)), draw_(scene.GetSystem<UIDrawSystem>()) {
-  if (draw_) draw_->skipUnchangedFrames = true;
+  if (draw_) draw_->skipUnchangedFrames = draw_->holdForPictures = true;
   moment_.frameRequested = true;
+}
+
+FrameBody::~FrameBody() {
+  if (draw_) draw_->FinishPictures();
 }
 
 double FrameBody::SleepWanted(double longest) const { return FrameLoop::SleepBefore(moment_, longest); }

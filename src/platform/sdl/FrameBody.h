@@ -17,6 +17,10 @@ class FrameBody {
  public:
   /// `beforeFrame` runs at the start of every frame and ends the game by returning false.
   FrameBody(Scene& scene, SdlPlatform& platform, std::function<bool()> beforeFrame = {});
+  /// Pictures still in making go to the canvas while it is there.
+  ~FrameBody();
+  FrameBody(const FrameBody&) = delete;
+  FrameBody& operator=(const FrameBody&) = delete;
   /// Seconds the host may wait before the next frame (0: run it at the frame rate).
   double SleepWanted(double longest = FrameLoop::kNoLongestSleep) const;
   /// Runs one frame of `step` seconds; false once the game ends (window closed, quit, stop).

@@ -5,7 +5,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/FrameSignature.h"
+#include "platform/ui/UIDrawSystem.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 
@@ -58,7 +60,10 @@ void PicturesAhead::Make(GameObject* part) {
     for (UISprite* s : o->GetComponents<UISprite>())
       if (s->Enabled()) s->Draw(sizes, 1);
   });
-  Texture::DecodeTogether(sizes.Undecoded());
+  if (auto* draw = gameObject()->OwnerScene().GetSystem<UIDrawSystem>())
+    draw->MakeAhead(sizes.Undecoded());
+  else
+    Texture::DecodeTogether(sizes.Undecoded());
 }
 
 void PicturesAhead::VisitHandles(HandleVisitor& visit) { visit(parts); }

@@ -2,7 +2,8 @@
 // Makes the pictures of parts of a screen that are not shown yet (a shelf per category), one
 // part a frame after the screen's first, each widget's raster at the size it will be drawn,
 // and has those rasters keep their renderer copies: showing a part draws at once, and showing
-// it again makes nothing again. The copies go with the widgets.
+// it again makes nothing again. The copies go with the widgets. The pictures are made on the
+// draw system's workers, so the frames go on meanwhile.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -23,7 +24,7 @@ class PicturesAhead : public Component, public ScreenLayout {
   bool Done() const { return next_ >= parts.size(); }
 
  private:
-  static void Make(GameObject* part);
+  void Make(GameObject* part);
   bool firstFrame_ = true;
   size_t next_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "platform/ui/UIDrawSystem.h"
 
+#include <algorithm>
+
 #include "platform/engine/Scene.h"
+#include "platform/engine/Threads.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIWidget.h"
 
@@ -15,6 +18,8 @@ std::vector<const UIWidget*> UIDrawSystem::DrawOrder(Scene& scene) {
 void UIDrawSystem::OnDraw(Scene& scene) {
   drewLast_ = false;
   if (!canvas_ || suspended_) return;
+  if (ahead_ && ahead_->Poll()) ahead_.reset();
+  if (ahead_) scene.RequestFrame();
   order_.Collect(scene);
   int64_t framePixels = int64_t(canvas_->PixelWidth()) * canvas_->PixelHeight();
   if (skipUnchangedFrames) {
@@ -22,7 +27,11 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     DrawOrdered(signature_, true);
     // A routine that reads the frame back must find it drawn, whatever the renderer kept.
     bool unchanged = drawnValid_ && signature_.Value() == drawnSignature_;
-    if (unchanged && !scene.EndOfFrameAwaited()) return;
+    if (unchanged && !scene.EndOfFrameAwaited()) {
+      if (making_ && making_->Poll()) making_.reset();
+      return;
+    }
+    if (HoldForPictures(scene)) return;
     bool partial = drawnValid_ && canvas_->KeepsFrame();
     std::vector<PixelBox> dirty = partial ? FrameSignature::Difference(drawnItems_, signature_.Items())
                                           : std::vector<PixelBox>{};
@@ -35,8 +44,11 @@ void UIDrawSystem::OnDraw(Scene& scene) {
     // Each new picture goes to the backend as soon as it is made, its pixels with it (an SVG's
     // rows straight into its copy), and the next starts only within a budget: a screen change
     // does not hold all of them at once.
+    std::vector<const Texture*> undecoded;
+    for (const Texture* t : signature_.Undecoded())  // those handed over while held are in
+      if (!t->PixelsResident() && t->Backend().version != t->Version()) undecoded.push_back(t);
     Texture::DecodeTogether(
-        signature_.Undecoded(), [this](const Texture& made) { canvas_->Prepare(made); }, kDecodeBudgetBytes,
+        undecoded, [this](const Texture& made) { canvas_->Prepare(made); }, kDecodeBudgetBytes,
         [this](const Texture& picture) { return canvas_->TakeRows(picture); });
     if (unchanged && canvas_->KeepsFrame()) return;  // the reader finds it as it was drawn
     if (partial) dirty = DirtyParts(std::move(dirty));
@@ -62,6 +74,61 @@ void UIDrawSystem::OnDraw(Scene& scene) {
   drewLast_ = true;
   ++framesDrawn_;
   pixelsDrawn_ = framePixels;
+}
+
+void UIDrawSystem::MakeAhead(const std::vector<const Texture*>& pictures) {
+  if (kThreadsAvailable && canvas_) {
+    if (!ahead_)
+      ahead_ = std::make_unique<PicturesInMaking>([this](const Texture& picture) { return canvas_->TakeRows(picture); },
+                                                  kDecodeBudgetBytes);
+    ahead_->Add(pictures);
+  }
+  const std::vector<uint64_t> inMaking = ahead_ ? ahead_->Ids() : std::vector<uint64_t>{};
+  std::vector<const Texture*> rest;
+  for (const Texture* t : pictures)
+    if (t && std::find(inMaking.begin(), inMaking.end(), t->Id()) == inMaking.end()) rest.push_back(t);
+  Texture::DecodeTogether(rest);
+}
+
+// Only a screen drawn before is held (the first one waits for its pictures as it always did),
+// and never a frame a routine will read back. A picture a hidden part's making has in hand
+// is waited for, not made twice.
+bool UIDrawSystem::HoldForPictures(Scene& scene) {
+  if (!kThreadsAvailable || !holdForPictures || !drawnValid_ || scene.EndOfFrameAwaited()) {
+    FinishPictures();
+    return false;
+  }
+  const std::vector<uint64_t> ahead = ahead_ ? ahead_->Ids() : std::vector<uint64_t>{};
+  bool waitsAhead = false, inRows = false;
+  std::vector<const Texture*> mine;
+  for (const Texture* t : signature_.Undecoded()) {
+    if (std::find(ahead.begin(), ahead.end(), t->Id()) != ahead.end()) {
+      waitsAhead = true;
+      continue;
+    }
+    mine.push_back(t);
+    inRows = inRows || t->RowMaker();
+  }
+  if (!making_ && inRows)
+    making_ = std::make_unique<PicturesInMaking>([this](const Texture& picture) { return canvas_->TakeRows(picture); },
+                                                 kDecodeBudgetBytes);
+  if (!making_ && !waitsAhead) return false;
+  // What leaves the screen makes room for what comes on; what is in making stays.
+  std::vector<uint64_t> shown = signature_.Pictures();
+  if (making_)
+    for (uint64_t id : making_->Ids()) shown.push_back(id);
+  canvas_->ShowsOnly(std::move(shown));
+  bool done = true;
+  if (making_) {
+    // The copies' pages are cleared as they are made: half a frame's worth a frame.
+    making_->Add(mine, size_t(canvas_->PixelWidth()) * size_t(canvas_->PixelHeight()) * 2);
+    done = making_->Poll();
+    if (done) making_.reset();
+  }
+  if (done && !waitsAhead) return false;
+  ++framesHeld_;
+  scene.RequestFrame();
+  return true;
 }
 
 // Copies that must be drawn whole widen the box until none is cut by it.

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/FrameSystem.h"
+#include "platform/engine/PicturesInMaking.h"
 #include "platform/ui/FrameSignature.h"
 #include "platform/ui/KeptUnderlay.h"
 #include "platform/ui/UIOrder.h"
@@ -17,7 +18,23 @@ class UIWidget;
 class UIDrawSystem : public FrameSystem {
  public:
   explicit UIDrawSystem(Canvas* canvas = nullptr) : canvas_(canvas) {}
-  void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
+  ~UIDrawSystem() override { FinishPictures(); }
+  void SetCanvas(Canvas* canvas) {
+    FinishPictures();
+    canvas_ = canvas;
+  }
+  /// Waits for the pictures a changed screen waits for and hands them to the canvas (before
+  /// the canvas goes).
+  void FinishPictures() {
+    making_.reset();
+    ahead_.reset();
+  }
+  /// Makes pictures no screen shows yet (a hidden shelf's) on workers, straight into the
+  /// canvas's copies, handed over on the frames after; made here and now where the canvas
+  /// takes no rows.
+  void MakeAhead(const std::vector<const Texture*>& pictures);
+  /// Whether the screen drawn last is still shown while the next one's pictures are made.
+  bool HoldsForPictures() const { return making_ != nullptr; }
 
   /// What the frame is cleared to.
   Color background{0, 0, 0, 1};
@@ -25,6 +42,10 @@ class UIDrawSystem : public FrameSystem {
   /// Skip a frame whose drawing would equal the last one drawn (off by default: tests and
   /// scripted runs see every frame drawn).
   bool skipUnchangedFrames = false;
+  /// With skipUnchangedFrames: a changed screen whose new pictures are made in rows keeps the
+  /// last frame shown while workers make them, and is drawn once they are all in (the game's
+  /// loop, which runs in real time; off for tests and scripts, whose frames come faster).
+  bool holdForPictures = false;
   /// The next frame is drawn whatever it shows (the window's pixels were lost or resized).
   void Invalidate() { drawnValid_ = false; }
   /// While suspended (a hidden window) no frame is drawn.
@@ -43,6 +64,8 @@ class UIDrawSystem : public FrameSystem {
   static constexpr size_t kDecodeBudgetBytes = 6u << 20;
 
   void OnDraw(Scene& scene) override;
+  /// Frames that kept the last screen shown while the next one's pictures were made.
+  int64_t FramesHeld() const { return framesHeld_; }
   /// The widgets in the order they are drawn (also those a clip or zero alpha hides).
   std::vector<const UIWidget*> DrawOrder(Scene& scene);
 
@@ -52,6 +75,9 @@ class UIDrawSystem : public FrameSystem {
   /// Returns the rectangle drawn (`box`, or larger where the widgets under the change are kept).
   PixelBox DrawPart(Canvas& canvas, PixelBox box, int firstChanged);
   void ForgetUnderlay();
+  /// True while a changed screen's pictures made in rows are still being made on workers:
+  /// the last frame drawn stays shown.
+  bool HoldForPictures(Scene& scene);
   PixelBox WholeOnlyGrown(PixelBox box) const;
   std::vector<PixelBox> DirtyParts(std::vector<PixelBox> boxes) const;
   /// Every visible widget in order with its clip windows (`only`: those touching that box),
@@ -70,5 +96,8 @@ class UIDrawSystem : public FrameSystem {
   std::vector<PixelBox> entryBoxes_;  // per entry of this frame's order (empty when skipped)
   std::vector<size_t> itemEntries_;   // the entry of each of the signature's items
   KeptUnderlay underlay_;
+  std::unique_ptr<PicturesInMaking> making_;
+  std::unique_ptr<PicturesInMaking> ahead_;
+  int64_t framesHeld_ = 0;
   int64_t underlayFrames_ = 0;
 };

@@ -163,13 +163,15 @@ TEST_F(MakingScreen, TheScreenWiresEveryGridTheWayThePanelNeedsIt) {
 TEST_F(MakingScreen, AShelfSlidesInDrawnInPartWithItsPicturesMadeAhead) {
   auto* draw = scene->GetSystem<UIDrawSystem>();
   draw->skipUnchangedFrames = true;
-  for (int i = 0; i < 30; ++i) Frame();  // every other shelf's pictures made, one a frame
+  for (int i = 0; i < 30; ++i) Frame();  // every other shelf's pictures started, one a frame
+  draw->FinishPictures();                 // the workers' pictures handed over
   BurgurMakingPanel* panel = Panel();
   ASSERT_NE(panel, nullptr);
   for (const ObjectRef& button : panel->CheeseGridItems()) {
     const Texture* raster = button->FindChild("Picture")->GetComponent<UITexture>()->Raster().Held();
     ASSERT_NE(raster, nullptr) << button->name;
-    EXPECT_TRUE(raster->PixelsResident()) << button->name << " is made only when its shelf shows";
+    EXPECT_TRUE(raster->PixelsResident() || raster->Backend().version == raster->Version())
+        << button->name << " is made only when its shelf shows";
   }
 
   const int64_t area = int64_t(platform.Canvas().PixelWidth()) * platform.Canvas().PixelHeight();

@@ -5,9 +5,11 @@
 // copied without blending.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "HeadlessPlatform.h"
 #include "platform/engine/Resources.h"
@@ -115,7 +117,7 @@ TEST(RastersIntoCopies, BackdropsOfScreensNotShownYetAreMadeAhead) {
 
   Scene scene;
   auto* draw = new UIDrawSystem(&h.Canvas());
-  draw->skipUnchangedFrames = true;
+  draw->skipUnchangedFrames = draw->holdForPictures = true;
   scene.AddSystem(std::unique_ptr<FrameSystem>(draw));
   GameObject* screen = scene.CreateObject("Screen");
   screen->SetActive(false);  // a screen the child has not reached
@@ -131,7 +133,12 @@ TEST(RastersIntoCopies, BackdropsOfScreensNotShownYetAreMadeAhead) {
   EXPECT_GT(RasterMemory::Get().Bytes(), 0u) << "nothing was made ahead";
 
   screen->SetActive(true);
-  scene.RunFrames(1);
+  // The menu shown stays until the screen's backdrop is in.
+  for (int frame = 0; frame < 20000 && (frame == 0 || !draw->DrewLastFrame()); ++frame) {
+    scene.RunFrames(1);
+    if (!draw->DrewLastFrame()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_TRUE(draw->DrewLastFrame());
   EXPECT_EQ(RasterMemory::Get().Replays(), 1) << "made ahead at another size than drawn";
   auto ahead = GrabFrame(h.Canvas());
   RasterMemory::Get().Reset();
