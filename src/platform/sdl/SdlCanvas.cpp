@@ -38,11 +38,13 @@ void SdlCanvas::Clear(Color color) {
   hasFrame_ = true;
   drawn_ = Drawn::Whole;
   textures_.BeginWholeFrame();
+  textures_.DropSpares();
 }
 
 void SdlCanvas::WholeFrameDrawn() { textures_.ReleaseUndrawn(); }
 
 void SdlCanvas::PartDrawn(Rect world) {
+  textures_.DropSpares();
   PixelRect r = ToPixelRect(world);
   int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
   int x1 = std::min(r.x + r.w, width_), y1 = std::min(r.y + r.h, height_);

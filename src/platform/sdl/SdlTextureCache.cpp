@@ -18,6 +18,10 @@ struct CacheEntry;
 struct SdlTextureCache::Owner {
   SDL_Renderer* renderer = nullptr;  // null once the cache is gone
   std::unordered_set<CacheEntry*> live;
+  // Large streaming copies let go while a screen changes, for the coming screen's pictures of
+  // their size (its backdrop is the leaving one's): their pages are not cleared and faulted
+  // in again. Dropped once a frame is drawn.
+  std::vector<SDL_Texture*> spares;
 };
 
 // What a texture's backend slot points at. It knows its cache, so a texture drawn by a later
@@ -48,10 +52,25 @@ bool AllOpaque(const Texture& texture) { return AllOpaque(texture, 0, 0, texture
 }  // namespace
 
 namespace {
+constexpr int64_t kSpareLeastPixels = 1 << 20;
+constexpr size_t kMostSpares = 2;
+
+// Only the copies rows go into (ARGB8888, streaming) are kept; a lent canvas (RGBA32) never.
+void LetGo(SdlTextureCache::Owner& owner, SDL_Texture* sdl) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (owner.spares.size() < kMostSpares && SDL_QueryTexture(sdl, &format, &access, &w, &h) == 0 &&
+      format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING && int64_t(w) * h >= kSpareLeastPixels) {
+    owner.spares.push_back(sdl);
+    return;
+  }
+  SDL_DestroyTexture(sdl);
+}
+
 void ReleaseEntry(void* handle) {
   auto* entry = static_cast<CacheEntry*>(handle);
   if (entry->owner->renderer && entry->sdl) {
-    SDL_DestroyTexture(entry->sdl);
+    LetGo(*entry->owner, entry->sdl);
     entry->owner->live.erase(entry);
   }
   delete entry;
@@ -63,6 +82,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : owner_(std::make_shar
 }
 
 SdlTextureCache::~SdlTextureCache() {
+  DropSpares();
   for (CacheEntry* entry : owner_->live) {
     // A picture still painted on keeps its pixels past the renderer.
     if (entry->lentTo) entry->lentTo->TakeBackPixels();
@@ -72,6 +92,8 @@ SdlTextureCache::~SdlTextureCache() {
   owner_->live.clear();
   owner_->renderer = nullptr;
 }
+
+int SdlTextureCache::SpareCopies() const { return static_cast<int>(owner_->spares.size()); }
 
 int SdlTextureCache::LiveCopies() const { return static_cast<int>(owner_->live.size()); }
 
@@ -89,6 +111,24 @@ size_t SdlTextureCache::KeptBytes() const {
 }
 
 void SdlTextureCache::BeginWholeFrame() { ++wholeFrame_; }
+
+void SdlTextureCache::DropSpares() {
+  for (SDL_Texture* spare : owner_->spares) SDL_DestroyTexture(spare);
+  owner_->spares.clear();
+}
+
+SDL_Texture* SdlTextureCache::TakeSpare(int width, int height) {
+  for (auto it = owner_->spares.begin(); it != owner_->spares.end(); ++it) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(*it, nullptr, nullptr, &w, &h) != 0 || w != width || h != height) continue;
+    SDL_Texture* spare = *it;
+    owner_->spares.erase(it);
+    SDL_SetTextureBlendMode(spare, SDL_BLENDMODE_BLEND);
+    ++reused_;
+    return spare;
+  }
+  return nullptr;
+}
 
 void SdlTextureCache::ReleaseUndrawn() {
   ReleaseWhere([&](const CacheEntry& entry) { return entry.lastDrawn != wholeFrame_; });
@@ -126,7 +166,7 @@ void SdlTextureCache::ReleaseWhere(const std::function<bool(const CacheEntry&)>&
       ++it;
       continue;
     }
-    SDL_DestroyTexture(entry->sdl);
+    LetGo(*owner_, entry->sdl);
     entry->sdl = nullptr;  // the texture's slot still holds the entry; its next draw uploads afresh
     // No version is 0: a picture file shown again counts as undecoded, made before its frame.
     entry->slot->version = 0;
@@ -288,7 +328,9 @@ class SdlTextureCache::RowsCopy : public BackendRows {
 
 std::unique_ptr<BackendRows> SdlTextureCache::TakeRows(const Texture& texture) {
   if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
-  SDL_Texture* sdl = CreateCopy(texture, true);
+  // Every row of a spare is written again (or cleared at Finish when making fails).
+  SDL_Texture* sdl = TakeSpare(texture.Width(), texture.Height());
+  if (!sdl) sdl = CreateCopy(texture, true);
   if (!sdl) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;

@@ -44,6 +44,13 @@ class SdlTextureCache {
   size_t KeptBytes() const;
   /// A whole frame begins (the canvas was cleared).
   void BeginWholeFrame();
+  /// Frees the large copies let go while a screen changed that no picture of their size took
+  /// again (a frame is being drawn: the change is over).
+  void DropSpares();
+  /// How many copies were taken again from those let go instead of made.
+  int ReusedCopies() const { return reused_; }
+  /// Large copies let go and not freed yet.
+  int SpareCopies() const;
   /// The whole frame is drawn: copies it did not draw are freed, as nothing shows them, but
   /// for pictures that keep theirs (Texture::KeepBackendCopy). A picture shown again is
   /// uploaded afresh, a picture file made again from its source.
@@ -67,6 +74,8 @@ class SdlTextureCache {
   SDL_Texture* CreateCopy(const Texture& texture, bool streaming);
   /// `sdl` becomes `texture`'s copy, in place of any it had (`lent`: its pixels are the texture's).
   CacheEntry* Adopt(const Texture& texture, SDL_Texture* sdl, bool opaque);
+  /// A large copy let go of exactly this size, or nullptr.
+  SDL_Texture* TakeSpare(int width, int height);
   class RowsCopy;
   void ReleaseWhere(const std::function<bool(const CacheEntry&)>& unshown);
   bool UploadPart(const Texture& texture, SDL_Texture* target, const Texture::ChangedRect& changed, bool& opaque);
@@ -74,5 +83,6 @@ class SdlTextureCache {
   int uploads_ = 0;
   int partialUploads_ = 0;
   int released_ = 0;
+  int reused_ = 0;
   uint64_t wholeFrame_ = 0;
 };
