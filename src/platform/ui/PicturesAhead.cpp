@@ -36,6 +36,11 @@ void PicturesAhead::Update() {
     if (!Done()) RequestNextFrame();
     return;
   }
+  // The screen's own pictures first: while they are made its hidden parts wait.
+  if (auto* draw = gameObject()->OwnerScene().GetSystem<UIDrawSystem>(); draw && draw->HoldsForPictures()) {
+    if (!Done()) RequestNextFrame();
+    return;
+  }
   while (!Done()) {
     GameObject* part = parts[next_++].Get();
     if (!part || part->ActiveInHierarchy()) continue;
