@@ -22,3 +22,9 @@ function autoResumeAudioContext(context) {
     }, { once: true, capture: true });
   });
 }
+
+// SDL 2.26's sound hands each buffer to the mixer through this; emscripten 3.1.6 leaves it out
+// unless asked, and without it the page plays nothing. SDL's calls carry no 64-bit values.
+function dynCall(signature, pointer, args) {
+  return getWasmTableEntry(pointer).apply(null, args || []);
+}

@@ -6,12 +6,17 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/LayoutReport.h"
 #include "app/OpeningColour.h"
+#include "app/SceneDump.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpSwitches.h"
 #include "platform/engine/DataFolder.h"
@@ -37,12 +42,29 @@ struct Page {
   std::unique_ptr<FrameBody> body;
   std::optional<LayoutReport> report;
   double lastFrame = 0;
+  double pixelRatio = 0;
 };
 Page* page = nullptr;
 
 double Now() { return emscripten_get_now() / 1000.0; }
 
+// SDL takes the screen's pixel ratio anew only on a resize of the page, and a page moved to a
+// screen of another ratio (or zoomed by some browsers) gets none: one is passed on, so the
+// canvas keeps one pixel for each of the screen's and the layout follows.
+void FollowPixelRatio() {
+  double ratio = emscripten_get_device_pixel_ratio();
+  if (ratio == page->pixelRatio) return;
+  if (page->pixelRatio != 0) {
+    char said[32];
+    std::snprintf(said, sizeof said, "%g", ratio);
+    Log::Info(std::string("The screen's pixel ratio is now ") + said + ": the canvas follows");
+    EM_ASM({ window.dispatchEvent(new Event("resize")); });
+  }
+  page->pixelRatio = ratio;
+}
+
 void OneFrame() {
+  FollowPixelRatio();
   double now = Now();
   double elapsed = now - page->lastFrame;
   // Nothing moves or is due yet and no event waits: the desktop loop would still be asleep.
@@ -68,6 +90,14 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 }
 
 }  // namespace
+
+// The scene as the desktop's `dump` tells it, for the page's tests (Module.zestoraDump with
+// ?report-layout): they read a label's text as the desktop tests do.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zestora_dump() {
+  static std::string text;
+  text = page ? DumpScene(page->scene).dump() : "{}";
+  return text.c_str();
+}
 
 int main() {
   DataFolder::SetOverride(BrowserFolders::kData);
@@ -99,7 +129,10 @@ int main() {
   BuildGameScene(page->scene);
   // The page's tests find the buttons by the layout lines, as the desktop's window tests do;
   // they ask for them in the page's address.
-  if (EM_ASM_INT({ return location.search.indexOf("report-layout") >= 0 ? 1 : 0; })) page->report.emplace();
+  if (EM_ASM_INT({ return location.search.indexOf("report-layout") >= 0 ? 1 : 0; })) {
+    page->report.emplace();
+    EM_ASM({ Module.zestoraDump = function() { return JSON.parse(UTF8ToString(_zestora_dump())); }; });
+  }
   page->body = std::make_unique<FrameBody>(page->scene, page->platform, [] {
     if (page->report)
       page->report->AfterFrame(page->scene, page->platform.Window().PointWidth(), page->platform.Window().PointHeight());

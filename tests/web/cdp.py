@@ -19,14 +19,17 @@ class Failure(Exception):
 
 
 class Browser:
-    def __init__(self, width=1280, height=720):
+    def __init__(self, width=1280, height=720, webgl=True, language=None):
+        """Sound is muted, but the page's sound starts only after a touch as anywhere."""
         self.profile = tempfile.mkdtemp(prefix="zestora-chromium-")
         args = ["chromium", "--headless=new", "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
                 "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--mute-audio",
-                "--autoplay-policy=no-user-gesture-required",
-                # Headless, WebGL has only Chromium's software GPU, which it names unsafe.
-                "--enable-unsafe-swiftshader", f"--window-size={width},{height}", "about:blank"]
+                "--disable-component-update", "--disable-sync", "--mute-audio", f"--window-size={width},{height}"]
+        # Headless, WebGL has only Chromium's software GPU, which it names unsafe.
+        args.append("--enable-unsafe-swiftshader" if webgl else "--disable-3d-apis")
+        if language:
+            args.append("--lang=" + language)
+        args.append("about:blank")
         # Chromium's sandbox cannot start as root; as anyone else it stays on.
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
@@ -63,6 +66,7 @@ class Page:
         self.next_id = 0
         self.replies = {}
         self.lines = []  # console lines, in order
+        self.events = []  # every other event: (method, params)
         self.lock = threading.Lock()
         self.arrived = threading.Condition(self.lock)
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -82,6 +86,8 @@ class Page:
                 elif message.get("method") == "Runtime.consoleAPICalled":
                     text = " ".join(str(a.get("value", a.get("description", ""))) for a in message["params"]["args"])
                     self.lines.extend(text.split("\n"))
+                elif "method" in message:
+                    self.events.append((message["method"], message.get("params", {})))
                 self.arrived.notify_all()
 
     def call(self, method, **params):
@@ -115,6 +121,19 @@ class Page:
                 if left <= 0:
                     tail = "\n  ".join(self.lines[-12:])
                     raise Failure(f"no console line {what} within {timeout} s; the last ones:\n  {tail}")
+                self.arrived.wait(left)
+
+    def wait_event(self, test, what, timeout=30, since=0):
+        """The first event (method, params) from `since` on for which test holds; its index too."""
+        deadline = time.time() + timeout
+        with self.lock:
+            while True:
+                for i in range(since, len(self.events)):
+                    if test(*self.events[i]):
+                        return i, self.events[i]
+                left = deadline - time.time()
+                if left <= 0:
+                    raise Failure(f"no event {what} within {timeout} s")
                 self.arrived.wait(left)
 
     def screenshot(self, path):

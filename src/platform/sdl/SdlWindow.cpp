@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/CanvasFrame.h"
+#endif
 
 namespace {
 // Mesa's software OpenGL costs about three times the start-up and seven times the memory of
 // SDL's own software renderer, so a GPU renderer is only worth it where a GPU exists.
 bool GpuPresent() {
 #ifdef __EMSCRIPTEN__
-  // A page draws through WebGL where the browser has it (SDL falls back to software if not);
-  // only there does the canvas get the screen's own pixels on a high-DPI screen.
+  // A page draws through WebGL where the browser has it; without, the game's own software
+  // frame is put on the canvas (OpenCanvasFrame).
   return true;
 #endif
   std::error_code ec;
@@ -75,7 +78,15 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
   if (!options.iconFile.empty()) SetIcon(options.iconFile);
   // Below this the stage's buttons would be smaller than a child's fingertip.
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
-  if (software_) {
+#ifdef __EMSCRIPTEN__
+  canvasFrame_ = !userChoseDriver && !CanvasFrame::WebGLAvailable();
+#endif
+  if (canvasFrame_) {
+    if (!OpenCanvasFrame()) {
+      Close();
+      return false;
+    }
+  } else if (software_) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       Log::Info(std::string("The window has no framebuffer (") + SDL_GetError() +
@@ -95,7 +106,7 @@ bool SdlWindow::Open(const SdlWindowOptions& options) {
     return false;
   }
   SDL_RendererInfo info;
-  if (!presenter_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+  if (!presenter_ && !canvasFrame_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // The software renderer may report vsync without waiting for it: pace it by the clock.
     vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -138,19 +149,61 @@ bool SdlWindow::OpenTextureFrame() {
   return SizeTextureFrame(w, h);
 }
 
+// The browser without WebGL: SDL's own software path would draw at CSS pixels into a corner
+// of a high-DPI canvas, so the frame is drawn at the canvas's pixels and put on it by the page.
+bool SdlWindow::OpenCanvasFrame() {
+#ifdef __EMSCRIPTEN__
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    Log::Error(std::string("Cannot make the software frame: ") + SDL_GetError());
+    return false;
+  }
+  software_ = true;
+  int w = 0, h = 0;
+  CanvasFrame::BackingSize(w, h);
+  if (!SizeTextureFrame(w, h)) return false;
+  Log::Info("Renderer: software, put on the canvas at its " + std::to_string(w) + "x" + std::to_string(h) +
+            " pixels (the browser gives no WebGL)");
+  return true;
+#else
+  return false;
+#endif
+}
+
+void SdlWindow::PresentToCanvas(const std::vector<PixelRect>* parts) {
+#ifdef __EMSCRIPTEN__
+  std::vector<PixelRect> whole{{0, 0, frameW_, frameH_}};
+  if (!parts || parts->empty()) parts = &whole;
+  canvasPixels_.resize(size_t(frameW_) * frameH_ * 4);
+  SDL_RenderFlush(renderer_);
+  for (const PixelRect& p : *parts) {
+    SDL_Rect r{p.x, p.y, p.w, p.h}, clipped, all{0, 0, frameW_, frameH_};
+    if (!SDL_IntersectRect(&r, &all, &clipped)) continue;
+    // ABGR8888 is R, G, B, A in memory: the canvas's own byte order.
+    SDL_RenderReadPixels(renderer_, &clipped, SDL_PIXELFORMAT_ABGR8888,
+                         canvasPixels_.data() + (size_t(clipped.y) * frameW_ + clipped.x) * 4, frameW_ * 4);
+  }
+  CanvasFrame::Put(canvasPixels_.data(), frameW_, frameH_, *parts);
+#else
+  (void)parts;
+#endif
+}
+
 bool SdlWindow::SizeTextureFrame(int w, int h) {
   if (w <= 0 || h <= 0) return false;
   if (w == frameW_ && h == frameH_ && frameTarget_) return true;
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
-  SDL_Texture* shown = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (!target || !shown || SDL_SetRenderTarget(renderer_, target) != 0) {
+  SDL_Texture* shown =
+      presenter_ ? SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
+  if (!target || (presenter_ && !shown) || SDL_SetRenderTarget(renderer_, target) != 0) {
     Log::Error("Cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " frame for the window: " + SDL_GetError());
     if (target) SDL_DestroyTexture(target);
     if (shown) SDL_DestroyTexture(shown);
     if (frameTarget_) SDL_SetRenderTarget(renderer_, frameTarget_);
     return false;
   }
-  SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+  if (shown) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
   if (frameTarget_) SDL_DestroyTexture(frameTarget_);
   if (windowTexture_) SDL_DestroyTexture(windowTexture_);
   frameTarget_ = target;
@@ -211,6 +264,7 @@ void SdlWindow::Close() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (presenter_) SDL_DestroyRenderer(presenter_);
   presenter_ = nullptr;
+  canvasFrame_ = false;
   windowTexture_ = frameTarget_ = nullptr;  // gone with their renderers
   frameW_ = frameH_ = 0;
   framePending_ = false;
@@ -290,7 +344,14 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
 bool SdlWindow::RefreshSize() {
   int w = 0, h = 0;
   // The size the window really has, never the one asked for.
-  if (SDL_GetRendererOutputSize(presenter_ ? presenter_ : renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (canvasFrame_) {
+#ifdef __EMSCRIPTEN__
+    CanvasFrame::BackingSize(w, h);
+#endif
+    if (w <= 0 || h <= 0 || !SizeTextureFrame(w, h)) return false;
+  } else if (SDL_GetRendererOutputSize(presenter_ ? presenter_ : renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    return false;
+  }
   if (presenter_ && !SizeTextureFrame(w, h)) return false;
   if (window_) {
     SDL_GetWindowSize(window_, &pointWidth_, &pointHeight_);
@@ -321,7 +382,9 @@ void SdlWindow::Raise() {
 }
 
 void SdlWindow::Present() {
-  if (presenter_)
+  if (canvasFrame_)
+    PresentToCanvas(nullptr);
+  else if (presenter_)
     PresentThroughTexture(nullptr);
   else if (renderer_)
     SDL_RenderPresent(renderer_);
@@ -329,6 +392,10 @@ void SdlWindow::Present() {
 
 void SdlWindow::PresentParts(const std::vector<PixelRect>& parts) {
   if (!renderer_) return;
+  if (canvasFrame_) {
+    PresentToCanvas(&parts);
+    return;
+  }
   if (presenter_) {
     PresentThroughTexture(&parts);
     return;

@@ -85,6 +85,8 @@ class SdlWindow {
   bool RefreshSize();
   bool OpenTextureFrame();
   bool SizeTextureFrame(int w, int h);
+  bool OpenCanvasFrame();
+  void PresentToCanvas(const std::vector<PixelRect>* parts);
   void PresentThroughTexture(const std::vector<PixelRect>* parts);
   int DisplayIndex(const SdlWindowOptions& options) const;
   void KeepFrameOnScreen();
@@ -95,6 +97,9 @@ class SdlWindow {
   SDL_Texture* windowTexture_ = nullptr;
   SDL_Texture* frameTarget_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
+  // The browser without WebGL: the software renderer's target is put on the page's canvas.
+  bool canvasFrame_ = false;
+  std::vector<unsigned char> canvasPixels_;
   // The window's place and size outside fullscreen, put back on leaving it.
   WindowPlacement windowed_;
   // The frame's borders are known only once a window manager framed the window: until then

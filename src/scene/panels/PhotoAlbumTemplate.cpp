@@ -126,6 +126,13 @@ void BuildFullView(GameObject* root, AlbumPanel* panel) {
   panel->fullView = view->Ref();
 }
 
+// A page has no trash to take a photo back from: there the photo is erased for good.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kDeleteQuestion = TrNoop("Delete this photo from this browser for good?");
+#else
+constexpr const char* kDeleteQuestion = TrNoop("Move this photo to the trash?");
+#endif
+
 // Only a grown-up who passed the check sees this; the words are for them.
 void BuildConfirm(GameObject* root, AlbumPanel* panel) {
   GameObject* view = ui::Node(root, "ConfirmDelete");
@@ -137,7 +144,7 @@ void BuildConfirm(GameObject* root, AlbumPanel* panel) {
   panel->confirmPicture = Ref<UITexture>(picture);
   panel->confirmBox = {300, 180};
   // Room for two lines between the picture and the buttons; a longer translation shrinks.
-  ui::Label(view, "Question", Tr("Move this photo to the trash?"), {0, -70}, 32, 520, ui::palette::kInk,
+  ui::Label(view, "Question", Tr(kDeleteQuestion), {0, -70}, 32, 520, ui::palette::kInk,
              parts::kOnCardDepth, true)->maxHeight = 84;
   ui::Button(view, "ConfirmNo", "Close", {-110, -165}, {Binding::Of(panel, &AlbumPanel::OnCancelDelete)},
               parts::kOnCardDepth, {100, 100});
