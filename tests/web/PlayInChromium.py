@@ -28,6 +28,9 @@ SERVE = os.path.join(HERE, "..", "..", "tools", "web", "serve.py")
 PO = os.path.join(HERE, "..", "..", "po")
 STORE_PAGE = "https://zestora.org/store/apps/details?id="
 BROWSER_DELETE_QUESTION = "Delete this photo from this browser for good?"
+BROWSER_CONSENT = ("Zestora keeps a few small files in this browser only: your answer here and three other settings, "
+                   "the picture your child shares, and the photos your child takes. The ads are Zestora's own picture "
+                   "cards, built into the game. No accounts, no tracking: nothing leaves this browser.")
 # The page's sound, as SDL hands it to the browser: the loudest sample since the meter was reset.
 SOUND_METER = """(function () {
   var node = Module.SDL2.audio.scriptProcessorNode, feed = node.onaudioprocess;
@@ -216,7 +219,8 @@ def without_webgl_in_german(url, shots):
         page.wait_line(lambda l: "Renderer: software, put on the canvas at its 2560x1440 pixels" in l,
                        "saying the software frame is put on the canvas at its pixels", 10)
         german = translations("de")
-        for name, english in (("Title", "Hello, grown-ups!"), ("Ask", "Tap the green button to agree and play.")):
+        for name, english in (("Title", "Hello, grown-ups!"), ("Text", BROWSER_CONSENT),
+                              ("Ask", "Tap the green button to agree and play.")):
             text = label(page, "GDPRConsentPopup/PanelContainer/" + name)
             if text != german[english] or text == english:
                 raise Failure(f"the page in German shows \"{text}\" for \"{english}\"")

@@ -21,6 +21,17 @@ constexpr const char* kBody = TrNoop(
     "of your desktop session), a lock file while it runs, small copies of the album's photos, "
     "and the photos your child takes. The ads are Zestora's own picture cards, built into the "
     "game. No accounts, no tracking: nothing leaves this device.");
+// In a web page the invitations, the lock file and the album's small copies are not kept.
+constexpr const char* kBodyInBrowser = TrNoop(
+    "Zestora keeps a few small files in this browser only: your answer here and three other "
+    "settings, the picture your child shares, and the photos your child takes. The ads are "
+    "Zestora's own picture cards, built into the game. No accounts, no tracking: nothing leaves "
+    "this browser.");
+#ifdef __EMSCRIPTEN__
+constexpr const char* kBodyHere = kBodyInBrowser;
+#else
+constexpr const char* kBodyHere = kBody;
+#endif
 constexpr const char* kAsk = TrNoop("Tap the green button to agree and play.");
 }  // namespace
 
@@ -35,7 +46,7 @@ GameObject* BuildConsentPopupTemplate(Scene& scene, GameObject* templates) {
   GameObject* container = parts::AddPopupCard(root, {860, 560}, false);
   // Each text keeps to its band of the card: a longer translation wraps, then shrinks.
   ui::Label(container, "Title", Tr(kTitle), {0, 212}, 44, 760, ui::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 64;
-  ui::Label(container, "Text", Tr(kBody), {0, 68}, 28, 760, ui::palette::kInk, parts::kOnCardDepth)->maxHeight = 212;
+  ui::Label(container, "Text", Tr(kBodyHere), {0, 68}, 28, 760, ui::palette::kInk, parts::kOnCardDepth)->maxHeight = 212;
   ui::Label(container, "Ask", Tr(kAsk), {0, -84}, 26, 760, ui::palette::kInk, parts::kOnCardDepth, true)->maxHeight = 58;
 
   GameObject* agree = parts::AddPulsingButton(container, "Agree", "Ok", {60, -178}, {220, 100});
