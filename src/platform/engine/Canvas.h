@@ -2,7 +2,9 @@
 // What the drawing backend offers the UI's draw pass. Coordinates are virtual units of the
 // world: origin at the screen centre, y up, the screen 720 units high or more (see Screen).
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -59,6 +61,12 @@ class TextRasterizer {
   /// nullptr when no font is available.
   virtual std::shared_ptr<Texture> Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels,
                                           bool bold) = 0;
+  /// The width and height in pixels Render would give, without drawing it; nullopt where the
+  /// rasterizer can only tell by rendering.
+  virtual std::optional<std::pair<int, int>> Measure(const std::string& /*utf8*/, int /*pixelHeight*/,
+                                                     int /*wrapWidthPixels*/, bool /*bold*/) {
+    return std::nullopt;
+  }
   /// Characters no installed font could draw (each once per text), over every Render so far.
   virtual int MissingCharacters() const { return 0; }
   static TextRasterizer* Current();

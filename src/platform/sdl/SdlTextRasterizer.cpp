@@ -86,11 +86,18 @@ TTF_Font* SdlTextRasterizer::Font(int index, int pixelHeight, bool bold) {
   return font;
 }
 
-std::shared_ptr<Texture> SdlTextRasterizer::Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels,
-                                                   bool bold) {
-  const int size = std::clamp(pixelHeight, 1, 1000);
+// The lines and the picture's size; shared by Render and Measure, so both give one size.
+struct SdlTextRasterizer::Laid {
+  textlayout::Paragraphs paragraphs;
+  int size = 0, width = 1, height = 1, ascent = 0, lineHeight = 0;
+};
+
+std::optional<SdlTextRasterizer::Laid> SdlTextRasterizer::LayOut(const std::string& utf8, int pixelHeight,
+                                                                 int wrapWidthPixels, bool bold) {
+  Laid laid;
+  const int size = laid.size = std::clamp(pixelHeight, 1, 1000);
   TTF_Font* primary = Font(0, size, bold);
-  if (!primary) return nullptr;
+  if (!primary) return std::nullopt;
   const int fontCount = static_cast<int>(chain_.size());
   textlayout::Fonts fonts;
   fonts.count = fontCount;
@@ -106,7 +113,42 @@ std::shared_ptr<Texture> SdlTextRasterizer::Render(const std::string& utf8, int 
     TTF_SizeUTF8(font, text.c_str(), &w, nullptr);
     return w;
   };
-  const textlayout::Paragraphs laid = textlayout::Layout(utf8, std::max(0, wrapWidthPixels), fonts);
+  laid.paragraphs = textlayout::Layout(utf8, std::max(0, wrapWidthPixels), fonts);
+
+  // One line height for the whole text: the tallest of the fonts it uses. A fallback's
+  // height is capped: Arabic fonts reserve room for rare stacked marks (twice the letter
+  // height), which would space ordinary lines far apart.
+  int ascent = TTF_FontAscent(primary), descent = TTF_FontDescent(primary);
+  const int skip = TTF_FontLineSkip(primary);
+  for (const auto& line : laid.paragraphs.lines) {
+    laid.width = std::max(laid.width, line.width);
+    for (const auto& run : line.runs) {
+      if (run.font == 0) continue;
+      TTF_Font* font = Font(run.font, size, bold);
+      ascent = std::max(ascent, std::min(TTF_FontAscent(font), size * 21 / 20));
+      descent = std::min(descent, std::max(TTF_FontDescent(font), -size / 2));
+    }
+  }
+  laid.ascent = ascent;
+  laid.lineHeight = std::max(skip, ascent - descent);
+  laid.height = std::max(1, laid.lineHeight * int(laid.paragraphs.lines.size()));
+  return laid;
+}
+
+std::optional<std::pair<int, int>> SdlTextRasterizer::Measure(const std::string& utf8, int pixelHeight,
+                                                              int wrapWidthPixels, bool bold) {
+  std::optional<Laid> laid = LayOut(utf8, pixelHeight, wrapWidthPixels, bold);
+  if (!laid) return std::nullopt;
+  return std::make_pair(laid->width, laid->height);
+}
+
+std::shared_ptr<Texture> SdlTextRasterizer::Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels,
+                                                   bool bold) {
+  std::optional<Laid> laidOut = LayOut(utf8, pixelHeight, wrapWidthPixels, bold);
+  if (!laidOut) return nullptr;
+  const textlayout::Paragraphs& laid = laidOut->paragraphs;
+  const int size = laidOut->size, width = laidOut->width, height = laidOut->height;
+  const int ascent = laidOut->ascent, lineHeight = laidOut->lineHeight;
   for (uint32_t c : laid.missing) {
     ++missingCount_;
     if (std::find(reported_.begin(), reported_.end(), c) != reported_.end()) continue;
@@ -115,24 +157,6 @@ std::shared_ptr<Texture> SdlTextRasterizer::Render(const std::string& utf8, int 
     std::snprintf(code, sizeof code, "U+%04X", c);
     Log::Warning(std::string("No installed font draws ") + code + "; it is left out of the text");
   }
-
-  // One line height for the whole text: the tallest of the fonts it uses. A fallback's
-  // height is capped: Arabic fonts reserve room for rare stacked marks (twice the letter
-  // height), which would space ordinary lines far apart.
-  int ascent = TTF_FontAscent(primary), descent = TTF_FontDescent(primary);
-  const int skip = TTF_FontLineSkip(primary);
-  int width = 1;
-  for (const auto& line : laid.lines) {
-    width = std::max(width, line.width);
-    for (const auto& run : line.runs) {
-      if (run.font == 0) continue;
-      TTF_Font* font = Font(run.font, size, bold);
-      ascent = std::max(ascent, std::min(TTF_FontAscent(font), size * 21 / 20));
-      descent = std::min(descent, std::max(TTF_FontDescent(font), -size / 2));
-    }
-  }
-  const int lineHeight = std::max(skip, ascent - descent);
-  const int height = std::max(1, lineHeight * int(laid.lines.size()));
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!target) return nullptr;
   SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));

@@ -4,6 +4,7 @@
 // has the characters; Noto Sans Arabic for Arabic; DejaVu Sans for anything else. Each run of
 // text is shaped by HarfBuzz (through SDL_ttf) in its own direction and script.
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,12 +29,16 @@ class SdlTextRasterizer : public TextRasterizer {
   ~SdlTextRasterizer() override;
 
   std::shared_ptr<Texture> Render(const std::string& utf8, int pixelHeight, int wrapWidthPixels, bool bold) override;
+  std::optional<std::pair<int, int>> Measure(const std::string& utf8, int pixelHeight, int wrapWidthPixels,
+                                             bool bold) override;
   const std::string& RegularFile() const { return chain_.front().regular; }
   /// Characters that no font of the chain could draw (each once per text), over every Render.
   int MissingCharacters() const override { return missingCount_; }
 
  private:
+  struct Laid;
   TTF_Font* Font(int index, int pixelHeight, bool bold);
+  std::optional<Laid> LayOut(const std::string& utf8, int pixelHeight, int wrapWidthPixels, bool bold);
   std::vector<FontFiles> chain_;
   std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
   std::vector<uint32_t> reported_;

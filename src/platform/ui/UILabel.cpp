@@ -31,14 +31,21 @@ std::shared_ptr<Texture> UILabel::TextTexture() {
     warned = true;
     return texture_;
   }
-  texture_ = rasterizer->Render(text, key.pixelHeight, key.wrapPixels, bold);
   // Shrinks in small steps until the text fits: wrapping alone could leave it too tall.
   const int widthPixels = int(std::lround(width * ppu));
-  auto tooBig = [&] {
-    return texture_ && (texture_->Height() > key.maxHeightPixels || (widthPixels > 0 && texture_->Width() > widthPixels));
-  };
-  while (key.maxHeightPixels > 0 && tooBig() && printedPixelHeight_ > key.minPixelHeight) {
-    printedPixelHeight_ = std::max(key.minPixelHeight, int(printedPixelHeight_ * 0.94f));
+  auto tooBig = [&](int w, int h) { return h > key.maxHeightPixels || (widthPixels > 0 && w > widthPixels); };
+  auto shrink = [&] { printedPixelHeight_ = std::max(key.minPixelHeight, int(printedPixelHeight_ * 0.94f)); };
+  // Where the sizes can be had without drawing, only the size that fits is drawn.
+  if (key.maxHeightPixels > 0) {
+    for (auto size = rasterizer->Measure(text, printedPixelHeight_, key.wrapPixels, bold);
+         size && tooBig(size->first, size->second) && printedPixelHeight_ > key.minPixelHeight;
+         size = rasterizer->Measure(text, printedPixelHeight_, key.wrapPixels, bold))
+      shrink();
+  }
+  texture_ = rasterizer->Render(text, printedPixelHeight_, key.wrapPixels, bold);
+  while (key.maxHeightPixels > 0 && texture_ && tooBig(texture_->Width(), texture_->Height()) &&
+         printedPixelHeight_ > key.minPixelHeight) {
+    shrink();
     texture_ = rasterizer->Render(text, printedPixelHeight_, key.wrapPixels, bold);
   }
   return texture_;

@@ -2,6 +2,11 @@
 
 #include "HeadlessPlatform.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/UILabel.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 // Counts opaque white pixels and checks nothing else is coloured.
@@ -120,4 +125,93 @@ TEST(SdlTextRasterizer, FallsBackPerRunAndReportsWhatNoFontDraws) {
   ASSERT_TRUE(nowhere);
   EXPECT_EQ(text->MissingCharacters(), 2);  // each character once per text
   EXPECT_EQ(Log::Count("No installed font draws", LogLevel::Warning), 2);
+}
+
+// The size told without drawing is the size drawn, for every kind of text; telling it counts
+// no missing character.
+TEST(SdlTextRasterizer, MeasureGivesTheSizeRenderDraws) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  TextRasterizer* text = TextRasterizer::Current();
+  struct Case {
+    const char* utf8;
+    int pixelHeight, wrap;
+    bool bold;
+  } cases[] = {
+      {"Play again", 40, 0, false},
+      {"Play again", 40, 150, true},
+      {"", 30, 0, false},
+      {"First line\nand a second, longer one that wraps", 28, 300, false},
+      {"هل أعجبتك لعبة Zestora؟ Ağaç, żółć", 32, 260, true},
+      {"日日本 missing", 24, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto measured = text->Measure(c.utf8, c.pixelHeight, c.wrap, c.bold);
+    EXPECT_EQ(text->MissingCharacters(), 0) << c.utf8;
+    auto drawn = text->Render(c.utf8, c.pixelHeight, c.wrap, c.bold);
+    ASSERT_TRUE(measured && drawn) << c.utf8;
+    EXPECT_EQ(measured->first, drawn->Width()) << c.utf8;
+    EXPECT_EQ(measured->second, drawn->Height()) << c.utf8;
+  }
+}
+
+namespace {
+// The game's rasterizer, counting its renders, and telling sizes only if asked to.
+class CountedText : public TextRasterizer {
+ public:
+  CountedText(bool measures, int* renders) : measures_(measures), renders_(renders) {}
+  std::shared_ptr<Texture> Render(const std::string& utf8, int pixelHeight, int wrap, bool bold) override {
+    ++*renders_;
+    return inner_.Render(utf8, pixelHeight, wrap, bold);
+  }
+  std::optional<std::pair<int, int>> Measure(const std::string& utf8, int pixelHeight, int wrap, bool bold) override {
+    return measures_ ? inner_.Measure(utf8, pixelHeight, wrap, bold) : std::nullopt;
+  }
+
+ private:
+  SdlTextRasterizer inner_;
+  bool measures_;
+  int* renders_;
+};
+}  // namespace
+
+// A text too tall for its place shrinks to the same size and the same pixels whether the sizes
+// are measured first or every step is drawn; measured, it is drawn once.
+TEST(SdlTextRasterizer, AShrinkingLabelIsDrawnOnceAtTheSizeThatFits) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  struct Result {
+    float fontSize = 0;
+    std::shared_ptr<Texture> picture;
+    int renders = 0;
+  };
+  auto label = [](bool measures, float maxHeight) {
+    Result r;
+    TextRasterizer::SetCurrent(std::make_unique<CountedText>(measures, &r.renders));
+    Scene scene;
+    auto* text = scene.CreateObject("Text")->AddComponent<UILabel>();
+    text->text =
+        "A long text for a small card: it wraps over many lines, so it has to shrink a few steps "
+        "before it fits the height it is given, as a long translation does.";
+    text->fontSize = 28;
+    text->width = 400;
+    text->maxHeight = maxHeight;
+    text->minFontSize = 12;
+    r.fontSize = text->PrintedFontSize();
+    r.picture = text->TextTexture();
+    return r;
+  };
+  for (float maxHeight : {120.0f, 60.0f, 1000.0f}) {
+    Result stepped = label(false, maxHeight), measured = label(true, maxHeight);
+    ASSERT_TRUE(stepped.picture && measured.picture);
+    EXPECT_EQ(measured.fontSize, stepped.fontSize) << maxHeight;
+    EXPECT_EQ(measured.renders, 1) << maxHeight;
+    ASSERT_EQ(measured.picture->Width(), stepped.picture->Width());
+    ASSERT_EQ(measured.picture->Height(), stepped.picture->Height());
+    EXPECT_TRUE(std::equal(measured.picture->Data(), measured.picture->Data() + measured.picture->Stride() * measured.picture->Height(),
+                           stepped.picture->Data()))
+        << maxHeight;
+    if (maxHeight < 1000) EXPECT_GT(stepped.renders, 1) << "the text must have had to shrink at " << maxHeight;
+    if (maxHeight < 1000) EXPECT_LT(measured.fontSize, 28);
+  }
 }
