@@ -190,7 +190,13 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
   auto bytesOf = [&](size_t i) {
     return size_t(waiting[i]->width_) * waiting[i]->height_ * waiting[i]->BytesPerPixel();
   };
-  auto mayStart = [&] { return next < waiting.size() && (heldBytes == 0 || heldBytes + bytesOf(next) <= budgetBytes); };
+  // The largest comes first; past the budget on its own, it does not hold back the rest.
+  const size_t alone = bytesOf(0) > budgetBytes ? bytesOf(0) : 0;
+  bool aloneHeld = false;
+  auto heldBeside = [&] { return heldBytes - (aloneHeld ? alone : 0); };
+  auto mayStart = [&] {
+    return next < waiting.size() && (heldBytes == 0 || heldBeside() + bytesOf(next) <= budgetBytes);
+  };
   auto work = [&](bool caller) {
     std::unique_lock<std::mutex> held(lock);
     while (caller ? handed < waiting.size() : next < waiting.size()) {
@@ -204,11 +210,13 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
         into[i].reset();
         held.lock();
         heldBytes -= bytesOf(i);
+        if (i == 0) aloneHeld = false;
         ++handed;
         changed.notify_all();
       } else if (mayStart()) {
         size_t i = next++;
         heldBytes += bytesOf(i);
+        if (i == 0 && alone) aloneHeld = true;
         held.unlock();
         const Texture& t = *waiting[i];
         if (straight && t.rowSource_) {

@@ -106,7 +106,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// time on worker threads (a screen's first frame needs them all at once). `ready` runs on
   /// the caller's thread for each as soon as it is made (the backend takes it, and its pixels
   /// may go). A picture starts only while those being made or waiting for `ready` hold at
-  /// most `budgetBytes` with it; one alone always may. A picture made in rows for which
+  /// most `budgetBytes` with it; one alone always may, and one larger than the budget lets the
+  /// others be made beside it within the budget (the frame waits for the largest anyway). A picture made in rows for which
   /// `straight` gives the backend's copy goes there instead (its pixels stay unmade, and
   /// `ready` is not called for it).
   static void DecodeTogether(const std::vector<const Texture*>& textures,

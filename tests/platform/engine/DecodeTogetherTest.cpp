@@ -1,5 +1,6 @@
 // A frame's new pictures are made on several threads, each handed over on the caller's thread
-// as soon as it is made, and no more of them held at once than the byte budget allows; those
+// as soon as it is made, and no more of them held at once than the byte budget allows (beside
+// one larger than it, which does not hold the others back); those
 // made in rows go straight into the backend's copy where it takes them.
 #include <gtest/gtest.h>
 
@@ -12,21 +13,25 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/UsableCores.h"
 
 TEST(DecodeTogether, HandsEachPictureOverOnTheCallersThreadWithinTheBudget) {
   constexpr size_t kSmall = 100 * 100 * 4, kLarge = 300 * 300 * 4, kBudget = 2 * kSmall;
   std::mutex lock;
   size_t held = 0, mostHeld = 0;
-  bool overBudget = false;
+  bool overBudget = false, largeHeld = false, madeBesideLarge = false;
   auto source = [&](uint8_t*, int w, int h, TextureFormat) {
     size_t bytes = size_t(w) * h * 4;
     {
       std::lock_guard<std::mutex> guard(lock);
       held += bytes;
+      largeHeld = largeHeld || bytes == kLarge;
+      madeBesideLarge = madeBesideLarge || (largeHeld && bytes != kLarge);
       mostHeld = std::max(mostHeld, held);
-      overBudget = overBudget || (held > kBudget && held != bytes);  // over it only alone
+      // Over it only by the one larger than it.
+      overBudget = overBudget || held - (largeHeld ? kLarge : 0) > kBudget;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(bytes == kLarge ? 20 : 2));
     return w != 7;  // the 7-wide picture cannot be made
   };
   std::vector<std::shared_ptr<Texture>> pictures;
@@ -51,6 +56,7 @@ TEST(DecodeTogether, HandsEachPictureOverOnTheCallersThreadWithinTheBudget) {
         made.ReleasePixels();  // as the backend does once it has its copy
         std::lock_guard<std::mutex> guard(lock);
         held -= size_t(made.Width()) * made.Height() * 4;
+        if (made.Width() == 300) largeHeld = false;
       },
       kBudget);
 
@@ -58,6 +64,8 @@ TEST(DecodeTogether, HandsEachPictureOverOnTheCallersThreadWithinTheBudget) {
   for (const auto& p : pictures) EXPECT_EQ(std::count(handed.begin(), handed.end(), p.get()), 1);
   EXPECT_FALSE(overBudget) << "most held at once: " << mostHeld << " bytes";
   EXPECT_GE(mostHeld, kLarge) << "the picture over the budget was not made";
+  // One thread makes them one after another.
+  if (UsableCores() > 1) EXPECT_TRUE(madeBesideLarge) << "the small pictures waited for the large one";
   int warnings = 0;
   for (const LogLine& line : Log::Lines())
     warnings += line.text == "Picture \"broken\" could not be decoded: drawn empty";
