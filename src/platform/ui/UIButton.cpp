@@ -76,11 +76,14 @@ void UIButton::Update() {
 void UIButton::StepBounce(float dt) {
   GameObject* o = gameObject();
   if (!bouncing_ || !o) return;
-  RequestNextFrame();
   Vector3 goal = touch_.held                    ? restScale_ * pressedScale
                  : touch_.hovered && isEnabled ? restScale_ * hoverScale
                                                : restScale_;
   Vector3 now = o->localScale;
+  // Held at its goal under a resting mouse or finger, nothing moves until the goal does (the
+  // pointer leaves, presses or lets go, and the frame that tells it runs anyway).
+  if (now == goal && (touch_.held || touch_.hovered)) return;
+  RequestNextFrame();
   Vector3 next = now + (goal - now) * SpringFactor(bounceStrength, dt);
   if ((goal - next).Length() < 0.002f) next = goal;
   o->localScale = next;

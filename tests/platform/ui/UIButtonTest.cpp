@@ -119,9 +119,11 @@ TEST_F(UIButtonTest, AMouseRestingOverItGrowsItAndLeavingBringsItBack) {
   hoverAt({0, 0}, 30);
   EXPECT_NEAR(object->localScale.x, 1.5f * button->hoverScale, 1e-3);
   EXPECT_EQ(sprite->spriteName, "button_sound");
+  EXPECT_FALSE(scene.FrameRequested()) << "grown under a resting mouse, it asks for no more frames";
   finger.PressAt({0, 0});
   scene.RunFrames(20);
   EXPECT_NEAR(object->localScale.x, 1.35f, 1e-3) << "the press still shrinks it";
+  EXPECT_FALSE(scene.FrameRequested()) << "held still at its pressed size";
   finger.ReleaseAt({0, 0});
   hoverAt({0, 0}, 30);
   EXPECT_NEAR(object->localScale.x, 1.5f * button->hoverScale, 1e-3);
