@@ -33,6 +33,7 @@
 #include "platform/ui/UIFocusSystem.h"
 #include "platform/ui/UIInputSystem.h"
 #include "scene/GameScene.h"
+#include "scene/parts/MenuBackdrop.h"
 
 namespace {
 // Made first, so it goes last, after the platform: nothing of this run is left in the process
@@ -108,7 +109,13 @@ int ZestoraApp::Run(const AppOptions& options) {
   platformOptions.headless = options.headless;
   platformOptions.sound = options.sound;
   platformOptions.iconFile = assets.folder + "/UI/app_icon.svg";
-  if (!options.gallery) platformOptions.openingColour = OpeningColour::ForGame;
+  if (!options.gallery) {
+    platformOptions.openingColour = OpeningColour::ForGame;
+    // The consent card and the menu both stand on it, and it is what their first frame waits for.
+    platformOptions.firstPictures = [] {
+      return std::vector<std::shared_ptr<Texture>>{parts::MenuBackdropRaster(Screen::Width(), Screen::Height())};
+    };
+  }
   SdlPlatform platform;
   if (!platform.Init(platformOptions)) {
     if (platform.NoDisplayReason().empty()) return 1;

@@ -11,6 +11,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/RowsAhead.h"
 #include "platform/engine/UsableCores.h"
 #include "platform/engine/WorkerThread.h"
 
@@ -117,7 +118,7 @@ bool Texture::FillFromSource() const {
   resident_ = true;
   if (rowSource_) {
     RowsInMemory rows(pixels_.data(), width_, height_);
-    return rowSource_(rows, width_, height_);
+    return MakeRows(rows);
   }
   return !source_ || source_(pixels_.data(), width_, height_, format_);
 }
@@ -159,6 +160,21 @@ void Texture::MakeAhead(int width, int height) const {
     Dropped rows;
     source(rows, width, height);
   });
+}
+
+void Texture::StartMaking() const {
+  if (!rowSource_ || resident_ || ahead_) return;
+  ahead_ = std::make_shared<RowsAhead>(rowSource_, width_, height_);
+}
+
+bool Texture::MakeRows(PixelRows& out) const {
+  if (std::shared_ptr<RowsAhead> ahead = std::move(ahead_)) return ahead->Give(out);
+  return rowSource_(out, width_, height_);
+}
+
+void Texture::LetAheadGo() const {
+  // Its thread is waited for where nothing waits on it.
+  if (std::shared_ptr<RowsAhead> ahead = std::move(ahead_)) FileWriter().Post([ahead = std::move(ahead)] {});
 }
 
 void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
@@ -221,7 +237,7 @@ void Texture::DecodeTogether(const std::vector<const Texture*>& textures,
         const Texture& t = *waiting[i];
         if (straight && t.rowSource_) {
           RowsForCopy rows([&] { return intoWhenMade(i); });
-          bool madeRows = t.rowSource_(rows, t.width_, t.height_);
+          bool madeRows = t.MakeRows(rows);
           // Without a copy from the backend the picture is made in its own pixels after all.
           failed[i] = intoWhenMade(i) ? !madeRows : !t.FillFromSource();
         } else {

@@ -13,6 +13,8 @@
 
 enum class TextureFormat { RGBA32, RGB24 };
 
+class RowsAhead;
+
 /// Takes rows of RGBA pixels (top row first) as a picture is made: from any thread, each row once.
 class PixelRows {
  public:
@@ -102,6 +104,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// source that remembers what it made (a screen's backdrop, see sdl/RasterMemory): the
   /// frame that first shows it finds it made. Nothing for a picture not made in rows.
   void MakeAhead(int width, int height) const;
+  /// Starts making this picture's rows on a thread of its own, for a frame that will draw it
+  /// soon (the first screen's backdrop, while the window opens): that frame takes the rows
+  /// made instead of making them. Nothing for a picture that is not made in rows or is made.
+  void StartMaking() const;
+  /// Rows started by StartMaking wait for the frame that takes them.
+  bool MadeAheadWaiting() const { return ahead_ != nullptr; }
+  /// Lets rows made ahead that no frame took go, off the caller's thread if still being made.
+  void LetAheadGo() const;
   /// Makes the pixels of every picture in `textures` that still waits for them, several at a
   /// time on worker threads (a screen's first frame needs them all at once). `ready` runs on
   /// the caller's thread for each as soon as it is made (the backend takes it, and its pixels
@@ -186,6 +196,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable bool resident_ = true;
   PixelSource source_;
   RowSource rowSource_;
+  mutable std::shared_ptr<RowsAhead> ahead_;  // StartMaking's, until a frame takes them
+  bool MakeRows(PixelRows& out) const;
   bool anySize_ = false;
   mutable std::vector<std::weak_ptr<Texture>> rasters_;  // RasterAt's, while held
   std::string name_;

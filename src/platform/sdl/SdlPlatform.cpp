@@ -128,6 +128,10 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
   float perUnit = Screen::PixelsPerUnit();
   float svgScale = window_.Software() ? std::clamp(perUnit, 1.0f, 3.0f) : std::clamp(perUnit, 2.0f, 3.0f);
   ImageCodec::SetCurrent(std::make_unique<SdlImageCodec>(svgScale));
+  // Started before the opening colour is sent, which takes a while in a large window.
+  if (options.firstPictures) firstPictures_ = options.firstPictures();
+  for (const auto& picture : firstPictures_)
+    if (picture) picture->StartMaking();
   if (opensInColour) {
     ShowOpeningColour(options.openingColour());
     iconLater_ = options.iconFile;
@@ -222,7 +226,12 @@ void SdlPlatform::Present() {
     iconLater_.clear();
   }
   ShowFrame();
-  if (screenFramesShown_ == 0) SdlImageCodec::FirstScreenShown();
+  if (screenFramesShown_ == 0) {
+    SdlImageCodec::FirstScreenShown();
+    for (const auto& picture : firstPictures_)
+      if (picture) picture->LetAheadGo();
+    firstPictures_.clear();
+  }
   ++screenFramesShown_;
 }
 
@@ -251,6 +260,9 @@ void SdlPlatform::Shutdown() {
   screenFramesShown_ = 0;
   openedInColour_ = false;
   iconLater_.clear();
+  for (const auto& picture : firstPictures_)
+    if (picture) picture->LetAheadGo();
+  firstPictures_.clear();
   // Cached clips and pictures hold mixer chunks and renderer copies: free them while both exist.
   Resources::ClearCache();
   LoopWake::Install(nullptr);

@@ -35,6 +35,10 @@ struct SdlPlatformOptions {
   /// The colour the window shows the moment it opens, before the game's first frame is ready
   /// (asked once the picture codec is in; unset: none). Headless frames never show it.
   std::function<Color()> openingColour;
+  /// The first screen's largest pictures, asked for once the picture codec is in and made on
+  /// threads of their own while the window opens (Texture::StartMaking); held until the first
+  /// screen is shown.
+  std::function<std::vector<std::shared_ptr<Texture>>()> firstPictures;
 };
 
 class SdlPlatform {
@@ -95,4 +99,5 @@ class SdlPlatform {
   int screenFramesShown_ = 0;  // the game's own frames; the opening colour is not one
   bool openedInColour_ = false;
   std::string iconLater_;  // set with the frame after the first screen
+  std::vector<std::shared_ptr<Texture>> firstPictures_;  // made ahead, until the first screen
 };

@@ -7,7 +7,7 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/UIWidget.h"
 
-float ScreenCover::ScaleFor(Vector2 virtualSize, Vector2 offset) const {
+float ScreenCover::ScaleFor(Vector2 designSize, Fit fit, Vector2 virtualSize, Vector2 offset) {
   if (designSize.x <= 0 || designSize.y <= 0) return 1;
   // An off-centre picture must reach the far edge too.
   const float wide = virtualSize.x + 2 * std::fabs(offset.x);

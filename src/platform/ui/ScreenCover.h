@@ -22,5 +22,7 @@ class ScreenCover : public Component, public ScreenLayout {
   void Apply();
   /// The factor the design size is scaled by for a screen of `virtualSize` units, with the
   /// object's centre `offset` from the screen's centre.
-  float ScaleFor(Vector2 virtualSize, Vector2 offset) const;
+  float ScaleFor(Vector2 virtualSize, Vector2 offset) const { return ScaleFor(designSize, fit, virtualSize, offset); }
+  /// The same for a picture of `designSize` fitted by `fit`, before any object has it.
+  static float ScaleFor(Vector2 designSize, Fit fit, Vector2 virtualSize, Vector2 offset);
 };
