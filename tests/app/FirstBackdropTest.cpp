@@ -4,6 +4,7 @@
 
 #include "../platform/sdl/HeadlessPlatform.h"
 #include "core/GameManager.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UIDrawSystem.h"
 #include "scene/GameScene.h"
@@ -27,6 +28,7 @@ FirstFrame Draw(int width, int height, bool consentStored, bool ahead) {
       out.ahead = parts::MenuBackdropRaster(Screen::Width(), Screen::Height());
       return std::vector<std::shared_ptr<Texture>>{out.ahead};
     };
+  Resources::SetAssetRoot(SdlPlatform::AssetFolder());
   SdlPlatform platform;
   EXPECT_TRUE(platform.Init(options));
   GameManager::SetAds_Enabled(consentStored);
@@ -36,6 +38,7 @@ FirstFrame Draw(int width, int height, bool consentStored, bool ahead) {
     BuildGameScene(scene);
     scene.RunFrames(1);
     out.frame = GrabFrame(platform.BackendCanvas());
+    EXPECT_EQ(out.ahead != nullptr, ahead) << "the backdrop was not found";
     if (out.ahead) out.aheadWaiting = out.ahead->MadeAheadWaiting();
   }
   out.ahead.reset();
