@@ -20,6 +20,9 @@ class ImageCodec {
   /// Decodes PNG bytes already read (a file opened once, checked and read whole, is never
   /// opened again by its name); nullptr when it cannot, or when the codec reads only files.
   virtual std::shared_ptr<Texture> DecodePng(const void* /*bytes*/, size_t /*size*/) { return nullptr; }
+  /// Whether a picture made ahead at `width` × `height` (Texture::MakeAhead) is kept for the
+  /// frame that draws it; one it would not keep is not made ahead at all.
+  virtual bool KeepsMadeAhead(int /*width*/, int /*height*/) const { return true; }
   /// PNG bytes of the texture (RGB or RGBA as the texture is); false when it cannot.
   virtual bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) = 0;
   static ImageCodec* Current();

@@ -11,6 +11,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/RowsAhead.h"
 #include "platform/engine/UsableCores.h"
 #include "platform/engine/WorkerThread.h"
@@ -152,6 +153,8 @@ void Texture::EnsurePixels() const {
 
 void Texture::MakeAhead(int width, int height) const {
   if (!rowSource_ || width <= 0 || height <= 0) return;
+  // Made for nothing where the codec would not keep it: its CPU is the game's all the same.
+  if (ImageCodec* codec = ImageCodec::Current(); codec && !codec->KeepsMadeAhead(width, height)) return;
   // Only what the source keeps stays: the rows themselves are dropped as they come.
   struct Dropped : PixelRows {
     void Put(int, int, const uint8_t*, size_t) override {}

@@ -56,6 +56,10 @@ class RasterMemory {
   int Replays() const { return replays_; }
   /// Coded bytes kept at most: about three backdrops.
   static constexpr size_t kBudgetBytes = 1u << 20;
+  /// Whether a raster of `width` × `height` could be kept once coded: flat art codes to about
+  /// a twentieth of its pixels, so one of more than twenty budgets' pixels would be refused
+  /// (a backdrop of a 3840 × 2160 window, 41 MB, codes to about 2 MB).
+  static bool MayKeep(int width, int height) { return int64_t(width) * height * 4 <= 20 * int64_t(kBudgetBytes); }
   void Reset();
 
  private:

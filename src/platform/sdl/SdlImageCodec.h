@@ -21,6 +21,8 @@ class SdlImageCodec : public ImageCodec {
   std::shared_ptr<Texture> DecodeLater(const std::string& file) override;
   std::shared_ptr<Texture> DecodePng(const void* bytes, size_t size) override;
   bool EncodePng(const Texture& texture, std::vector<uint8_t>& out) override;
+  /// Large rasters are remembered coded, within a budget (RasterMemory::MayKeep).
+  bool KeepsMadeAhead(int width, int height) const override;
 
   void SetSvgRasterScale(float scale);
   /// Large pictures made after the first screen shows use fewer threads, and so less memory.

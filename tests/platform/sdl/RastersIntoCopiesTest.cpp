@@ -9,7 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "HeadlessPlatform.h"
 #include "platform/engine/Resources.h"
@@ -150,4 +153,23 @@ TEST(RastersIntoCopies, BackdropsOfScreensNotShownYetAreMadeAhead) {
   auto made = GrabFrame(h.Canvas());
   EXPECT_EQ(0, std::memcmp(ahead->Data(), made->Data(), ahead->Stride() * size_t(ahead->Height())));
   fs::remove_all(folder);
+}
+
+// Only what the codec keeps is made ahead: a backdrop too small to be worth keeping, or one
+// whose coded rows would be over the memory's budget (a 3840 x 2160 window's), is made by the
+// frame that shows it, not once more before.
+TEST(RastersIntoCopies, OnlyWhatTheCodecKeepsIsMadeAhead) {
+  HeadlessPlatform h;
+  ASSERT_TRUE(h.ok);
+  std::mutex lock;
+  std::vector<std::pair<int, int>> made;
+  auto picture = Texture::CreateDeferred(16, 16, [&](PixelRows&, int width, int height) {
+    std::lock_guard<std::mutex> held(lock);
+    made.push_back({width, height});
+    return true;
+  });
+  for (auto [width, height] : {std::pair{4800, 2160}, {1600, 720}, {2400, 1080}, {400, 300}})
+    picture->MakeAhead(width, height);
+  FileWriter().WaitIdle();
+  EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{1600, 720}, {2400, 1080}}));
 }
