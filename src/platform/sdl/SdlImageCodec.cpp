@@ -125,9 +125,7 @@ SDL_Surface* SdlImageCodec::Rasterise(const SvgFile& svg, int width, int height,
 namespace {
 // Smaller rasters are made again in a few milliseconds.
 constexpr int64_t kRememberedFrom = 1000 * 1000;
-}  // namespace
 
-namespace {
 // Every band parses the whole picture on a thread of its own, so bands cost memory: many
 // while the first screen waits for its backdrop and nothing else is held, fewer after it.
 constexpr int kFirstScreenBands = 8, kLaterBands = 4;
@@ -143,13 +141,13 @@ bool FirstScreenIsShown() { return ProcessState::Get<LargePictureBands>().bands 
 
 void SdlImageCodec::FirstScreenShown() { ProcessState::Get<LargePictureBands>().bands = kLaterBands; }
 
-// A large picture (a screen's backdrop) is rasterised in bands on threads of their own: a
-// screen's first frame waits for its slowest picture, and this is the one. Each band goes to
-// `out` as soon as it is made, from its own thread.
 bool SdlImageCodec::KeepsMadeAhead(int width, int height) const {
   return int64_t(width) * height >= kRememberedFrom && RasterMemory::MayKeep(width, height);
 }
 
+// A large picture (a screen's backdrop) is rasterised in bands on threads of their own: a
+// screen's first frame waits for its slowest picture, and this is the one. Each band goes to
+// `out` as soon as it is made, from its own thread.
 bool SdlImageCodec::RasteriseInto(const SvgFile& svg, PixelRows& out, int width, int height) {
   constexpr int64_t kBandedFrom = 600 * 600;
   const int bands = BandsNow();
