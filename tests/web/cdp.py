@@ -19,7 +19,7 @@ class Failure(Exception):
 
 
 class Browser:
-    def __init__(self, width=1280, height=720, webgl=True, language=None):
+    def __init__(self, width=1280, height=720, webgl=True):
         """Sound is muted, but the page's sound starts only after a touch as anywhere."""
         self.profile = tempfile.mkdtemp(prefix="zestora-chromium-")
         args = ["chromium", "--headless=new", "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
@@ -27,8 +27,6 @@ class Browser:
                 "--disable-component-update", "--disable-sync", "--mute-audio", f"--window-size={width},{height}"]
         # Headless, WebGL has only Chromium's software GPU, which it names unsafe.
         args.append("--enable-unsafe-swiftshader" if webgl else "--disable-3d-apis")
-        if language:
-            args.append("--lang=" + language)
         args.append("about:blank")
         # Chromium's sandbox cannot start as root; as anyone else it stays on.
         if os.geteuid() == 0:
