@@ -42,6 +42,7 @@ void BurgurEatingPanel::Awake() {
   GameManager* manager = GameManager::Instance();
   surface->SetMainTexture(manager ? manager->burgurImage : nullptr);
   FitCanvasToScreen();
+  FitBiteToBurger();
   // Keys and switches aim their bites over the burger, not the whole picture.
   if (auto* aim = surface->gameObject()->GetComponent<FocusAim>(); aim && manager) aim->area = manager->burgurBounds;
   // Enabled last: its start takes the picture set above as its canvas.
@@ -64,7 +65,30 @@ void BurgurEatingPanel::FitCanvasToScreen() {
   surface->gameObject()->localScale = {high * shape, high, 1.0f};
 }
 
+void BurgurEatingPanel::FitBiteToBurger() {
+  PaintSurface* surface = paintBurgur.Get();
+  if (!surface) return;
+  auto* aim = surface->gameObject()->GetComponent<FocusAim>();
+  if (!bitesRecorded_) {
+    bitesRecorded_ = true;
+    bite_ = surface->brush.size;
+    if (aim) {
+      spotSpacing_ = aim->spotSpacing;
+      step_ = aim->stepUnits;
+    }
+  }
+  const GameObject* holder = onBurger.Get();
+  const float grown = holder && holder->localScale.x > 0 ? holder->localScale.x : 1.0f;
+  surface->brush.size = bite_ * grown;
+  if (aim) {
+    aim->spotSpacing = spotSpacing_ * grown;
+    aim->stepUnits = step_ * grown;
+  }
+}
+
 void BurgurEatingPanel::Start() {
+  // The burger's holder has grown for the screen by now, whatever woke first.
+  FitBiteToBurger();
   GameManager* manager = GameManager::Instance();
   // With links switched off by the grown-ups the popup could neither rate nor write: not asked.
   const bool rated = manager && (manager->isRateDone || PreferenceStore::Instance().GetInt(PreferenceKeys::IS_RATE_DONE, 0) != 0);
@@ -139,5 +163,5 @@ void BurgurEatingPanel::OnBite() {
 
 void BurgurEatingPanel::VisitHandles(HandleVisitor& visit) {
   BasePanel::VisitHandles(visit);
-  visit(paintBurgur, drink, fries, backGroundTex, tableTex);
+  visit(paintBurgur, drink, fries, backGroundTex, tableTex, onBurger);
 }

@@ -18,11 +18,19 @@ class BurgurEatingPanel : public BasePanel, public ScreenLayout {
   Ref<UITexture> fries;
   Ref<UITexture> backGroundTex;
   Ref<UITexture> tableTex;
+  /// What stands on the burger (the hand, the sparkles): it grows with the burger on a tall
+  /// screen, and a bite and the aim's steps grow with it, so a burger takes as many bites on
+  /// every shape.
+  ObjectRef onBurger;
 
   void Awake() override;
-  /// The canvas covers the new screen, keeping the picture's shape.
-  void OnScreenChanged() override { FitCanvasToScreen(); }
+  /// The canvas covers the new screen, keeping the picture's shape; the bite follows the burger.
+  void OnScreenChanged() override {
+    FitCanvasToScreen();
+    FitBiteToBurger();
+  }
   void FitCanvasToScreen();
+  void FitBiteToBurger();
   void Start() override;
 
   void OnHomeButtonClicked();
@@ -36,4 +44,9 @@ class BurgurEatingPanel : public BasePanel, public ScreenLayout {
 
   /// Switches the paint camera and the surface's collider on, found as the rate popup finds them.
   static void OpenEating(Scene& scene);
+
+ private:
+  // The bite and the aim's steps as built, for a burger at the stage's size.
+  bool bitesRecorded_ = false;
+  float bite_ = 0, spotSpacing_ = 0, step_ = 0;
 };

@@ -141,7 +141,7 @@ TEST_F(BurgurHandOverTest, WithoutAnAddOnScreenTheBurgerStaysOnTheMakingScreen) 
   scene.Tick(kStep);
   EXPECT_EQ(Log::Count("no add-on screen", LogLevel::Error), 1);
   EXPECT_EQ(Making(), making);
-  EXPECT_EQ(making->itemsParent->ParentObject(), making->gameObject());
+  EXPECT_TRUE(making->itemsParent->IsDescendantOf(making->gameObject()));
   EXPECT_EQ(making->Layers().size(), 1u);
 }
 }  // namespace

@@ -18,17 +18,19 @@ class SettingTest : public ScreenWithBar {
 };
 
 TEST_F(SettingTest, SitsInTheTopRightCornerOfAnyScreenShape) {
-  // A portrait window keeps a 900-wide stage across its middle: the gear is in its corner.
+  // A portrait window keeps a 900-wide stage across its middle; the gear goes up to the
+  // window's own corner, with the making screen's row.
   struct Shape {
     int width, height;
-    float gearX;
+    float gearX, gearY;
   };
-  for (Shape shape : {Shape{1280, 720, 582}, Shape{960, 720, 422}, Shape{1680, 720, 782}, Shape{720, 1280, 392}}) {
+  for (Shape shape : {Shape{1280, 720, 582, 302}, Shape{960, 720, 422, 302}, Shape{1680, 720, 782, 302},
+                      Shape{720, 1280, 392, 800 - 58}}) {
     Screen::SetSize(shape.width, shape.height);
     OpenScreen();
     const Vector3 gear = BarButton("SettingButton")->WorldPosition();
     EXPECT_FLOAT_EQ(gear.x, shape.gearX) << shape.width << "x" << shape.height;
-    EXPECT_FLOAT_EQ(gear.y, 360 - 58) << shape.width << "x" << shape.height;
+    EXPECT_FLOAT_EQ(gear.y, shape.gearY) << shape.width << "x" << shape.height;
   }
 }
 

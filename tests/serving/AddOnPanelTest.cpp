@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ServingFixture.h"
+#include "scene/panels/serving/ServingLayout.h"
 #include "serving/ServingPictures.h"
 
 namespace {
@@ -173,8 +174,9 @@ TEST_F(AddOnPanelTest, TheEatingScreensFirstFrameHasTheGearInItsCorner) {
   EXPECT_EQ(differing, 0) << "the gear moved after the first frame";
 }
 
-// The burger stands on the table where the stage has it; on a portrait screen the table's front
-// reaches down to the floor rather than ending in mid-air over the wall.
+// The burger stands on the table where the stage has it; on a portrait screen the table's top
+// goes with the grown meal and its front reaches down to the floor rather than ending in
+// mid-air over the wall.
 TEST_F(AddOnPanelTest, TheTableHoldsItsTopAndReachesTheBottomOfEveryShape) {
   OpenAddOn();
   const UIWidget* table = AddOn()->gameObject()->FindChild("Table")->GetComponent<UIWidget>();
@@ -183,7 +185,11 @@ TEST_F(AddOnPanelTest, TheTableHoldsItsTopAndReachesTheBottomOfEveryShape) {
     scene.Tick(kStep);
     const std::string at = std::to_string(width) + "x" + std::to_string(height);
     const Rect r = table->WorldBounds();
-    EXPECT_FLOAT_EQ(r.y + r.height, -60) << "the table top moved at " << at;
+    const Vector2 units{Screen::VirtualWidth(), Screen::VirtualHeight()};
+    EXPECT_NEAR(r.y + r.height, serving::kDressedZoom.Place({0, -60}, units).y, 0.01f) << "the table top moved at " << at;
+    if (units.y <= 720) {
+      EXPECT_FLOAT_EQ(r.y + r.height, -60) << at;
+    }
     EXPECT_LE(r.y, -Screen::VirtualHeight() / 2 + 0.01f) << "the table ends above the floor at " << at;
     EXPECT_LE(r.x, -Screen::VirtualWidth() / 2 + 0.01f) << at;
     EXPECT_GE(r.x + r.width, Screen::VirtualWidth() / 2 - 0.01f) << at;

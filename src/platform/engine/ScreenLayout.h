@@ -9,6 +9,9 @@ class ScreenLayout {
  public:
   /// The order of the pass: lower first. Edge anchors, covers and the panels that move their
   /// own buttons go before what keeps clear of buttons (the figures).
+  /// What grows a group of the stage's pictures on a tall screen goes first: the anchors that
+  /// then hold a member in from an edge start from the group's place.
+  static constexpr int kGroups = -1;
   static constexpr int kPlaces = 0;
   static constexpr int kKeepsClear = 1;
 

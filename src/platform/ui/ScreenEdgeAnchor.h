@@ -23,12 +23,32 @@ class ScreenEdgeAnchor : public Component, public ScreenLayout {
   /// When 0 or more: distance down from the top of the stage to the object's centre.
   float fromTop = -1;
 
+  /// Where it goes instead on a screen taller than the stage (portrait, square), when `tall`
+  /// is set: its edge and inset, and its height from the screen's own top or bottom edge (the
+  /// bands the stage leaves); with neither, its height stays where its group put it.
+  /// `leftToGroup`: the anchor leaves the object to the group that holds it (TallStageZoom).
+  struct TallPlace {
+    Side side = Side::Middle;
+    float inset = 0;
+    float fromTop = -1;
+    float fromBottom = -1;
+    bool leftToGroup = false;
+  };
+  bool tall = false;
+  TallPlace tallPlace;
+
   // Placed on switch-on too: a screen opened late in a frame is drawn before its first Start.
   void OnEnable() override { Apply(); }
   void Start() override { Apply(); }
   void OnScreenChanged() override { Apply(); }
   /// Moves the object to its place for the current screen size now.
   void Apply();
-  /// The world x this anchor gives for a screen `virtualWidth` units wide.
-  float XFor(float virtualWidth) const;
+  /// The world position this anchor gives on a screen of `units` virtual units for an object
+  /// now at `now` (whose height it may keep).
+  Vector2 PlaceFor(Vector2 units, Vector2 now) const;
+
+ private:
+  float XFor(Side edge, float offset, float virtualWidth) const;
+  bool recorded_ = false;
+  float builtY_ = 0;  // world height as built: a tall place's height is undone on a landscape screen
 };

@@ -16,6 +16,7 @@ GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates) {
 
   // Its own panel keeps the burger's layers above the table whatever depths they carry.
   GameObject* holder = ui::Node(root, "BurgurPanel", serving::kBurger);
+  serving::GrowWithDressedScene(holder);
   holder->AddComponent<UIPanel>()->depth = 0;
   panel->burgurPanel = ObjectRef(holder);
 
@@ -26,22 +27,23 @@ GameObject* BuildAddOnTemplate(Scene& scene, GameObject* templates) {
     const char* sprite;
     void (AddOnPanel::*handler)();
     float y;
+    float rowX;
   };
   const Choice choices[] = {
-      {"DrinkButton", "DrinkButton", &AddOnPanel::OnCokeButtonClicked, 240},
-      {"FriesButton", "FriesButton", &AddOnPanel::OnFriesButtonClicked, 100},
-      {"TableButton", "TableButton", &AddOnPanel::OnTableButtonClicked, -40},
-      {"BGButton", "BGButton", &AddOnPanel::OnBGButtonClicked, -180},
+      {"DrinkButton", "DrinkButton", &AddOnPanel::OnCokeButtonClicked, 240, serving::kAddOnRowX[0]},
+      {"FriesButton", "FriesButton", &AddOnPanel::OnFriesButtonClicked, 100, serving::kAddOnRowX[1]},
+      {"TableButton", "TableButton", &AddOnPanel::OnTableButtonClicked, -40, serving::kAddOnRowX[2]},
+      {"BGButton", "BGButton", &AddOnPanel::OnBGButtonClicked, -180, serving::kAddOnRowX[3]},
   };
   for (const Choice& c : choices) {
     UIButton* button = ui::Button(controls, c.name, c.sprite, {0, c.y}, {Binding::Of(panel, c.handler)}, 0,
                                    serving::kButtonSize);
-    serving::AnchorToColumn(button->gameObject(), -1);
+    serving::AnchorToColumn(button->gameObject(), -1, c.rowX);
     panel->itemsToTurnOff.push_back(ObjectRef(button->gameObject()));
   }
   UIButton* next = ui::Button(controls, "Next", "Next", {0, serving::kAddOnNextY},
                                {Binding::Of(panel, &AddOnPanel::OnNextButtonClicked)}, 0, {128, 128});
-  serving::AnchorToColumn(next->gameObject(), 1);
+  serving::AnchorToColumn(next->gameObject(), 1, serving::kAddOnNextRowX);
   next->gameObject()->AddComponent<FocusStart>();
   panel->itemsToTurnOff.push_back(ObjectRef(next->gameObject()));
   panel->itemsToTurnOff.push_back(ObjectRef(AddSettingBar(root)));

@@ -78,8 +78,8 @@ void BuildGestures(GameObject* root, PaintSurface* surface) {
 }
 // Sparkles over the burger and a pulsing halo behind Replay (it moves with the button), off
 // until the burger is (almost) all eaten.
-void BuildCelebration(GameObject* root, GameObject* controls, GameObject* replay, PaintSurface* surface) {
-  GameObject* burst = ui::Node(controls, "LastBiteSparkles", {serving::kBurger.x, serving::kBurger.y + 40});
+void BuildCelebration(GameObject* root, GameObject* onBurger, GameObject* replay, PaintSurface* surface) {
+  GameObject* burst = ui::Node(onBurger, "LastBiteSparkles", {serving::kBurger.x, serving::kBurger.y + 40});
   auto* emitter = burst->AddComponent<ParticleEmitter2D>();
   emitter->depth = 12;
   emitter->spriteName = "Sparkle";
@@ -116,7 +116,12 @@ GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
 
   GameObject* controls = ui::Node(root, "Controls");
   controls->AddComponent<UIPanel>()->depth = 1;
-  BuildGestures(controls, surface);
+  // The hand, the sparkles and the last bite's burst stand on the burger, which grows on a
+  // tall screen: their holder grows with it.
+  GameObject* onBurger = ui::Node(controls, "OnBurger");
+  serving::GrowWithDressedScene(onBurger);
+  panel->onBurger = ObjectRef(onBurger);
+  BuildGestures(onBurger, surface);
 
   auto* camera = controls->AddComponent<CaptureScreenShot>();
   const Vector2 size = serving::kButtonSize;
@@ -125,7 +130,7 @@ GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
                                {Binding::Of(panel, &BurgurEatingPanel::OnHomeButtonClicked)}, 10, size);
   UIButton* replay = ui::Button(controls, "ReplayButton", "Replay", {0, y[1]},
                                  {Binding::Of(panel, &BurgurEatingPanel::OnReplayButtonClicked)}, 10, size);
-  BuildCelebration(root, controls, replay->gameObject(), surface);
+  BuildCelebration(root, onBurger, replay->gameObject(), surface);
   UIButton* share = ui::Button(controls, "ShareButton", "Share", {0, y[2]},
                                 {Binding::Of(panel, &BurgurEatingPanel::OnShareButtonClicked)}, 10, size);
   std::vector<Binding> onShot = {Binding::Of(camera, &CaptureScreenShot::CameraBtnClick)};
@@ -138,8 +143,9 @@ GameObject* BuildBurgurEatingTemplate(Scene& scene, GameObject* templates) {
   if (!GrownUpSwitches::Get().share) share->gameObject()->SetActive(false);
   UIButton* more = ui::Button(controls, "MoreGamesButton", "MoreGames", {0, 240},
                                {Binding::Of(panel, &BurgurEatingPanel::OnMoreGamesButtonClicked)}, 10, size);
-  for (UIButton* b : {home, replay, share, shot}) serving::AnchorToColumn(b->gameObject(), 1);
-  serving::AnchorToColumn(more->gameObject(), -1);
+  int inRow = 0;
+  for (UIButton* b : {home, replay, share, shot}) serving::AnchorToColumn(b->gameObject(), 1, serving::kEatingRowX[inRow++]);
+  serving::AnchorToColumn(more->gameObject(), -1, serving::kEatingMoreRowX);
   for (UIButton* b : {home, replay, share, shot, more})
     if (b->gameObject()->ActiveSelf()) camera->buttons.push_back(ObjectRef(b->gameObject()));
   // The gallery photo shows the meal, not the settings either.

@@ -6,6 +6,7 @@
 #include "platform/ui/FocusStart.h"
 #include "platform/ui/PicturesAhead.h"
 #include "platform/ui/ScreenCover.h"
+#include "platform/ui/TallStageZoom.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenRotation.h"
 #include "platform/ui/TweenScale.h"
@@ -31,6 +32,8 @@ void BuildCategoryStrip(GameObject* root, BurgurMakingPanel* panel, const Catego
   fit->side = ScreenEdgeAnchor::Side::Middle;
   fit->inset = StripHolderX(count);
   fit->rightClearance = kStripRightClearance + StripHalfWidth(count) - StripHolderX(count);
+  fit->tall = true;
+  fit->tallPlace = {ScreenEdgeAnchor::Side::Middle, StripHolderX(count), kStripFromTop};
   // The bar's back goes along with the buttons; it sits under the strip, centred on it.
   ui::Sprite(holder, "CategoryStripBack", "CategoryStrip", {-StripHolderX(count), kStripBackRise}, 0,
               StripBackSize(count));
@@ -97,17 +100,29 @@ void BuildShelves(GameObject* root, BurgurMakingPanel* panel, const CategoryTabl
   root->AddComponent<PicturesAhead>()->parts = panel->sideGrids;
 }
 
+// Beside the burger on every shape: its height follows the burger on a tall screen.
 void AnchorToSide(GameObject* button, ScreenEdgeAnchor::Side side) {
+  auto* follow = button->AddComponent<TallStageZoom>();
+  follow->zoom = kBurgerZoom;
+  follow->grows = false;
+  follow->hasStagePlace = true;
+  follow->stagePlace = {0, kTallSideButtonY};
   auto* anchor = button->AddComponent<ScreenEdgeAnchor>();
   anchor->side = side;
   anchor->inset = kSideButtonInset;
+  anchor->tall = true;
+  anchor->tallPlace = {side, kTallSideButtonInset};
 }
 
 void BuildBurgerArea(GameObject* root, BurgurMakingPanel* panel) {
-  ui::Sprite(root, "Plate", "Plate", kPlate, 0);
+  // The plate and the burger stand in a holder that grows on a tall screen; the burger, handed
+  // on, leaves it behind, and its layers keep their places in its own units.
+  GameObject* stand = ui::Node(root, "BurgerStand");
+  stand->AddComponent<TallStageZoom>()->zoom = kBurgerZoom;
+  ui::Sprite(stand, "Plate", "Plate", kPlate, 0);
   // The base bun is drawn by the layers' parent itself: it is not a layer, and it goes along
   // when the burger is handed on.
-  UITexture* baseBun = ui::Image(root, "ItemsParent", "BunItems/BaseBun1", kBurger, 0);
+  UITexture* baseBun = ui::Image(stand, "ItemsParent", "BunItems/BaseBun1", kBurger, 0);
   panel->itemsParent = baseBun->gameObject()->Ref();
   panel->baseBun = Ref<UITexture>(baseBun);
 

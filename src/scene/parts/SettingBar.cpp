@@ -40,6 +40,9 @@ GameObject* AddSettingBar(GameObject* panelRoot) {
   anchor->side = ScreenEdgeAnchor::Side::Right;
   anchor->inset = kGearSize * 0.5f + kGearMargin;
   anchor->fromTop = kGearSize * 0.5f + kGearMargin;  // level with the making screen's category row
+  // A tall screen's top corner, where that row goes too.
+  anchor->tall = true;
+  anchor->tallPlace = {ScreenEdgeAnchor::Side::Right, anchor->inset, anchor->fromTop};
   auto* setting = bar->AddComponent<Setting>();
 
   // Only their textures are used; the holder stays off so they never draw.

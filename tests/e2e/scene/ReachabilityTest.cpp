@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -25,6 +27,10 @@
 #include "platform/ui/FocusAim.h"
 #include "platform/ui/UIFocusSystem.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/SlideToScreenBottom.h"
+#include "platform/ui/TallStageZoom.h"
+#include "scene/panels/making/MakingLayout.h"
+#include "scene/panels/serving/ServingLayout.h"
 
 namespace {
 struct WindowShape {
@@ -33,7 +39,7 @@ struct WindowShape {
 
 constexpr WindowShape kShapes[] = {{1024, 768},  {1280, 1024}, {1280, 800}, {1440, 900},
                                    {1366, 768},  {1920, 1080}, {2560, 1080}, {3440, 1440},
-                                   {800, 1280},  {720, 1280},  {2560, 1440}};
+                                   {800, 1280},  {720, 1280},  {2560, 1440}, {1080, 2400}};
 
 size_t ShapeIndex(WindowShape shape) {
   for (size_t i = 0; i < std::size(kShapes); ++i)
@@ -156,6 +162,104 @@ class Reachability : public MenuGame, public ::testing::WithParamInterface<Windo
     BasePanel* panel = Navigation()->LivePanel(state);
     return ExpectReachable(panel ? panel->gameObject() : nullptr, GameStateName(state) + label);
   }
+  static Rect BoundsOf(GameObject* o) {
+    const auto* widget = o ? o->GetComponent<UIWidget>() : nullptr;
+    return widget ? widget->WorldBounds() : Rect{};
+  }
+  static bool IsTall() { return Screen::VirtualHeight() > Screen::kVirtualHeight + 0.5f; }
+  // On a screen taller than the stage the burger and the dressed scene grow into the room the
+  // bands leave. The shares are of the window's width, the short side there: at 16:9 the base
+  // bun is 36 % of the short side (the height), so a portrait burger with half the width, and a
+  // meal (drink to fries) with nine tenths of it, are at least as large to a child's eye;
+  // sitting small at the stage's size they were 29 % and 71 %. On a landscape screen every piece
+  // stands exactly where the stage puts it.
+  void ExpectTheBurgerUsesTheScreen(const std::string& screen) {
+    const GameState making = GameState::BurgurMakingPanel;
+    GameObject* plate = Find(making, "Plate");
+    GameObject* bun = Find(making, "ItemsParent");
+    ASSERT_TRUE(plate && bun) << screen;
+    const float width = Screen::VirtualWidth();
+    if (!IsTall()) {
+      EXPECT_NEAR(plate->WorldPosition().y, making::kPlate.y, 0.01f) << screen;
+      EXPECT_NEAR(bun->WorldPosition().y, making::kBurger.y, 0.01f) << screen;
+      EXPECT_FLOAT_EQ(bun->localScale.x, 1) << screen;
+      return;
+    }
+    EXPECT_GE(BoundsOf(bun).width / width, 0.5f) << screen << ": the burger sits small";
+    EXPECT_LE(BoundsOf(plate).width, width) << screen << ": the plate runs off the screen";
+    // It grows into the room above the shelf, standing on it, and reaches past the stage.
+    GameObject* open = nullptr;
+    for (const auto& [category, grid] : kShelves)
+      if (GameObject* g = Find(making, grid); g && g->ActiveInHierarchy()) open = g->FindChild("Shelf");
+    ASSERT_NE(open, nullptr) << screen << ": no shelf open";
+    const Rect shelf = BoundsOf(open);
+    const Rect onPlate = BoundsOf(plate);
+    EXPECT_GE(onPlate.y, shelf.y + shelf.height - 1) << screen << ": the plate sinks into the shelf";
+    EXPECT_LE(onPlate.y, shelf.y + shelf.height + 60) << screen << ": the plate floats over the shelf";
+    EXPECT_LE(shelf.y, -Screen::VirtualHeight() * 0.5f + 20) << screen << ": the shelf is not at the bottom";
+  }
+  /// The dressed scene's pieces on `state`'s screen: drink, fries and the burger on the table.
+  struct Meal {
+    Rect drink, fries, bun;  // the bun only on the add-on screen, where the burger is a copy
+    float scale = 1;         // the group's, from the burger's holder there
+    float shape = 1;         // the screen's width over its height, as photographed
+  };
+  Meal MealOn(GameState state) {
+    Meal meal{BoundsOf(Find(state, "Drink")), BoundsOf(Find(state, "Fries")), {}, 1,
+              float(Screen::Width()) / float(Screen::Height())};
+    if (state == GameState::AddOnPanel) {
+      meal.bun = BoundsOf(Find(state, "BurgurPanel/ItemsParent"));
+      meal.scale = Find(state, "BurgurPanel")->localScale.x;
+    }
+    return meal;
+  }
+  void ExpectTheMealUsesTheScreen(GameState state, const std::string& screen) {
+    const Meal meal = MealOn(state);
+    const float width = Screen::VirtualWidth();
+    if (!IsTall()) {
+      EXPECT_NEAR(meal.drink.y + meal.drink.height * 0.5f, serving::kDrink.y, 0.01f) << screen;
+      EXPECT_NEAR(meal.drink.height, Find(state, "Drink")->GetComponent<UIWidget>()->height, 0.01f) << screen;
+      if (state == GameState::AddOnPanel) {
+        EXPECT_NEAR(Find(state, "BurgurPanel")->WorldPosition().y, serving::kBurger.y, 0.01f) << screen;
+      }
+      return;
+    }
+    const float span = meal.fries.x + meal.fries.width - meal.drink.x;
+    EXPECT_GE(span / width, 0.9f) << screen << ": the meal sits small";
+    EXPECT_GE(meal.drink.x, -width * 0.5f) << screen << ": the drink runs off the screen";
+    EXPECT_LE(meal.fries.x + meal.fries.width, width * 0.5f) << screen << ": the fries run off the screen";
+    if (state == GameState::AddOnPanel) {
+      EXPECT_GE(meal.bun.width / width, 0.38f) << screen << ": the burger sits small";
+    }
+  }
+  // The eating screen's own drink and fries lie exactly under the photographed ones, the hand
+  // keeps its place over the photographed burger as it grew, and the picture keeps its shape
+  // while covering the screen.
+  void ExpectTheEatingScreenMatchesThePhoto(const Meal& photographed, const std::string& screen) {
+    const GameState eating = GameState::BurgurEatingPanel;
+    const Meal own = MealOn(eating);
+    for (auto [mine, photo, what] : {std::tuple{own.drink, photographed.drink, "drink"}, std::tuple{own.fries, photographed.fries, "fries"}}) {
+      EXPECT_NEAR(mine.x, photo.x, 0.5f) << screen << ": the " << what;
+      EXPECT_NEAR(mine.y, photo.y, 0.5f) << screen << ": the " << what;
+      EXPECT_NEAR(mine.width, photo.width, 0.5f) << screen << ": the " << what;
+    }
+    if (GameObject* sparkle = Find(eating, "GestureSparkle"); sparkle && sparkle->ActiveInHierarchy()) {
+      const Vector3 at = sparkle->WorldPosition();
+      const Vector2 bun{photographed.bun.x + photographed.bun.width * 0.5f, photographed.bun.y + photographed.bun.height * 0.5f};
+      EXPECT_NEAR(at.x - bun.x, sparkle->localPosition.x * photographed.scale, 0.5f) << screen << ": the hand points beside the burger";
+      EXPECT_NEAR(at.y - bun.y, (sparkle->localPosition.y - serving::kBurger.y) * photographed.scale, 0.5f)
+          << screen << ": the hand points beside the burger";
+    }
+    GameObject* canvas = Find(eating, "PaintSurface");
+    ASSERT_NE(canvas, nullptr) << screen;
+    // The photo is the screen it was taken on (a headless test may read none: then that shape).
+    const Texture* picture = Manager()->burgurImage.get();
+    const float shape = picture ? float(picture->Width()) / float(picture->Height()) : photographed.shape;
+    EXPECT_NEAR(shape, photographed.shape, 0.01f) << screen;
+    EXPECT_NEAR(canvas->localScale.x / canvas->localScale.y, shape, 0.01f) << screen << ": the picture lost its shape";
+    EXPECT_GE(canvas->localScale.x, Screen::VirtualWidth() - 0.5f) << screen;
+    EXPECT_GE(canvas->localScale.y, Screen::VirtualHeight() - 0.5f) << screen;
+  }
   GameObject* HouseCard() {
     GameObject* ads = scene->FindByName("HouseInterstitial");
     return ads ? ads->FindChild("HouseAdCard") : nullptr;
@@ -195,6 +299,7 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
     Wait(1);
     ASSERT_TRUE(Find(making, shelf)->ActiveInHierarchy()) << category;
     const int onFirstPage = ExpectScreenReachable(making, std::string(" with ") + shelf);
+    ExpectTheBurgerUsesTheScreen(std::string("making with ") + shelf);
     EXPECT_GE(onFirstPage, 8 + 1 + 4 + 1) << shelf << ": categories, gear, tiles, Delete and a page arrow";
     Tap(making, std::string(shelf) + "/PageNext");
     Wait(1);
@@ -223,6 +328,8 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   Tap(making, "Next");
   Wait(0.5);
   ExpectScreenReachable(GameState::AddOnPanel);
+  ExpectTheMealUsesTheScreen(GameState::AddOnPanel, "add-on");
+  const Meal photographed = MealOn(GameState::AddOnPanel);
   Tap(GameState::AddOnPanel, "Next");
   Wait(3.5);
   // The first game asks for a rating, and the house card never comes over a popup.
@@ -233,6 +340,8 @@ TEST_P(Reachability, EveryScreenKeepsItsButtonsOnScreenAndUncovered) {
   Tap(GameState::RateUsPopUp, "NotNow");
   Wait(0.5);
   ExpectScreenReachable(GameState::BurgurEatingPanel);
+  ExpectTheMealUsesTheScreen(GameState::BurgurEatingPanel, "eating");
+  ExpectTheEatingScreenMatchesThePhoto(photographed, "eating");
 
   // The card as a later game's eating screen asks for it: Play and, once out, the cross.
   AdvertisementManager::Instance()->ShowAd(eAdsLoop::GAMEOVER);
@@ -265,8 +374,22 @@ class DrawnAtTheScreensLayout : public FrameSystem {
     const Vector2 units{Screen::VirtualWidth(), Screen::VirtualHeight()};
     scene.Walk([&](GameObject* o) {
       if (!o->ActiveInHierarchy()) return;
+      const Vector3 now = o->WorldPosition();
       if (const auto* anchor = o->GetComponent<ScreenEdgeAnchor>(); anchor && anchor->Enabled()) {
-        if (std::fabs(o->WorldPosition().x - anchor->XFor(units.x)) > 0.5f) Note(*o, "an anchor's old place");
+        const Vector2 place = anchor->PlaceFor(units, {now.x, now.y});
+        if (std::fabs(now.x - place.x) > 0.5f || std::fabs(now.y - place.y) > 0.5f) Note(*o, "an anchor's old place");
+      }
+      if (const auto* zoom = o->GetComponent<TallStageZoom>(); zoom && zoom->Enabled()) {
+        // The group places it first; an anchor then holds it in from an edge.
+        Vector2 place = zoom->PlaceFor(units);
+        if (const auto* anchor = o->GetComponent<ScreenEdgeAnchor>(); anchor && anchor->Enabled())
+          place = anchor->PlaceFor(units, place);
+        if (std::fabs(now.x - place.x) > 0.5f || std::fabs(now.y - place.y) > 0.5f ||
+            (zoom->grows && std::fabs(o->localScale.x - zoom->BuiltScale().x * zoom->ScaleFor(units)) > 1e-3f))
+          Note(*o, "a group's old place or size");
+      }
+      if (const auto* slide = o->GetComponent<SlideToScreenBottom>(); slide && slide->Enabled()) {
+        if (std::fabs(slide->Drop() - SlideToScreenBottom::DropFor(units.y)) > 0.5f) Note(*o, "a shelf's old band");
       }
       if (const auto* cover = o->GetComponent<ScreenCover>(); cover && cover->Enabled()) {
         const auto* widget = o->GetComponent<UIWidget>();
@@ -292,13 +415,16 @@ TEST_P(Reachability, EveryScreenFollowsALiveResizeFromTheFirstFrameAfterIt) {
   StartGame();
   scene->AddSystem(std::unique_ptr<FrameSystem>(drawn));
   // One frame after each change, then back: the check runs on exactly that first frame.
+  std::function<void(const std::string&)> alsoCheck;
   auto resizeAround = [&](GameObject* root, const std::string& screen) {
     for (WindowShape to : {other, kFullscreen, from}) {
       const int passes = scene->ScreenLayoutPasses();
       Screen::SetSize(to.width, to.height);
       Frames(1);
       EXPECT_EQ(scene->ScreenLayoutPasses(), passes + 1) << screen;
-      ExpectReachable(root, screen + " resized to " + std::to_string(to.width) + "x" + std::to_string(to.height));
+      const std::string resized = screen + " resized to " + std::to_string(to.width) + "x" + std::to_string(to.height);
+      ExpectReachable(root, resized);
+      if (alsoCheck) alsoCheck(resized);
     }
   };
   auto resizeScreen = [&](GameState state, const std::string& label = "") {
@@ -324,6 +450,7 @@ TEST_P(Reachability, EveryScreenFollowsALiveResizeFromTheFirstFrameAfterIt) {
   Tap(GameState::MainMenu, "Play");
   Wait(1);
   const GameState making = GameState::BurgurMakingPanel;
+  alsoCheck = [&](const std::string& screen) { ExpectTheBurgerUsesTheScreen(screen); };
   resizeScreen(making, " with its first shelf");
   // A shelf made ahead while hidden, at the old size, opens right at the new one.
   Screen::SetSize(other.width, other.height);
@@ -340,13 +467,19 @@ TEST_P(Reachability, EveryScreenFollowsALiveResizeFromTheFirstFrameAfterIt) {
   resizeScreen(making, " with Next out");
   Tap(making, "Next");
   Wait(0.5);
+  alsoCheck = [&](const std::string& screen) { ExpectTheMealUsesTheScreen(GameState::AddOnPanel, screen); };
   resizeScreen(GameState::AddOnPanel);
+  alsoCheck = nullptr;
   Tap(GameState::AddOnPanel, "Next");
   Wait(3.5);
   resizeScreen(GameState::RateUsPopUp);
   Tap(GameState::RateUsPopUp, "NotNow");
   Wait(0.5);
+  // The photo is of the add-on screen at this shape: the eating screen's own table goes on
+  // following the screen while the photo keeps its shape.
+  alsoCheck = [&](const std::string& screen) { ExpectTheMealUsesTheScreen(GameState::BurgurEatingPanel, screen); };
   resizeScreen(GameState::BurgurEatingPanel);
+  alsoCheck = nullptr;
   ASSERT_TRUE(GrownUpGate::Ask(GrownUpTexts::kToOpenStore, [](GrownUpGate&) {}));
   Wait(0.5);
   GrownUpGate* gate = GrownUpGate::Instance();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "../../app/RunZestora.h"
 #include "../../platform/sdl/HeadlessPlatform.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
+#include "scene/panels/serving/ServingLayout.h"
 
 namespace {
 // One whole game as a child plays it: consent, menu, a burger of three layers under a top
@@ -111,6 +113,18 @@ TEST_P(WholeGameShapes, OneGameFromConsentToTheLastBite) {
   // A bite far from the middle of the screen shows whether taps map to the right place.
   const std::string lastBite = "tap-at 60 -60\nwait 0.3\n";
   script.replace(script.find(lastBite), lastBite.size(), lastBite + "tap-at 100 -160\nwait 0.3\n");
+  // On a portrait window the meal grows: the finger bites the same spots of the burger there.
+  const Vector2 units = Screen::VirtualSizeFor(width, height);
+  auto onMeal = [&](Vector2 p) { return serving::kDressedZoom.Place(p, units); };
+  const Vector2 bites[] = {{0, 10}, {-60, -40}, {60, -60}, {100, -160}};
+  for (Vector2 bite : bites) {
+    std::ostringstream from, to;
+    from << "tap-at " << bite.x << " " << bite.y << "\n";
+    to << "tap-at " << onMeal(bite).x << " " << onMeal(bite).y << "\n";
+    const size_t at = script.find(from.str());
+    ASSERT_NE(at, std::string::npos) << from.str();
+    script.replace(at, from.str().size(), to.str());
+  }
   ZestoraFolder folder;
   folder.Write("play.txt", script);
   std::filesystem::create_directories(folder.path / "data");
@@ -138,9 +152,9 @@ TEST_P(WholeGameShapes, OneGameFromConsentToTheLastBite) {
   auto at = [&](const std::shared_ptr<Texture>& picture, Vector2 world) {
     return picture->GetPixel(int(width * 0.5f + world.x * perUnit), int(height * 0.5f + world.y * perUnit));
   };
-  for (Vector2 bite : {Vector2{0, 10}, Vector2{-60, -40}, Vector2{60, -60}, Vector2{100, -160}})
-    EXPECT_NE(at(eating, bite), at(addOn, bite)) << "no bite at " << bite.x << ", " << bite.y;
-  EXPECT_EQ(at(eating, {-262, -20}), at(addOn, {-262, -20}));
+  for (Vector2 bite : bites)
+    EXPECT_NE(at(eating, onMeal(bite)), at(addOn, onMeal(bite))) << "no bite at " << bite.x << ", " << bite.y;
+  EXPECT_EQ(at(eating, onMeal({-262, -20})), at(addOn, onMeal({-262, -20})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WholeGameShapes, ::testing::Values(std::pair{1024, 768}, std::pair{800, 1280}),

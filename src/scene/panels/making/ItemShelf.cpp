@@ -7,6 +7,7 @@
 #include "catalogue/DataProvider.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/FocusStart.h"
+#include "platform/ui/SlideToScreenBottom.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
@@ -61,6 +62,7 @@ GameObject* BuildItemShelf(GameObject* parent, const std::string& name, const st
   slide->easing = Easing::EaseOut;
   slide->SetEnabled(false);  // plays when a category is tapped
   slide->Sample(1, true);
+  root->AddComponent<SlideToScreenBottom>();
 
   ui::Sprite(root, "Shelf", "ItemShelf", {}, 0, kShelfSize);
 

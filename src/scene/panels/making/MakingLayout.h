@@ -2,6 +2,7 @@
 // Where things sit on the burger-making screen, in virtual units (origin at the centre, y up).
 // Categories along the top, the burger in the middle, the item shelf along the bottom.
 #include "platform/engine/Math.h"
+#include "platform/ui/TallStageZoom.h"
 
 namespace making {
 // Everything fits the narrowest stage (900 wide, 5:4); the side buttons keep their distance from
@@ -33,6 +34,19 @@ inline constexpr float kRoundButton = 128;
 /// settings bar's column and of the pans hanging on the kitchen wall.
 inline constexpr float kSideButtonInset = 184;
 inline constexpr float kSideButtonY = -122;
+
+/// On a screen taller than the stage the row hangs as far from the screen's top as from the
+/// stage's, and the shelf stands as far above its bottom; the plate and burger grow into the
+/// room between (bottom first, as the burger grows upwards), below the row's back (its lower
+/// edge 174 from the top) and above the shelf (its top 145 from the bottom). The box is the
+/// plate and the tallest burger (sixteen layers and the top bun). Twice the stage's size at
+/// most: the plate then spans 840 of a portrait screen's 900 units, the bun 520.
+inline constexpr float kStripFromTop = 360 - kStripY;
+inline constexpr TallZoom kBurgerZoom{{-210, -223, 420, 461}, 190, 160, 20, 2.0f, 0};
+/// Delete and Next on a tall screen: in from the edges, beside the lower layers and over the
+/// plate's rim however much it grew.
+inline constexpr float kTallSideButtonInset = 80;
+inline constexpr float kTallSideButtonY = -80;
 
 inline constexpr Vector2 kShelf{0, -283};
 inline constexpr float kShelfHiddenY = -520;  // where a grid slides in from

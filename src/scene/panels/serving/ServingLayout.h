@@ -4,6 +4,7 @@
 // and show through wherever the burger is bitten away.
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/TallStageZoom.h"
 #include "platform/ui/UITexture.h"
 
 class GameObject;
@@ -24,14 +25,32 @@ inline constexpr Vector2 kButtonSize{112, 112};
 inline constexpr float kEatingColumnY[] = {168, 38, -92, -222};
 inline constexpr float kAddOnNextY = -228;
 
+/// On a screen taller than the stage the burger, drink and fries grow together into the room
+/// between the gear's corner and a row of buttons along the bottom, a little below the room's
+/// middle, so the table's top stays in sight behind them and the wall above. The box holds the
+/// drink and fries where the narrowest stage puts them and the tallest burger; the table's top
+/// edge goes with them, and its picture still reaches the floor.
+inline constexpr TallZoom kDressedZoom{{-317, -175, 639, 435}, 130, 170, 10, 2.0f, 0.3f};
+/// The row of round buttons on a tall screen: centres this far above the bottom edge.
+inline constexpr float kRowFromBottom = 90;
+/// The add-on screen's row: the four choices from the left, Next at the right end.
+inline constexpr float kAddOnRowX[] = {-372, -222, -72, 78};
+inline constexpr float kAddOnNextRowX = 372;
+/// The eating screen's row: more games at the left end, then home, replay, share and camera.
+inline constexpr float kEatingMoreRowX = -372;
+inline constexpr float kEatingRowX[] = {-186, 0, 186, 372};
+
 struct DressedScene {
   UITexture* backGround;
   UITexture* table;
   UITexture* drink;
   UITexture* fries;
 };
-/// Keeps `object` kColumnInset in from the left (side -1) or right (side 1) edge of the screen.
-void AnchorToColumn(GameObject* object, int side);
+/// Keeps `object` kColumnInset in from the left (side -1) or right (side 1) edge of the screen;
+/// on a tall screen it stands in the bottom row, `rowX` from the middle.
+void AnchorToColumn(GameObject* object, int side, float rowX);
+/// Makes `object` one of the dressed scene's group, which grows on a tall screen.
+TallStageZoom* GrowWithDressedScene(GameObject* object);
 
 /// Background, table, drink and fries showing picture 1 each, under `root`.
 DressedScene BuildDressedScene(GameObject* root);
