@@ -53,10 +53,25 @@ std::string Number(float v) {
   return out.str();
 }
 
+// The objects on show, parents before children; switched-off subtrees (the screens' hidden
+// templates, most of the scene) are not entered, which keeps the per-frame checks cheap.
+template <class Visit>
+void WalkShown(GameObject* object, Visit& visit) {
+  if (!object->ActiveSelf()) return;
+  if (!object->IsPendingDestroy() && object->ActiveInHierarchy()) visit(object);
+  for (const ObjectRef& child : object->Children())
+    if (GameObject* o = child.Get()) WalkShown(o, visit);
+}
+
+template <class Visit>
+void WalkShown(const Scene& scene, Visit visit) {
+  for (const ObjectRef& root : scene.Roots())
+    if (GameObject* o = root.Get()) WalkShown(o, visit);
+}
+
 std::vector<GameObject*> Tappable(const Scene& scene) {
   std::vector<GameObject*> found;
-  scene.Walk([&](GameObject* o) {
-    if (!o->ActiveInHierarchy() || o->IsPendingDestroy()) return;
+  WalkShown(scene, [&](GameObject* o) {
     auto* collider = o->GetComponent<BoxCollider>();
     if (collider && collider->Enabled()) found.push_back(o);
   });
@@ -278,7 +293,8 @@ bool StormRun::Check() {
   if (onStack.size() != stack.size()) return fail("a state is on the navigation stack twice");
   // Every screen shown belongs to a state on the stack, and the top one is shown.
   int shown = 0;
-  GameObject* camera = scene_->FindWithTag("Camera");
+  if (!camera_.Get()) camera_ = ObjectRef(scene_->FindWithTag("Camera"));
+  GameObject* camera = camera_.Get();
   for (const ObjectRef& child : camera ? camera->Children() : std::vector<ObjectRef>{}) {
     GameObject* o = child.Get();
     if (!o || !o->ActiveInHierarchy() || !o->GetComponent<BasePanel>()) continue;
@@ -322,9 +338,8 @@ bool StormRun::Check() {
   }
   // One burger on show at most: every layer drawn belongs to the same parent.
   std::set<GameObject*> burgers;
-  scene_->Walk([&](GameObject* o) {
-    if (o->ActiveInHierarchy() && !o->IsPendingDestroy() && o->GetComponent<BurgurLayer>() && o->Parent().Get())
-      burgers.insert(o->Parent().Get());
+  WalkShown(*scene_, [&](GameObject* o) {
+    if (o->GetComponent<BurgurLayer>() && o->Parent().Get()) burgers.insert(o->Parent().Get());
   });
   if (burgers.size() > 1) return fail(std::to_string(burgers.size()) + " burgers on show");
   if (auto* addOn = dynamic_cast<AddOnPanel*>(nav->LivePanel(GameState::AddOnPanel))) {

@@ -72,6 +72,7 @@ class StormRun {
   std::string failure_;
   int frames_ = 0;
   std::set<std::string> visited_;
+  ObjectRef camera_;     // found once: looking it up walks the whole scene
   ObjectRef lastAddOn_;  // the screens seen at the last check
   ObjectRef lastMaking_;
 };

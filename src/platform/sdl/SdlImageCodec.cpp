@@ -98,7 +98,13 @@ std::optional<SdlImageCodec::SvgFile> SdlImageCodec::ReadSvg(const std::string& 
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   SvgFile svg;
-  svg.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file: a character at a time costs more than the parse in unoptimised builds.
+  in.seekg(0, std::ios::end);
+  const std::streamoff length = in.tellg();
+  if (length < 0) return std::nullopt;
+  in.seekg(0, std::ios::beg);
+  svg.text.resize(size_t(length));
+  if (!in.read(svg.text.data(), length)) return std::nullopt;
   auto size = ReadSvgSize(svg.text);
   if (!size) return std::nullopt;
   svg.size = *size;
