@@ -23,6 +23,7 @@
 #include "core/GameManager.h"
 #include "core/GameNavigationController.h"
 #include "platform/device/GallerySave.h"
+#include "platform/device/GrownUpGate.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/DataFolder.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WorkerThread.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIDrawSystem.h"
@@ -117,6 +119,8 @@ StormRun::StormRun() {
   scene_->AddSystem(std::make_unique<UIInputSystem>());
   scene_->AddSystem(std::make_unique<UIDrawSystem>(&platform_->platform.FrameCanvas()));
   BuildGameScene(*scene_);
+  // The gate's questions come from the walk too, so a tap on its keypad does the same in a replay.
+  if (GrownUpGate* gate = GrownUpGate::Instance()) gate->Seed(20261224);
   Frame();
   Frame();
 }
@@ -165,6 +169,9 @@ bool StormRun::Expected(const std::string& warning) const {
 }
 
 void StormRun::Frame() {
+  // As the script driver does: what the file worker was given finishes within its frame, so a
+  // walk and its replay see the same frames however busy the machine is.
+  FileWriter().WaitIdle();
   scene_->Tick(kStep);
   scene_->input = {};
   ++frames_;
@@ -351,6 +358,8 @@ bool StormRun::Check() {
     if (holder && holder->ActiveInHierarchy() && (burgersHeld > 1 || (settled && burgersHeld == 0)))
       return fail("the add-on screen holds " + std::to_string(burgersHeld) + " burgers");
   }
+  if (extraRule_)
+    if (std::string why = extraRule_(*scene_); !why.empty()) return fail(why);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // every frame. Each event is also an automation line, so a failing walk can be written out
 // as a script and replayed with `zestora --headless --script`.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -59,7 +60,13 @@ class StormRun {
   /// A script that starts the game the way StormRun does and plays `events`.
   static std::string ReplayScript(const std::vector<StormEvent>& events);
 
+  /// One more rule checked after every frame of every run until cleared, for the walk's own
+  /// tests: it returns what broke, or "" when the scene is fine.
+  using ExtraRule = std::function<std::string(const Scene&)>;
+  static void SetExtraRule(ExtraRule rule) { extraRule_ = std::move(rule); }
+
  private:
+  static inline ExtraRule extraRule_;
   void Frame();
   void MakeHostileAlbum();
   bool Expected(const std::string& warning) const;

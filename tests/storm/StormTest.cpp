@@ -1,70 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
-#include <random>
-#include <set>
+#include <sstream>
 
-#include "StormRun.h"
+#include <unistd.h>
+
+#include "StormWalk.h"
+#include "building/BurgurMakingPanel.h"
+#include "core/GameNavigationController.h"
 
 namespace {
-// A walk that broke an invariant: the events of its game, from its start, and what broke.
-struct StormFailure {
-  std::vector<StormEvent> events;
-  std::string failure;
-  long atEvent = 0;
-};
-
-// The failures a long walk reports before it stops; after each, a fresh game takes the walk on.
-constexpr int kMostFailuresReported = 3;
-
-// Runs `events` random events from `seed`, ending at the main menu. A broken invariant ends
-// that game only: the walk goes on in a fresh one, so one fault does not hide the next. Each
-// failure prints the seed and writes a minimal replay script next to the working folder.
-std::set<std::string> RunStorm(uint64_t seed, long events) {
-  std::mt19937_64 random(seed);
-  std::vector<StormFailure> failures;
-  std::set<std::string> visited;
-  std::vector<StormEvent> played;
-  auto run = std::make_unique<StormRun>();
-  for (long i = 0; i < events && int(failures.size()) < kMostFailuresReported; ++i) {
-    played.push_back(run->Pick(random));
-    if (!run->Play(played.back())) {
-      failures.push_back({std::move(played), run->Failure(), i + 1});
-      std::cout << "storm seed " << seed << ": failure " << failures.size() << " at event " << i + 1 << ": "
-                << failures.back().failure << "; the walk goes on in a fresh game\n";
-      visited.merge(std::set<std::string>(run->Visited()));
-      played.clear();
-      run.reset();  // before the next: one game at a time in the process
-      run = std::make_unique<StormRun>();
-      continue;
-    }
-    if ((i + 1) % 10000 == 0) std::cout << "storm seed " << seed << ": " << i + 1 << " events" << std::endl;
-  }
-  if (int(failures.size()) < kMostFailuresReported && !run->ReturnToMainMenu())
-    failures.push_back({played, "after the storm: " + run->Failure(), events});
-  visited.merge(std::set<std::string>(run->Visited()));
-  run.reset();
-  for (size_t k = 0; k < failures.size(); ++k) {
-    const StormFailure& f = failures[k];
-    std::vector<StormEvent> minimal = StormRun::Minimise(f.events, 300);
-    std::string replayed;
-    StormRun::Replay(minimal, replayed);
-    std::string replay = "storm-replay-" + std::to_string(seed) + (k ? "-" + std::to_string(k + 1) : "") + ".txt";
-    std::ofstream(replay) << StormRun::ReplayScript(minimal);
-    ADD_FAILURE() << "storm seed " << seed << " failed at event " << f.atEvent << " (the " << f.events.size()
-                  << "th of its game): " << f.failure << "\nminimal replay (" << minimal.size()
-                  << " events, failing with: " << replayed << ") written to " << replay;
-  }
-  return visited;
+// Each failure of a walk becomes a test failure with its seed and its replay.
+void ReportFailures(uint64_t seed, const StormReport& report) {
+  for (const StormFailure& f : report.failures)
+    ADD_FAILURE() << "storm seed " << seed << " failed at event " << f.atEvent << " (the " << f.game.size()
+                  << "th of its game): " << f.failure << "\nminimal replay (" << f.minimal.size()
+                  << " events, failing with: " << f.minimalFailure << ") written to " << f.replayFile;
 }
 
 // A short storm on every run of the tests: two seeds whose walks reach the eating screen.
 TEST(Storm, ShortRunsKeepEveryInvariant) {
   std::set<std::string> visited;
-  for (uint64_t seed : {13u, 14u}) visited.merge(RunStorm(seed, 200));
+  for (uint64_t seed : {13u, 14u}) {
+    StormReport report = WalkStorm(seed, 200);
+    ReportFailures(seed, report);
+    visited.merge(report.visited);
+  }
   // The walk must get past the menus to mean anything.
   for (const char* screen : {"MainMenu", "BurgurMakingPanel", "AddOnPanel", "BurgurEatingPanel", "PhotoAlbum"})
     EXPECT_TRUE(visited.count(screen)) << "the storms never reached " << screen;
@@ -75,10 +39,49 @@ TEST(Storm, LongRun) {
   const char* seed = std::getenv("ZESTORA_STORM_SEED");
   const char* events = std::getenv("ZESTORA_STORM_EVENTS");
   if (!seed || !events) GTEST_SKIP() << "set ZESTORA_STORM_SEED and ZESTORA_STORM_EVENTS (make storm)";
-  std::set<std::string> visited = RunStorm(std::strtoull(seed, nullptr, 10), std::strtol(events, nullptr, 10));
+  uint64_t seedNumber = std::strtoull(seed, nullptr, 10);
+  StormReport report = WalkStorm(seedNumber, std::strtol(events, nullptr, 10));
+  ReportFailures(seedNumber, report);
   std::string screens;
-  for (const std::string& s : visited) screens += " " + s;
+  for (const std::string& s : report.visited) screens += " " + s;
   std::cout << "screens reached:" << screens << "\n";
+}
+
+// A fault planted as an extra rule (a second layer on the making screen counts as broken):
+// each failure ends its game only, the walk goes on in a fresh game and reports the next,
+// up to its limit, and each replay written out breaks the same rule again.
+TEST(Storm, AFailureEndsItsGameOnlyAndTheWalkGoesOnToTheNext) {
+  StormRun::SetExtraRule([](const Scene&) -> std::string {
+    GameNavigationController* nav = GameNavigationController::Instance();
+    auto* making = nav ? dynamic_cast<BurgurMakingPanel*>(nav->LivePanel(GameState::BurgurMakingPanel)) : nullptr;
+    return making && making->prefabCounter >= 2 ? "planted: two layers" : "";
+  });
+  struct Clear {
+    ~Clear() { StormRun::SetExtraRule(nullptr); }
+  } clear;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zestora-storm-replays-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  StormReport report = WalkStorm(13, 5000, folder.string(), 6);
+
+  ASSERT_EQ(int(report.failures.size()), kMostStormFailures);
+  long previous = 0, gamesSoFar = 0;
+  for (const StormFailure& f : report.failures) {
+    EXPECT_NE(f.failure.find("planted: two layers"), std::string::npos) << f.failure;
+    // A fresh game for each: its events are only those since the previous failure.
+    EXPECT_GT(f.atEvent, previous);
+    gamesSoFar += long(f.game.size());
+    EXPECT_EQ(gamesSoFar, f.atEvent);
+    previous = f.atEvent;
+    EXPECT_NE(f.minimalFailure.find("planted: two layers"), std::string::npos) << f.minimalFailure;
+    EXPECT_LE(f.minimal.size(), f.game.size());
+    std::ifstream replay(f.replayFile);
+    std::stringstream text;
+    text << replay.rdbuf();
+    EXPECT_EQ(text.str(), StormRun::ReplayScript(f.minimal)) << f.replayFile;
+  }
+  EXPECT_NE(report.failures[0].replayFile, report.failures[1].replayFile);
+  std::filesystem::remove_all(folder);
 }
 
 // Every kind of event is spelt as the automation lines that replay it.
