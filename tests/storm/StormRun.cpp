@@ -117,7 +117,9 @@ StormRun::StormRun() {
   Log::Clear();  // the walk judges the game's lines, not the silent platform's note at its start
   scene_ = std::make_unique<Scene>();
   scene_->AddSystem(std::make_unique<UIInputSystem>());
-  scene_->AddSystem(std::make_unique<UIDrawSystem>(&platform_->platform.FrameCanvas()));
+  auto draw = std::make_unique<UIDrawSystem>(&platform_->platform.FrameCanvas());
+  draw->skipUnchangedFrames = true;  // as the game's own frame loop draws
+  scene_->AddSystem(std::move(draw));
   BuildGameScene(*scene_);
   // The gate's questions come from the walk too, so a tap on its keypad does the same in a replay.
   if (GrownUpGate* gate = GrownUpGate::Instance()) gate->Seed(20261224);
