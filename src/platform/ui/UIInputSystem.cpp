@@ -124,5 +124,8 @@ void UIInputSystem::Release(Vector2 position, bool allowClick) {
   collider_ = nullptr;
   if (!allowClick || scrolled || !o || !c || !o->ActiveInHierarchy() || !c->Enabled() || !c->ContainsWorld(position))
     return;
+  // A card that came over the button while it was held takes the release: the button is no
+  // longer what the finger is on.
+  if (HitCollider(position) != c) return;
   for (PointerReceiver* r : ReceiversOn(o)) r->OnClick();
 }

@@ -125,6 +125,23 @@ TEST_F(UIInputSystemTest, ReleaseAwayFromTheColliderIsNoClick) {
   EXPECT_TRUE(Events(other).empty()) << "the release goes to the pressed object only";
 }
 
+// A card that comes over a held button (an ad arriving as the screen opens) takes the release:
+// the button under it is not clicked, and neither is the card, which was never pressed.
+TEST_F(UIInputSystemTest, ACardThatCameOverAHeldButtonTakesTheRelease) {
+  GameObject* button = Square("button", 0, 0);
+  GameObject* card = Square("card", 0, 0, 10);
+  card->SetActive(false);
+  finger.PressAt({0, 0});
+  card->SetActive(true);
+  finger.Release();
+  EXPECT_EQ(Events(button), (Events_t{"press", "release"}));
+  EXPECT_TRUE(Events(card).empty());
+  card->SetActive(false);  // gone again: the next tap clicks as before
+  finger.PressAt({0, 0});
+  finger.Release();
+  EXPECT_EQ(Events(button), (Events_t{"press", "release", "press", "release", "click"}));
+}
+
 TEST_F(UIInputSystemTest, PressedObjectDestroyedWhileHeldIsForgotten) {
   GameObject* button = Square("button", 0, 0);
   finger.PressAt({0, 0});
