@@ -103,7 +103,7 @@ AlbumRun RunAlbum(SdlPlatform& platform, bool measureBusy) {
     double sum = 0;
     int frames = 0;
     for (int page = 0; page < 8; ++page) {
-      album->pager->NextPage();
+      album->pages.pager->NextPage();
       for (int i = 0; i < 20; ++i) {
         double ms = timed();
         sum += ms;

@@ -1,22 +1,15 @@
 #include "album/AlbumPanel.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <tuple>
 
 #include "album/PhotoFit.h"
 #include "album/ThumbnailWorker.h"
 #include "album/Thumbnails.h"
-#include "platform/ui/MyScrollView.h"
 #include "core/GameNavigationController.h"
 #include "core/SoundManager.h"
 #include "platform/device/GallerySave.h"
 #include "platform/device/GrownUpGate.h"
 #include "platform/device/GrownUpTexts.h"
-#include "platform/device/PhotoBin.h"
 #include "platform/engine/CacheFolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -25,27 +18,19 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/FocusStart.h"
 #include "platform/ui/BoxCollider.h"
-#include "platform/ui/SpringPanel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
-#include "platform/ui/UIGrid.h"
-#include "platform/ui/UIPanel.h"
-#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 
 namespace {
 std::string PhotoCount(size_t n) { return std::to_string(n) + (n == 1 ? " photo" : " photos"); }
 
-std::string Key(const AlbumPhoto& photo) {
-  return photo.path + '\n' + std::to_string(photo.size) + '\n' + std::to_string(photo.modifiedNs);
-}
-
 void Show(const ObjectRef& object, bool shown) {
   if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-bool Shown(const ObjectRef& object) {
+bool IsShown(const ObjectRef& object) {
   GameObject* o = object.Get();
   return o && o->ActiveSelf();
 }
@@ -115,14 +100,6 @@ std::vector<Rect> ButtonBoxes(const GameObject* view) {
   }
   return boxes;
 }
-
-// Gone at the end of the frame, but out of sight and out of its parent's count at once.
-void Discard(GameObject* object) {
-  if (!object) return;
-  object->SetActive(false);
-  object->SetParent(nullptr);
-  object->OwnerScene().Destroy(object);
-}
 }  // namespace
 
 void AlbumPanel::OnEnable() { LayOut(); }  // drawn right on its first frame, whenever it opens
@@ -151,40 +128,30 @@ void AlbumPanel::Update() {
   int page = CurrentPage();
   if (page != anchorPage_) {
     anchorPage_ = page;
-    anchorPhoto_ = page * PhotosPerPage();
+    anchorPhoto_ = page * pages.PerPage();
   }
-  KeepPagesNear(page);
-  if (page != requestedPage_) RequestThumbnails(page);
+  pages.KeepNear(
+      page, photos_, [this](GameObject* cell, int index) { DressCell(cell, index); },
+      [this](const std::string& path) {
+        if (path != fullPath_) thumbnails_.Drop(path);  // the cache on disk brings it back quickly
+      });
+  if (page != thumbnails_.RequestedPage()) RequestThumbnails(page);
 }
 
-int AlbumPanel::PageCount() const {
-  int perPage = PhotosPerPage();
-  return perPage > 0 ? (int(photos_.size()) + perPage - 1) / perPage : 0;
-}
+int AlbumPanel::PageCount() const { return pages.PageCount(photos_.size()); }
 
-int AlbumPanel::CurrentPage() const {
-  PagedScrollView* paged = pager.Get();
-  UIScrollView* view = paged ? paged->scrollView.Get() : nullptr;
-  const float pageWidth = PageWidth();
-  if (!view || pageWidth <= 0) return 0;
-  float offset = paged->startingScrollPosition.x - view->gameObject()->localPosition.x;
-  int page = int(std::lround(offset / pageWidth));
-  return std::clamp(page, 0, std::max(0, PageCount() - 1));
-}
+int AlbumPanel::CurrentPage() const { return pages.CurrentPage(photos_.size()); }
 
-std::shared_ptr<Texture> AlbumPanel::ThumbnailOf(const std::string& path) const {
-  auto it = thumbnails_.find(path);
-  return it == thumbnails_.end() ? nullptr : it->second;
-}
+std::shared_ptr<Texture> AlbumPanel::ThumbnailOf(const std::string& path) const { return thumbnails_.Of(path); }
 
 bool AlbumPanel::Settled() const {
-  return worker_ && listed_ && requestedPage_ == CurrentPage() && worker_->Idle();
+  return worker_ && listed_ && thumbnails_.RequestedPage() == CurrentPage() && worker_->Idle();
 }
 
 bool AlbumPanel::WorkerFinished() const { return !worker_ || worker_->Finished(); }
 
 void AlbumPanel::ApplyListing(std::vector<AlbumPhoto> now) {
-  std::erase_if(now, [this](const AlbumPhoto& p) { return rejected_.count(Key(p)) > 0; });
+  thumbnails_.LeaveOutRejected(now);
   if (!listed_) {
     listed_ = true;
     photos_ = std::move(now);
@@ -196,132 +163,32 @@ void AlbumPanel::ApplyListing(std::vector<AlbumPhoto> now) {
   if (now == photos_) return;
   Log::Info("Album: the folder changed outside the game; " + PhotoCount(now.size()) + " now");
   photos_ = std::move(now);
-  std::erase_if(thumbnails_, [this](const auto& entry) {
-    return std::none_of(photos_.begin(), photos_.end(), [&](const AlbumPhoto& p) { return p.path == entry.first; });
-  });
+  thumbnails_.KeepOnly(photos_);
   Rebuild();
-  if (shown_ >= 0) {
-    auto it = std::find_if(photos_.begin(), photos_.end(), [this](const AlbumPhoto& p) { return p.path == fullPath_; });
-    if (photos_.empty())
-      ShowGrid();
-    else if (it != photos_.end())
-      shown_ = int(it - photos_.begin());
-    else
-      ShowFull(std::min(shown_, int(photos_.size()) - 1));  // the one shown is gone: its neighbour
-  }
+  FollowShownPhoto();
   ShowViews();
 }
 
 void AlbumPanel::Rebuild() {
-  for (auto& [path, cell] : cells_) Discard(cell.Get());
-  cells_.clear();
-  built_.assign(size_t(PageCount()), false);
-  requestedPage_ = -1;
-  ArrangePages();
-  // A page that no longer exists cannot stay on screen.
-  if (PagedScrollView* paged = pager.Get()) {
-    int last = std::max(0, PageCount() - 1);
-    if (paged->currentScrolledElements > last || CurrentPage() > last) {
-      paged->currentScrolledElements = last;
-      paged->MoveBy(Vector3{PageWidth() * float(last), 0, 0});
-    }
-  }
+  pages.Rebuild(photos_);
+  thumbnails_.ForgetRequest();
 }
 
-void AlbumPanel::ArrangePages() {
-  GameObject* holder = pages.Get();
-  if (!holder) return;
-  const int wanted = PageCount();
-  std::vector<GameObject*> existing;
-  for (const ObjectRef& child : holder->Children())
-    if (GameObject* c = child.Get()) existing.push_back(c);
-  for (int k = int(existing.size()); k < wanted; ++k)
-    holder->OwnerScene().CreateObject("Page" + std::to_string(k), holder);
-  for (int k = wanted; k < int(existing.size()); ++k) Discard(existing[size_t(k)]);
-  const float pageWidth = PageWidth();
-  if (auto* grid = holder->GetComponent<UIGrid>()) {
-    grid->cellWidth = pageWidth;
-    grid->Reposition();
-  }
-  // One clear rect over all pages: the scroll view keeps a drag within what it covers.
-  if (GameObject* extent = contentExtent.Get())
-    if (auto* rect = extent->GetComponent<UIColorRect>()) {
-      const int count = std::max(1, wanted);
-      rect->width = pageWidth * count;
-      rect->height = gridShape.cell.y * float(gridShape.rows);
-      extent->localPosition.x = holder->localPosition.x + pageWidth * (count - 1) * 0.5f;
-    }
-}
-
-void AlbumPanel::KeepPagesNear(int page) {
-  for (int k = 0; k < int(built_.size()); ++k) {
-    bool near = std::abs(k - page) <= 1;
-    bool kept = std::abs(k - page) <= 2;  // a little slack, so a drag back and forth rebuilds nothing
-    if (near && !built_[size_t(k)]) BuildPage(k);
-    if (!kept && built_[size_t(k)]) ReleasePage(k);
-  }
-}
-
-void AlbumPanel::BuildPage(int page) {
-  GameObject* holder = pages.Get();
-  GameObject* original = cellTemplate.Get();
-  if (!holder || !original || page >= holder->ChildCount()) return;
-  GameObject* pageObject = holder->Children()[size_t(page)].Get();
-  if (!pageObject) return;
-  built_[size_t(page)] = true;
-  const int first = page * PhotosPerPage();
-  const int last = std::min(int(photos_.size()), first + PhotosPerPage());
-  for (int i = first; i < last; ++i) {
-    const int slot = i - first;
-    const int columns = gridShape.columns, rows = gridShape.rows;
-    const int column = slot % columns, row = slot / columns;
-    GameObject* cell = pageObject->OwnerScene().Instantiate(original, pageObject);
-    cell->name = "Photo" + std::to_string(i);
-    // The newest photo is the album's main action for keys and controllers.
-    if (i == 0) cell->AddComponent<FocusStart>();
-    cell->localPosition = Vector3{(column - (columns - 1) * 0.5f) * gridShape.cell.x,
-                                  ((rows - 1) * 0.5f - row) * gridShape.cell.y, 0};
-    if (auto* button = cell->GetComponent<UIButton>())
-      button->onClick = {Binding::Of(this, &AlbumPanel::OpenPhoto, i)};
-    FitThumbnail(cell, ThumbnailOf(photos_[size_t(i)].path), thumbnailBox);
-    cell->SetActive(true);
-    cells_[photos_[size_t(i)].path] = cell->Ref();
-  }
-}
-
-void AlbumPanel::ReleasePage(int page) {
-  built_[size_t(page)] = false;
-  const int first = page * PhotosPerPage();
-  const int last = std::min(int(photos_.size()), first + PhotosPerPage());
-  for (int i = first; i < last; ++i) {
-    const std::string& path = photos_[size_t(i)].path;
-    if (auto it = cells_.find(path); it != cells_.end()) {
-      Discard(it->second.Get());
-      cells_.erase(it);
-    }
-    if (path != fullPath_) thumbnails_.erase(path);  // the cache on disk brings it back quickly
-  }
+void AlbumPanel::DressCell(GameObject* cell, int index) {
+  // The newest photo is the album's main action for keys and controllers.
+  if (index == 0) cell->AddComponent<FocusStart>();
+  if (auto* button = cell->GetComponent<UIButton>()) button->onClick = {Binding::Of(this, &AlbumPanel::OpenPhoto, index)};
+  FitThumbnail(cell, ThumbnailOf(photos_[size_t(index)].path), thumbnailBox);
 }
 
 void AlbumPanel::RequestThumbnails(int page) {
-  requestedPage_ = page;
-  if (!worker_) return;
-  std::vector<ThumbnailWorker::Job> jobs;
-  // The page on screen first, then the one a finger most likely goes to next.
-  for (int k : {page, page + 1, page - 1}) {
-    if (k < 0 || k >= PageCount()) continue;
-    const int first = k * PhotosPerPage();
-    const int last = std::min(int(photos_.size()), first + PhotosPerPage());
-    for (int i = first; i < last; ++i)
-      if (!thumbnails_.count(photos_[size_t(i)].path)) jobs.push_back({photos_[size_t(i)], false});
-  }
-  worker_->WantThumbnails(std::move(jobs));
+  std::vector<ThumbnailWorker::Job> jobs = thumbnails_.Wanted(page, pages.PerPage(), photos_);
+  if (worker_) worker_->WantThumbnails(std::move(jobs));
 }
 
 void AlbumPanel::TakeFinished() {
   if (!worker_) return;
   std::vector<std::string> gone;
-  bool changed = false;
   for (ThumbnailWorker::Done& done : worker_->TakeDone()) {
     const AlbumPhoto& photo = done.job.photo;
     auto listed = std::find(photos_.begin(), photos_.end(), photo);
@@ -333,7 +200,7 @@ void AlbumPanel::TakeFinished() {
       continue;
     }
     if (done.result.outcome == Outcome::Broken) {
-      Reject(photo, done.result.why);
+      thumbnails_.Reject(photo, done.result.why);
       gone.push_back(photo.path);
       continue;
     }
@@ -341,38 +208,33 @@ void AlbumPanel::TakeFinished() {
       if (shown_ >= 0 && photo.path == fullPath_) ShowWhole(done.result.picture);
       continue;
     }
-    thumbnails_[photo.path] = done.result.picture;
-    if (auto it = cells_.find(photo.path); it != cells_.end())
-      FitThumbnail(it->second.Get(), done.result.picture, thumbnailBox);
+    thumbnails_.Keep(photo.path, done.result.picture);
+    FitThumbnail(pages.CellOf(photo.path), done.result.picture, thumbnailBox);
     if (photo.path == fullPath_ && shown_ >= 0 && confirmPicture) Fit(confirmPicture.Get(), done.result.picture, confirmBox);
   }
-  for (const std::string& path : gone) {
-    Forget(path);
-    changed = true;
-  }
-  if (!changed) return;
+  if (gone.empty()) return;
+  for (const std::string& path : gone) Forget(path);
   Rebuild();
-  if (shown_ >= 0) {
-    if (photos_.empty()) {
-      ShowGrid();
-    } else {
-      auto it = std::find_if(photos_.begin(), photos_.end(), [this](const AlbumPhoto& p) { return p.path == fullPath_; });
-      if (it != photos_.end())
-        shown_ = int(it - photos_.begin());
-      else
-        ShowFull(std::min(shown_, int(photos_.size()) - 1));
-    }
-  }
+  FollowShownPhoto();
   ShowViews();
-}
-
-void AlbumPanel::Reject(const AlbumPhoto& photo, const std::string& why) {
-  if (rejected_.insert(Key(photo)).second) Log::Warning("Album: skipped " + photo.path + ": " + why);
 }
 
 void AlbumPanel::Forget(const std::string& path) {
   std::erase_if(photos_, [&](const AlbumPhoto& p) { return p.path == path; });
-  thumbnails_.erase(path);
+  thumbnails_.Drop(path);
+}
+
+void AlbumPanel::FollowShownPhoto() {
+  if (shown_ < 0) return;
+  if (photos_.empty()) {
+    ShowGrid();
+    return;
+  }
+  auto it = std::find_if(photos_.begin(), photos_.end(), [this](const AlbumPhoto& p) { return p.path == fullPath_; });
+  if (it != photos_.end())
+    shown_ = int(it - photos_.begin());
+  else
+    ShowFull(std::min(shown_, int(photos_.size()) - 1));  // the one shown is gone: its neighbour
 }
 
 void AlbumPanel::ShowViews() {
@@ -385,15 +247,12 @@ void AlbumPanel::ShowViews() {
   CloseQuestionIfMoved();
 }
 
-bool AlbumPanel::QuestionStillFits() const {
-  return askedAbout_ && shown_ >= 0 && shown_ < int(photos_.size()) && photos_[size_t(shown_)] == *askedAbout_;
+const AlbumPhoto* AlbumPanel::Shown() const {
+  return shown_ >= 0 && shown_ < int(photos_.size()) ? &photos_[size_t(shown_)] : nullptr;
 }
 
 void AlbumPanel::CloseQuestionIfMoved() {
-  if (!askedAbout_ || QuestionStillFits()) return;
-  Log::Info("Album: the delete question about " + askedAbout_->name + " closed: that photo is no longer shown");
-  askedAbout_.reset();
-  Show(confirmView, false);
+  if (question_.CloseIfMoved(Shown())) Show(confirmView, false);
 }
 
 void AlbumPanel::PlayButton() const {
@@ -463,7 +322,6 @@ void AlbumPanel::LayOut() {
 }
 
 void AlbumPanel::LayOutGrid(const album::GridShape& shape) {
-  gridShape = shape;
   if (GameObject* b = board.Get()) {
     if (auto* sprite = b->GetComponent<UISprite>()) {
       if (sprite->spriteName != shape.boardPicture) sprite->SetSpriteName(shape.boardPicture);
@@ -472,41 +330,12 @@ void AlbumPanel::LayOutGrid(const album::GridShape& shape) {
     }
     MoveTo(b, {0, shape.y});
   }
-  MyScrollView* paged = pager.Get();
-  GameObject* view = scroll.Get();
-  if (!paged || !view) return;
-  // The arrows show while pages lie beyond the place they were seen at.
-  for (auto [arrow, x, seen] : {std::tuple{paged->previousArrow.Get(), -shape.arrowX, &paged->previousArrowPosition},
-                                std::tuple{paged->nextArrow.Get(), shape.arrowX, &paged->nextArrowPosition}}) {
-    MoveTo(arrow, {x, shape.y});
-    *seen = Vector3{x, shape.y, 0};
-  }
   // The pages go back to the first without a slide, and then to the one that holds the
   // photo the old page began with.
-  if (auto* spring = view->GetComponent<SpringPanel>()) spring->SetEnabled(false);
-  if (auto* clip = view->GetComponent<UIPanel>()) {
-    clip->clipCenter = {};
-    clip->clipSize = {PageWidth(), shape.cell.y * float(shape.rows) + 20};
-  }
-  view->localPosition = {0, shape.y, view->localPosition.z};
-  paged->startingScrollPosition = view->localPosition;
-  paged->currentScrolledElements = 0;
-  if (listed_)
-    Rebuild();
-  else
-    ArrangePages();
-  ShowPage(PhotosPerPage() > 0 ? anchorPhoto_ / PhotosPerPage() : 0);
+  pages.SetShape(shape, photos_, listed_);
+  if (listed_) thumbnails_.ForgetRequest();
+  pages.ShowPage(pages.PerPage() > 0 ? anchorPhoto_ / pages.PerPage() : 0, photos_.size());
   anchorPage_ = CurrentPage();
-}
-
-void AlbumPanel::ShowPage(int page) {
-  MyScrollView* paged = pager.Get();
-  GameObject* view = scroll.Get();
-  auto* clip = view ? view->GetComponent<UIPanel>() : nullptr;
-  if (!paged || !clip) return;
-  page = std::clamp(page, 0, std::max(0, PageCount() - 1));
-  paged->currentScrolledElements = page;
-  clip->MoveContentTo(paged->startingScrollPosition - Vector3{PageWidth() * float(page), 0, 0});
 }
 
 void AlbumPanel::ShowGrid() {
@@ -533,7 +362,7 @@ void AlbumPanel::OnEmptyTapped() {
 }
 
 bool AlbumPanel::OnBackKey() {
-  if (Shown(confirmView)) {
+  if (IsShown(confirmView)) {
     OnCancelDelete();
     return true;
   }
@@ -547,8 +376,9 @@ bool AlbumPanel::OnBackKey() {
 
 void AlbumPanel::OnClickDelete() {
   PlayButton();
-  if (shown_ < 0 || shown_ >= int(photos_.size())) return;
-  askedAbout_ = photos_[size_t(shown_)];
+  const AlbumPhoto* shown = Shown();
+  if (!shown) return;
+  question_.Ask(*shown);
   // The gate may outlive this screen: the answer finds the album through a handle, or not at all.
   Ref<AlbumPanel> self(this);
   GrownUpGate::Ask(GrownUpTexts::kToDeletePhoto, [self](GrownUpGate&) {
@@ -557,7 +387,7 @@ void AlbumPanel::OnClickDelete() {
 }
 
 void AlbumPanel::OnGrownUpSolved() {
-  if (!QuestionStillFits()) {
+  if (!question_.StillFits(Shown())) {
     CloseQuestionIfMoved();
     return;
   }
@@ -567,42 +397,25 @@ void AlbumPanel::OnGrownUpSolved() {
 
 void AlbumPanel::OnCancelDelete() {
   PlayButton();
-  askedAbout_.reset();
+  question_.Close();
   Show(confirmView, false);
 }
 
 void AlbumPanel::OnConfirmDelete() {
   Show(confirmView, false);
-  if (!QuestionStillFits()) {
-    CloseQuestionIfMoved();
-    return;
+  using Outcome = AlbumDeleteQuestion::Outcome;
+  switch (question_.Carry(Shown(), CacheFolder::Path())) {
+    case Outcome::NotAsked: return;
+    case Outcome::Changed:
+      PlayButton();
+      if (worker_) worker_->WantListing(folder_);
+      return;
+    case Outcome::Failed: PlayButton(); return;
+    case Outcome::Trashed: break;
   }
-  const AlbumPhoto photo = *askedAbout_;
-  askedAbout_.reset();
-  // The file may have been replaced since the folder was last looked at: only the photo the
-  // question showed goes.
-  struct stat now {};
-  if (::stat(photo.path.c_str(), &now) != 0 || uint64_t(now.st_size) != photo.size ||
-      int64_t(now.st_mtim.tv_sec) * 1000000000 + now.st_mtim.tv_nsec != photo.modifiedNs) {
-    Log::Info("Album: " + photo.name + " changed since the question was asked; it stays where it is");
-    PlayButton();
-    if (worker_) worker_->WantListing(folder_);
-    return;
-  }
-  std::string error;
-  std::string done = PhotoBin::Discard(photo.path, error);
-  if (done.empty()) {
-    Log::Warning("Album: could not move " + photo.path + " to the trash: " + error);
-    PlayButton();
-    GrownUpGate::Tell(Tr(GrownUpTexts::kDeleteFailed));
-    return;
-  }
-  Log::Info("Album: " + photo.path + " " + done);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayDeleteSound();
-  std::error_code ignored;
-  std::filesystem::remove(Thumbnails::CacheFile(photo, CacheFolder::Path()), ignored);
   const int index = shown_;
-  Forget(photo.path);
+  Forget(fullPath_);
   Rebuild();
   if (photos_.empty())
     ShowGrid();
@@ -612,6 +425,6 @@ void AlbumPanel::OnConfirmDelete() {
 
 void AlbumPanel::VisitHandles(HandleVisitor& visit) {
   BasePanel::VisitHandles(visit);
-  visit(pager, scroll, board, home, gridButton, deleteButton, pages, contentExtent, cellTemplate, gridView, emptyView, fullView, confirmView,
-        fullPicture, fullMat, confirmPicture, fullPrevious, fullNext, cells_);
+  visit(pages, board, home, gridButton, deleteButton, gridView, emptyView, fullView, confirmView, fullPicture, fullMat,
+        confirmPicture, fullPrevious, fullNext);
 }

@@ -1,25 +1,25 @@
 #pragma once
 // The child's photo album: the camera's photos, newest first, as big thumbnails on pages
 // that follow a finger; a tap shows a photo whole, with arrows and swipes to its neighbours.
-// Thumbnails are made on a worker thread and only for the pages around the one on screen, so
-// an album of thousands opens at once. Deleting needs a grown-up, and moves the photo to the
-// desktop's trash. The grid and the whole photo follow the window's shape (AlbumLayout).
-#include <map>
-#include <optional>
+// The panel is the screen: which view shows (grid, empty album, whole photo, delete question),
+// where things go for the window's shape (AlbumLayout), and what the worker thread lists and
+// makes. The pages and their cells are AlbumPages, the thumbnails held AlbumThumbnails, the
+// delete question AlbumDeleteQuestion.
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "album/AlbumDeleteQuestion.h"
 #include "album/AlbumLayout.h"
+#include "album/AlbumPages.h"
 #include "album/AlbumPhotos.h"
+#include "album/AlbumThumbnails.h"
 #include "core/BasePanel.h"
 #include "platform/engine/ScreenLayout.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/BackKeyReceiver.h"
 
-class MyScrollView;
 class Texture;
 class ThumbnailWorker;
 class UIColorRect;
@@ -30,21 +30,15 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
  public:
   /// The camera's album (a folder inside the pictures folder).
   std::string album;
-  /// Pages the grid's children by one (its grid's cell is one page wide).
-  Ref<MyScrollView> pager;
-  ObjectRef scroll;        // the clipping scroll view the pages move in
+  /// The grid's pages, their scroll view and the cell copied onto them.
+  AlbumPages pages;
   ObjectRef board;         // the picture the pages lie on
   ObjectRef home, gridButton, deleteButton;  // the buttons in the stage's top corners
-  ObjectRef pages;         // the grid whose children are the pages
-  ObjectRef contentExtent; // a clear rect over every page, so a drag can reach the last one
-  ObjectRef cellTemplate;  // one thumbnail cell (switched off), copied onto the pages
   ObjectRef gridView, emptyView, fullView, confirmView;
   Ref<UITexture> fullPicture;
   Ref<UIColorRect> fullMat;  // the white border around the whole photo, fitted to it
   Ref<UITexture> confirmPicture;
   ObjectRef fullPrevious, fullNext;
-  /// The grid's shape on the screen it was last laid out for.
-  album::GridShape gridShape;
   Vector2 thumbnailBox{236, 148};
   Vector2 confirmBox{300, 190};
   /// How often the folder is looked at again for photos changed outside the game.
@@ -73,6 +67,8 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
   void OnGrownUpSolved();
 
   const std::vector<AlbumPhoto>& Photos() const { return photos_; }
+  /// The grid's shape on the screen it was last laid out for.
+  const album::GridShape& Grid() const { return pages.shape; }
   /// The page on screen, from where the pages stand (dragged or paged).
   int CurrentPage() const;
   int PageCount() const;
@@ -92,25 +88,20 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
   void LayOut();
 
  private:
-  int PhotosPerPage() const { return gridShape.PerPage(); }
-  float PageWidth() const { return gridShape.cell.x * float(gridShape.columns); }
   void LayOutGrid(const album::GridShape& shape);
-  void ShowPage(int page);
   void ApplyListing(std::vector<AlbumPhoto> now);
   void Rebuild();
-  void ArrangePages();
-  void KeepPagesNear(int page);
-  void BuildPage(int page);
-  void ReleasePage(int page);
+  void DressCell(GameObject* cell, int index);
   void RequestThumbnails(int page);
   void TakeFinished();
-  void Reject(const AlbumPhoto& photo, const std::string& why);
   void Forget(const std::string& path);
+  /// After photos left the list: the one shown stays, or its neighbour shows, or the grid.
+  void FollowShownPhoto();
   void ShowFull(int index);
   void ShowWhole(std::shared_ptr<Texture> picture);
   void ShowViews();
-  /// Whether the delete question (asked, or up) is still about the photo shown.
-  bool QuestionStillFits() const;
+  /// The photo shown whole, or nullptr in the grid.
+  const AlbumPhoto* Shown() const;
   void CloseQuestionIfMoved();
   void PlayButton() const;
   void PlayTap() const;
@@ -118,16 +109,10 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
   std::string folder_;
   std::shared_ptr<ThumbnailWorker> worker_;
   std::vector<AlbumPhoto> photos_;
-  std::map<std::string, std::shared_ptr<Texture>> thumbnails_;
-  std::map<std::string, ObjectRef> cells_;
-  std::set<std::string> rejected_;  // path, size and time of photos skipped, warned about once
-  std::vector<bool> built_;
-  int requestedPage_ = -1;
+  AlbumThumbnails thumbnails_;
+  AlbumDeleteQuestion question_;
   int shown_ = -1;
   std::string fullPath_;
-  // The photo the delete question is about, from the Delete tap to the answer: the question
-  // closes when that photo leaves the list or another is shown, and Yes acts on it alone.
-  std::optional<AlbumPhoto> askedAbout_;
   double nextRescan_ = 0;
   bool listed_ = false;  // the first listing arrived: until then no view shows
   Vector2 laidOutFor_;   // the screen's size in units at the last layout

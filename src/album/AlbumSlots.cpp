@@ -26,7 +26,7 @@ int AlbumSlots::MarkCount() const {
 void AlbumSlots::LateUpdate() {
   const AlbumPanel* album = panel.Get();
   if (!album) return;
-  const album::GridShape& shape = album->gridShape;
+  const album::GridShape& shape = album->Grid();
   if (shape.columns == columns_ && shape.rows == rows_ && shape.cell == cell_) return;
   LayOut(shape);
 }

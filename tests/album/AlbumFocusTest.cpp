@@ -29,7 +29,7 @@ TEST_F(AlbumFocus, MovingPastAPagesEdgeTurnsTheAlbumsPage) {
   scene->AddSystem(std::make_unique<UIFocusSystem>());
   AlbumPanel* panel = OpenAlbum();
   ASSERT_NE(panel, nullptr);
-  ASSERT_EQ(panel->gridShape.columns, 3) << "16:9: three photos a row, two rows a page";
+  ASSERT_EQ(panel->Grid().columns, 3) << "16:9: three photos a row, two rows a page";
   Press(Right());  // the first key shows the ring
   EXPECT_EQ(FocusedName(), "Photo0") << "the newest photo is the album's main action";
   Press(Right());

@@ -88,7 +88,7 @@ class AlbumShape : public AlbumGame {
     GameObject* board = Album("GridView/Board");
     const Rect boardRect = WidgetRect(board);
     EXPECT_TRUE(Inside(boardRect, ScreenRect())) << what << ": the board leaves the screen";
-    const int page = album->CurrentPage(), perPage = album->gridShape.PerPage();
+    const int page = album->CurrentPage(), perPage = album->Grid().PerPage();
     const int cells = std::min(int(album->Photos().size()) - page * perPage, perPage);
     for (int i = page * perPage; i < page * perPage + cells; ++i) {
       GameObject* cell = Album("GridView/Scroll/Pages/Page" + std::to_string(page) + "/Photo" + std::to_string(i));
@@ -160,7 +160,7 @@ TEST_P(AlbumAtShape, GridAndWholePhotosFitTheWindow) {
   ASSERT_NE(album, nullptr);
   const std::string shape = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
   ExpectGridFits(shape + " grid");
-  EXPECT_EQ(album->PageCount(), (7 + album->gridShape.PerPage() - 1) / album->gridShape.PerPage());
+  EXPECT_EQ(album->PageCount(), (7 + album->Grid().PerPage() - 1) / album->Grid().PerPage());
   if (album->PageCount() > 1) {
     Tap(S::PhotoAlbum, "GridView/PageNext");
     Wait(1);
@@ -208,7 +208,7 @@ TEST_F(AlbumShape, AResizeLaysTheAlbumOutAgainWhereverItStands) {
     Frames(1);
     Settle(album);
     const std::string what = std::to_string(w) + "x" + std::to_string(h);
-    EXPECT_EQ(album->gridShape.columns, columns) << what;
+    EXPECT_EQ(album->Grid().columns, columns) << what;
     EXPECT_EQ(album->CurrentPage(), page) << what;
     EXPECT_NE(CellPicture(page, 6), nullptr) << what << ": photo 6 is on screen with its thumbnail";
     ExpectGridFits(what);

@@ -82,12 +82,12 @@ void BuildGrid(GameObject* root, AlbumPanel* panel) {
 
   panel->gridView = view->Ref();
   panel->board = board->gameObject()->Ref();
-  panel->scroll = scroll->Ref();
-  panel->pages = pages->Ref();
-  panel->contentExtent = extent->gameObject()->Ref();
-  panel->pager = Ref<MyScrollView>(pager);
-  panel->cellTemplate = BuildCellTemplate(root)->Ref();
-  panel->gridShape = kShape;
+  panel->pages.scroll = scroll->Ref();
+  panel->pages.holder = pages->Ref();
+  panel->pages.contentExtent = extent->gameObject()->Ref();
+  panel->pages.pager = Ref<MyScrollView>(pager);
+  panel->pages.cellTemplate = BuildCellTemplate(root)->Ref();
+  panel->pages.shape = kShape;
   panel->thumbnailBox = {kFrame.x - 20, kFrame.y - 20};
 }
 
