@@ -532,6 +532,27 @@ void Scene::LayOutForScreen() {
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) ComponentAs<ScreenLayout>(c)->OnScreenChanged();
 }
 
+void Scene::FollowPlaces(Component* component, ScreenLayout* layout) {
+  for (const PlaceFollower& f : placeFollowers_)
+    if (f.component.Get() == component) return;
+  placeFollowers_.push_back({Ref<Component>(component), layout});
+}
+
+void Scene::StopFollowingPlaces(const Component* component) {
+  std::erase_if(placeFollowers_, [&](const PlaceFollower& f) { return !f.component.Get() || f.component.Get() == component; });
+}
+
+void Scene::FollowChangedPlaces() {
+  if (!placesChanged_) return;
+  placesChanged_ = false;
+  if (placeFollowers_.empty()) return;
+  ++placesPasses_;
+  // Copied first: a follower may switch objects, or stop following.
+  const std::vector<PlaceFollower> followers = placeFollowers_;
+  for (const PlaceFollower& f : followers)
+    if (Component* c = f.component.Get(); c && c->IsActiveAndEnabled()) f.layout->OnPlacesChanged();
+}
+
 void Scene::AddSystem(std::unique_ptr<FrameSystem> system) { systems_.push_back(std::move(system)); }
 
 void Scene::Tick(double seconds) {
@@ -567,6 +588,7 @@ void Scene::Tick(double seconds) {
   RunOnActive([](Component* c) {
     if (c->started_) c->LateUpdate();
   });
+  FollowChangedPlaces();
   for (auto& s : systems_) s->OnLateUpdate(*this);
 
   phase_ = Phase::Draw;

@@ -18,6 +18,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 
+class ScreenLayout;
+
 class Scene {
  public:
   Scene();
@@ -151,9 +153,23 @@ class Scene {
   void RegisterComponent(Component* component);
   /// Something that decides which components run changed: an object switched, linked,
   /// unlinked or torn down, a component added, woken or switched. The kept list is made again.
-  void TreeChanged() { ++treeVersion_; }
+  /// Each such change may also move what a layout keeps clear of.
+  void TreeChanged() {
+    ++treeVersion_;
+    placesChanged_ = true;
+  }
   /// How many times the screen changed under this scene and its layout followed.
   int ScreenLayoutPasses() const { return layoutPasses_; }
+  /// Something a layout keeps clear of moved or changed its size without a screen change (a
+  /// slide, a scroll, a panel placing its own buttons): said by the code that moves it. The
+  /// layouts that follow places are told once, after LateUpdate and before drawing; switching
+  /// objects or components on and off says it by itself (TreeChanged).
+  void PlacesChanged() { placesChanged_ = true; }
+  /// `component` (`layout` itself) is told ScreenLayout::OnPlacesChanged until it stops.
+  void FollowPlaces(Component* component, ScreenLayout* layout);
+  void StopFollowingPlaces(const Component* component);
+  /// How many times the places changed under a layout that follows them.
+  int PlacesPasses() const { return placesPasses_; }
   void Activate(GameObject* object);
   void Deactivate(GameObject* object);
 
@@ -210,12 +226,20 @@ class Scene {
   void GiveBackHandleId();
   void RunDueCalls();
   void LayOutForScreen();
+  void FollowChangedPlaces();
   void ResumeRoutines(bool endOfFrame);
   void Resume(Routine::Handle handle);
 
   // The screen's drawable size the layout last followed.
   int laidOutWidth_ = 0, laidOutHeight_ = 0;
   int layoutPasses_ = 0;
+  struct PlaceFollower {
+    Ref<Component> component;
+    ScreenLayout* layout = nullptr;
+  };
+  std::vector<PlaceFollower> placeFollowers_;
+  bool placesChanged_ = false;
+  int placesPasses_ = 0;
   std::vector<ObjectSlot> objectSlots_;
   std::vector<uint32_t> freeObjectSlots_;
   std::vector<ComponentSlot> componentSlots_;

@@ -19,4 +19,7 @@ class ScreenLayout {
   /// The screen (Screen's sizes) is not what it was at this component's last layout.
   virtual void OnScreenChanged() = 0;
   virtual int LayoutOrder() const { return kPlaces; }
+  /// What it keeps clear of moved, came or went without a screen change (Scene::PlacesChanged);
+  /// told only to a layout that follows places (Scene::FollowPlaces).
+  virtual void OnPlacesChanged() {}
 };

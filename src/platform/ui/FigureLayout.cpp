@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
@@ -81,6 +82,14 @@ Rect FigureLayout::Body(const Rect& rect) {
 }
 
 void FigureLayout::Figure::VisitHandles(HandleVisitor& visit) { visit(object); }
+
+void FigureLayout::OnEnable() {
+  placed_ = false;
+  gameObject()->OwnerScene().FollowPlaces(this, this);
+  Apply();
+}
+
+void FigureLayout::OnDisable() { gameObject()->OwnerScene().StopFollowingPlaces(this); }
 
 std::vector<std::optional<Rect>> FigureLayout::Place(const std::vector<Rect>& boxes, Vector2 screen,
                                                      const std::vector<Rect>& buttons) const {

@@ -34,15 +34,13 @@ class FigureLayout : public Component, public ScreenLayout {
   /// the buttons lie on).
   std::vector<ObjectRef> keepClearOf;
 
-  void OnEnable() override {
-    placed_ = false;
-    Apply();
-  }
-  // The screen's changes come through the layout pass, after the anchors moved the buttons.
+  void OnEnable() override;
+  void OnDisable() override;
+  // The screen's changes come through the layout pass, after the anchors moved the buttons;
+  // a button's resting place or a picture's size changes as the scene tells of places.
   void OnScreenChanged() override { Apply(); }
+  void OnPlacesChanged() override { Apply(); }
   int LayoutOrder() const override { return kKeepsClear; }
-  // A button's resting place or a picture's size is no screen change: still looked at here.
-  void LateUpdate() override { Apply(); }
   /// Places the figures for the current screen, clear of the enabled buttons under this
   /// object's parent where they rest (a pulse or a press moves nothing); only when the
   /// screen's size, a button's resting place or a figure's picture size changed.

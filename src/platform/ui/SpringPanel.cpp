@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/SpringPosition.h"
 #include "platform/ui/UIPanel.h"
@@ -32,6 +33,7 @@ void SpringPanel::Update() {
     panel->MoveContentTo(next);
   else
     o->localPosition = next;
+  o->OwnerScene().PlacesChanged();
   if (arrived) {
     SetEnabled(false);
     for (const Binding& b : std::vector<Binding>(onFinished)) b.Invoke();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
 float SpringFactor(float strength, float dt) { return 1 - std::exp(-strength * dt); }
@@ -34,6 +35,7 @@ void SpringPosition::Update() {
     o->SetWorldPosition(next);
   else
     o->localPosition = next;
+  o->OwnerScene().PlacesChanged();
   if (arrived) {
     SetEnabled(false);
     for (const Binding& b : std::vector<Binding>(onFinished)) b.Invoke();

@@ -2,9 +2,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 
 void TweenPosition::OnUpdate(float e, bool) {
-  if (GameObject* o = gameObject()) o->localPosition = from + (to - from) * e;
+  GameObject* o = gameObject();
+  if (!o) return;
+  o->localPosition = from + (to - from) * e;
+  o->OwnerScene().PlacesChanged();  // a sliding button is a resting place that moves
 }
 
 TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 to) {

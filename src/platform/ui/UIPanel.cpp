@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/UIWidget.h"
 
 Vector2 UIPanel::GetViewSize() const {
@@ -32,6 +33,7 @@ void UIPanel::MoveContentTo(Vector3 localPosition) {
   own.tx = own.ty = own.tz = 0;
   Vector3 local = own.Inverse().Apply(delta);
   clipCenter = clipCenter - Vector2{local.x, local.y};
+  o->OwnerScene().PlacesChanged();  // buttons scrolled into or out of the clip window
 }
 
 void UIPanel::VisitHandles(HandleVisitor&) {}

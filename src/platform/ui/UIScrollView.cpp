@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/SpringPanel.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UIPanel.h"
@@ -205,6 +206,7 @@ void UIScrollView::OnDrag(Vector2 d) {
     p->MoveContentTo(next);
   else
     o->localPosition = next;
+  o->OwnerScene().PlacesChanged();
 }
 
 void UIScrollView::VisitHandles(HandleVisitor&) {}

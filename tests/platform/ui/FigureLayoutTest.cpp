@@ -10,6 +10,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorRect.h"
@@ -105,10 +106,51 @@ TEST(FigureLayoutTest, APulseMovesNoFigureButARestingPlaceOrTheScreenDoes) {
 
   pulse->localPosition.y = -110;  // its resting place 10 lower: the figure rises 10 less
   scene.RunFrames(1);
+  EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 13) << "nothing looks until it is told";
+  scene.PlacesChanged();
+  scene.RunFrames(1);
   EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 3);
   Screen::SetSize(1024, 768);  // 960 units wide: pulled in from the edge
   scene.RunFrames(1);
   EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().x, 480 - 8 - 100);
   Screen::SetSize(1280, 720);
+}
+
+// What moves a button tells the figures in the frame it moves it: a slide, a button switched
+// off, and nothing else makes them look again.
+TEST(FigureLayoutTest, ASlideOrAButtonSwitchedOffTellsTheFiguresAndNothingElseDoes) {
+  Scene scene;
+  GameObject* root = scene.CreateObject("Screen");
+  GameObject* friends = scene.CreateObject("Friends", root);
+  auto* figure = scene.CreateObject("Figure", friends)->AddComponent<UIColorRect>();
+  figure->width = figure->height = 200;
+  auto* layout = friends->AddComponent<FigureLayout>();
+  layout->figures.push_back({figure->gameObject()->Ref(), {500, 0}, {0, 20}});
+  // Waits below, out of the figure's way, and slides up under it (as the menu bar's buttons do).
+  GameObject* button = scene.CreateObject("Button", root);
+  button->localPosition = {450, -300, 0};
+  auto* collider = button->AddComponent<BoxCollider>();
+  collider->autoSizeFromWidget = false;
+  collider->size = {100, 60};
+  button->AddComponent<UIButton>();
+  auto* slide = button->AddComponent<TweenPosition>();
+  slide->from = {450, -300, 0};
+  slide->to = {450, -100, 0};
+  slide->duration = 0.2f;
+  slide->SetEnabled(false);
+
+  scene.RunFrames(2);
+  ASSERT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 0);
+  const int passes = scene.PlacesPasses();
+  scene.RunFrames(30);
+  EXPECT_EQ(scene.PlacesPasses(), passes) << "a still screen places nothing again";
+
+  slide->PlayForward();
+  scene.RunFrames(30);
+  EXPECT_EQ(button->localPosition.y, -100) << "the slide ran";
+  EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 13) << "risen over the button where it came to rest";
+  button->SetActive(false);
+  scene.RunFrames(1);
+  EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 0) << "back down in the frame the button went";
 }
 }  // namespace
