@@ -135,8 +135,8 @@ TEST(FigureLayoutTest, ASlideOrAButtonSwitchedOffTellsTheFiguresAndNothingElseDo
   button->AddComponent<UIButton>();
   auto* slide = button->AddComponent<TweenPosition>();
   slide->from = {450, -300, 0};
-  slide->to = {450, -100, 0};
-  slide->duration = 0.2f;
+  slide->to = {450, -60, 0};
+  slide->duration = 0.3f;
   slide->SetEnabled(false);
 
   scene.RunFrames(2);
@@ -146,9 +146,14 @@ TEST(FigureLayoutTest, ASlideOrAButtonSwitchedOffTellsTheFiguresAndNothingElseDo
   EXPECT_EQ(scene.PlacesPasses(), passes) << "a still screen places nothing again";
 
   slide->PlayForward();
-  scene.RunFrames(30);
-  EXPECT_EQ(button->localPosition.y, -100) << "the slide ran";
-  EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 13) << "risen over the button where it came to rest";
+  bool roseWhileSliding = false;
+  for (int frame = 0; frame < 60 && slide->Enabled(); ++frame) {
+    scene.RunFrames(1);
+    roseWhileSliding = roseWhileSliding || (slide->Enabled() && figure->gameObject()->WorldPosition().y > 0);
+  }
+  EXPECT_TRUE(roseWhileSliding) << "the figure keeps clear of the button as it slides";
+  ASSERT_EQ(button->localPosition.y, -60) << "the slide ran";
+  EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 53) << "risen over the button where it came to rest";
   button->SetActive(false);
   scene.RunFrames(1);
   EXPECT_FLOAT_EQ(figure->gameObject()->WorldPosition().y, 0) << "back down in the frame the button went";
