@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/AlbumSlots.h"
 #include "album/PhotoFit.h"
 #include "album/ThumbnailWorker.h"
 #include "album/Thumbnails.h"
@@ -330,6 +331,7 @@ void AlbumPanel::LayOutGrid(const album::GridShape& shape) {
     }
     MoveTo(b, {0, shape.y});
   }
+  if (AlbumSlots* marks = slots.Get()) marks->Follow(shape);
   // The pages go back to the first without a slide, and then to the one that holds the
   // photo the old page began with.
   pages.SetShape(shape, photos_, listed_);
@@ -425,6 +427,6 @@ void AlbumPanel::OnConfirmDelete() {
 
 void AlbumPanel::VisitHandles(HandleVisitor& visit) {
   BasePanel::VisitHandles(visit);
-  visit(pages, board, home, gridButton, deleteButton, gridView, emptyView, fullView, confirmView, fullPicture, fullMat,
+  visit(pages, board, slots, home, gridButton, deleteButton, gridView, emptyView, fullView, confirmView, fullPicture, fullMat,
         confirmPicture, fullPrevious, fullNext);
 }

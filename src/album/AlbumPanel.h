@@ -20,6 +20,7 @@
 #include "platform/engine/Math.h"
 #include "platform/ui/BackKeyReceiver.h"
 
+class AlbumSlots;
 class Texture;
 class ThumbnailWorker;
 class UIColorRect;
@@ -33,6 +34,7 @@ class AlbumPanel : public BasePanel, public BackKeyReceiver, public ScreenLayout
   /// The grid's pages, their scroll view and the cell copied onto them.
   AlbumPages pages;
   ObjectRef board;         // the picture the pages lie on
+  Ref<AlbumSlots> slots;   // the marks on the board where a page has room
   ObjectRef home, gridButton, deleteButton;  // the buttons in the stage's top corners
   ObjectRef gridView, emptyView, fullView, confirmView;
   Ref<UITexture> fullPicture;

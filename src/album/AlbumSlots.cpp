@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "album/AlbumPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/UISprite.h"
@@ -14,7 +13,7 @@ constexpr const char* kMarkPrefix = "Slot";
 bool IsMark(const GameObject* o) { return o->name.rfind(kMarkPrefix, 0) == 0 && o->GetComponent<UISprite>(); }
 }  // namespace
 
-void AlbumSlots::VisitHandles(HandleVisitor& visit) { visit(panel); }
+void AlbumSlots::VisitHandles(HandleVisitor&) {}
 
 int AlbumSlots::MarkCount() const {
   int count = 0;
@@ -23,10 +22,7 @@ int AlbumSlots::MarkCount() const {
   return count;
 }
 
-void AlbumSlots::LateUpdate() {
-  const AlbumPanel* album = panel.Get();
-  if (!album) return;
-  const album::GridShape& shape = album->Grid();
+void AlbumSlots::Follow(const album::GridShape& shape) {
   if (shape.columns == columns_ && shape.rows == rows_ && shape.cell == cell_) return;
   LayOut(shape);
 }

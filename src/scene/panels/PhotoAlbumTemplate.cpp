@@ -51,7 +51,7 @@ GameObject* BuildCellTemplate(GameObject* root) {
 void BuildGrid(GameObject* root, AlbumPanel* panel) {
   GameObject* view = ui::Node(root, "GridView");
   UISprite* board = ui::Sprite(view, "Board", kShape.boardPicture, {0, kGridY}, 1, kShape.board);
-  board->gameObject()->AddComponent<AlbumSlots>()->panel = Ref<AlbumPanel>(panel);
+  panel->slots = Ref<AlbumSlots>(board->gameObject()->AddComponent<AlbumSlots>());
 
   // The scroll view's panel moves; its clip window stays over one page.
   GameObject* scroll = ui::Node(view, "Scroll", {0, kGridY});
