@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/EscapedText.h"
+
 struct AutomationCommand {
   enum class Verb {
     Tap, TapAt, Press, Release, Drag, KeyBack, Key, Pad, Wait, Frames, Screenshot, Dump, ExpectTop, ExpectDepth,
@@ -43,6 +45,3 @@ struct AutomationScript {
   /// not a regular file, unreadable, larger than kMaxScriptBytes or holding a NUL byte.
   static bool Load(const std::string& file, AutomationScript& script, std::string& why);
 };
-
-/// `text` with control bytes, DEL and bytes outside ASCII written as \xNN, for messages.
-std::string EscapeControlBytes(const std::string& text);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/engine/EscapedText.h"
+
 namespace {
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
@@ -52,24 +54,8 @@ std::string Match(const std::string& code, const std::vector<std::string>& avail
   return "";
 }
 
-// The code as asked, with anything but printable ASCII as \xNN: it may come from a file.
-std::string Printable(const std::string& text) {
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f) {
-      out += char(c);
-    } else {
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 std::string Unknown(const std::string& code, const std::string& where) {
-  return std::string("No translation for the language \"") + Printable(code) + "\" (" + Printable(where) +
+  return std::string("No translation for the language \"") + EscapeControlBytes(code) + "\" (" + EscapeControlBytes(where) +
          "); the game speaks English";
 }
 }  // namespace

@@ -121,18 +121,23 @@ bool IsTemporaryName(const std::string& name) {
          name.size() == mark + std::strlen(kTempMark) + 6;
 }
 
-bool WriteAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
+namespace {
+// A temporary beside `path` (fsynced when `sync`), renamed over it; false with `error` set.
+bool WriteThenRename(const std::string& path, const void* data, size_t size, bool sync, std::string* error) {
   std::string why;
-  std::string tmp = WriteTemporary(path, data, size, why);
+  std::string tmp = WriteTemporary(path, data, size, why, sync);
   if (!tmp.empty() && std::rename(tmp.c_str(), path.c_str()) != 0) {
     why = SystemError("rename", errno);
     ::unlink(tmp.c_str());
     tmp.clear();
   }
-  if (tmp.empty()) {
-    if (error) *error = why;
-    return false;
-  }
+  if (tmp.empty() && error) *error = why;
+  return !tmp.empty();
+}
+}  // namespace
+
+bool WriteAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
+  if (!WriteThenRename(path, data, size, true, error)) return false;
   // The rename itself reaches the disk only with its folder.
   SyncFolder(FolderOf(path));
   SweepStaleTemporaries(FolderOf(path));
@@ -140,18 +145,7 @@ bool WriteAtomically(const std::string& path, const void* data, size_t size, std
 }
 
 bool WriteReplaceable(const std::string& path, const void* data, size_t size, std::string* error) {
-  std::string why;
-  std::string tmp = WriteTemporary(path, data, size, why, false);
-  if (!tmp.empty() && std::rename(tmp.c_str(), path.c_str()) != 0) {
-    why = SystemError("rename", errno);
-    ::unlink(tmp.c_str());
-    tmp.clear();
-  }
-  if (tmp.empty()) {
-    if (error) *error = why;
-    return false;
-  }
-  return true;
+  return WriteThenRename(path, data, size, false, error);
 }
 
 void SweepTemporaries(const std::string& folder) { SweepStaleTemporaries(folder); }
