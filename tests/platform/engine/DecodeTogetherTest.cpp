@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -18,20 +19,29 @@
 TEST(DecodeTogether, HandsEachPictureOverOnTheCallersThreadWithinTheBudget) {
   constexpr size_t kSmall = 100 * 100 * 4, kLarge = 300 * 300 * 4, kBudget = 2 * kSmall;
   std::mutex lock;
+  std::condition_variable smallStarted;
   size_t held = 0, mostHeld = 0;
-  bool overBudget = false, largeHeld = false, madeBesideLarge = false;
+  bool overBudget = false, largeHeld = false, largeHandedOver = false, madeBesideLarge = false;
   auto source = [&](uint8_t*, int w, int h, TextureFormat) {
     size_t bytes = size_t(w) * h * 4;
     {
       std::lock_guard<std::mutex> guard(lock);
       held += bytes;
       largeHeld = largeHeld || bytes == kLarge;
-      madeBesideLarge = madeBesideLarge || (largeHeld && bytes != kLarge);
+      madeBesideLarge = madeBesideLarge || (bytes != kLarge && !largeHandedOver);
       mostHeld = std::max(mostHeld, held);
       // Over it only by the one larger than it.
       overBudget = overBudget || held - (largeHeld ? kLarge : 0) > kBudget;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(bytes == kLarge ? 20 : 2));
+    if (bytes == kLarge && UsableCores() > 1) {
+      // The large one is still in making when a small one starts, however busy the machine:
+      // it waits for one (for at most 2 s, so a maker that holds the small ones back fails).
+      std::unique_lock<std::mutex> guard(lock);
+      smallStarted.wait_for(guard, std::chrono::seconds(2), [&] { return madeBesideLarge; });
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      smallStarted.notify_all();
+    }
     return w != 7;  // the 7-wide picture cannot be made
   };
   std::vector<std::shared_ptr<Texture>> pictures;
@@ -56,7 +66,7 @@ TEST(DecodeTogether, HandsEachPictureOverOnTheCallersThreadWithinTheBudget) {
         made.ReleasePixels();  // as the backend does once it has its copy
         std::lock_guard<std::mutex> guard(lock);
         held -= size_t(made.Width()) * made.Height() * 4;
-        if (made.Width() == 300) largeHeld = false;
+        if (made.Width() == 300) largeHeld = false, largeHandedOver = true;
       },
       kBudget);
 
